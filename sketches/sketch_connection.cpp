@@ -409,7 +409,8 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
         const double end = c.t_p + c.S->haunch_length;
         const int labels = chain_label_width(Anschluss_Side_Rows(c.S));
         if (i == 0) {
-            p.right = {std::max(21.0, 15.0 + labels), e.W - e.A - end};
+            // beside the face view the labels have only the gap up to it (see face_view_shift)
+            p.right = {std::max(21.0, 15.0 + labels), (g_view.overview ? e.W : e.x_E) - e.A - end};
         } else {
             // the left side's face lies the column's depth left of the reference line of a two-sided one
             const double face = e.A - (g.sides == ANSCHLUSS_SIDES_BOTH && c.column ? c.h_c : 0.0);
@@ -433,6 +434,17 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
         p.bottom.add(c.type == ANSCHLUSS_END_PLATE ? 35.0 + 10 + label_ascent() + 4 : 6.0, e.H - bottom);
     }
     return p;
+}
+
+// The pixels the right side's face view moves right so that the end plate's row chain, drawn at
+// fixed pixel distances beyond the member's free end, keeps its labels off the view: what the
+// chain needs beyond the gap between the free end and the view at the scale s (the fit keeps as
+// many pixels at the drawing's right edge).
+int face_view_shift(const Sketch_Conn_Side &c, const Extents &e, double s) {
+    if (g_view.overview || c.index != 0 || c.type != ANSCHLUSS_END_PLATE || c.kind != ANSCHLUSS_KIND_BRACKET) return 0;
+    const double end = c.t_p + c.S->haunch_length;
+    const double v = std::max(21.0, 15.0 + chain_label_width(Anschluss_Side_Rows(c.S))) - (e.x_E - e.A - end) * s;
+    return v > 0 && v < 1e4 ? int(std::ceil(v)) : 0;
 }
 
 // The largest scale (pixels per mm) at which extent mm and the pixel reaches at both of its ends fit
@@ -566,6 +578,7 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         // the face views stand at the drawing's own left margin
         c.x0 = x0 + pad_left, c.y0 = y0, c.x1 = x1, c.y1 = y1, c.y_dims = y_dims;
         c.x_E = x_E, c.w_L = w_L;
+        c.face_shift = scale < 0.001 ? face_view_shift(c, reach, s) : 0;
         c.both_shown = drawn[0] && drawn[1];
         c.second = i == 1 && c.both_shown;
         c.x_r = X_ref;

@@ -267,7 +267,7 @@ void Sketch_Conn_Plate_Chains(const Sketch_Conn_Side &c) {
         x_o = c.x_r + sg * (c.px(c.t_p) + c.px(S.haunch_length)) + q;
     } else {
         const int x_m = c.x0 + 10;
-        x_i = sg > 0 ? x_m + c.px(c.x_E) - 70 : x_m + c.px(c.w_L) + 50;
+        x_i = sg > 0 ? x_m + c.px(c.x_E) + c.face_shift - 70 : x_m + c.px(c.w_L) + 50;
         x_o = x_i + 30 * sg;
     }
     const int y_top = c.y_r - c.px(c.h_po), y_u = c.y_r + c.px(c.h_face);

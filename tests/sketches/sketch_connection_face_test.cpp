@@ -73,28 +73,30 @@ struct Face : Conn_Sketch_Bench {
     }
 };
 
-// The worked example at s = 0.5429: the view's centre at 10 + px(720) + px(150) = 482, the plate from
-// 482 - px(100) = 428 over px(200) = 109; "e2" twice 35 px and "bp" 15 px above the bottom 400.
+// The worked example at s = 0.5294: the row chain beyond the member's end takes 40 px before the
+// view, whose centre lies at 10 + px(720) + 40 + px(150) = 510, the plate from 510 - px(100) = 457
+// over px(200) = 106; "e2" twice 35 px and "bp" 15 px above the bottom 391.
 TEST_F(Face, TwoBoltsPerRow) {
-    ASSERT_EQ(fitted(), 400);
-    EXPECT_EQ(labels_at(365), (std::vector<std::string>{"e2", "e2"}));
-    EXPECT_EQ(labels_at(385), (std::vector<std::string>{"bp"}));
-    EXPECT_TRUE(has_line(428, 385, 537, 385));
-    EXPECT_TRUE(has_line(428, 375, 428, 395));
-    EXPECT_TRUE(has_line(428, 365, 455, 365));  // px(50) = 27
-    EXPECT_TRUE(has_line(536, 365, 509, 365));  // from 482 + px(100)
-    // the position switch set: both bolts of a row at the gauge 200 - 2 50, px(50) = 27 off the centre
+    ASSERT_EQ(fitted(), 391);
+    EXPECT_EQ(labels_at(356), (std::vector<std::string>{"e2", "e2"}));
+    EXPECT_EQ(labels_at(376), (std::vector<std::string>{"bp"}));
+    EXPECT_TRUE(has_line(457, 376, 563, 376));
+    EXPECT_TRUE(has_line(457, 366, 457, 386));
+    EXPECT_TRUE(has_line(457, 356, 484, 356));  // to the bolt at 510 - px(50)
+    EXPECT_TRUE(has_line(563, 356, 536, 356));  // from 510 + px(100)
+    // the position switch set: both bolts of a row at the gauge 200 - 2 50, px(50) off the centre
+    // (the washers' 16-gons centre on 483 and 537)
     auto b = bolts_in_plan();
     ASSERT_EQ(b.size(), 6u);
-    EXPECT_EQ(b[0], (std::pair<int, int>{455, 114}));
-    EXPECT_EQ(b[1], (std::pair<int, int>{509, 114}));
+    EXPECT_EQ(b[0], (std::pair<int, int>{483, 111}));
+    EXPECT_EQ(b[1], (std::pair<int, int>{537, 111}));
     // without it the bolt stands w_2 further out: px(30) = 16
     for (int i = 0; i < 3; ++i) g.right.row_position[i] = 0;
     fitted();
     b = bolts_in_plan();
     ASSERT_EQ(b.size(), 6u);
-    EXPECT_EQ(b[0].first, 455 - 16);
-    EXPECT_EQ(b[1].first, 509 + 16);
+    EXPECT_EQ(b[0].first, 483 - 16);
+    EXPECT_EQ(b[1].first, 537 + 16);
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
 }
 
@@ -103,39 +105,43 @@ TEST_F(Face, TwoBoltsPerRow) {
 TEST_F(Face, FourBoltsPerRow) {
     g.right.bolts_per_row = 4;
     fitted();
-    EXPECT_EQ(labels_at(365), (std::vector<std::string>{"e2", "w2", "w2", "e2"}));
-    EXPECT_EQ(labels_at(385), (std::vector<std::string>{"bp"}));
+    EXPECT_EQ(labels_at(356), (std::vector<std::string>{"e2", "w2", "w2", "e2"}));
+    EXPECT_EQ(labels_at(376), (std::vector<std::string>{"bp"}));
     const auto b = bolts_in_plan();
     ASSERT_EQ(b.size(), 12u);
     // inner at px(20) = 11 off the centre, outer 16 further
     std::vector<int> xs;
     for (int i = 0; i < 4; ++i) xs.push_back(b[i].first);
     std::sort(xs.begin(), xs.end());
-    EXPECT_EQ(xs, (std::vector<int>{482 - 11 - 16, 482 - 11, 482 + 11, 482 + 11 + 16}));
+    EXPECT_EQ(xs, (std::vector<int>{510 - 11 - 16, 510 - 11, 510 + 11, 510 + 11 + 16}));
 }
 
-// The general page's overview shows no face view, and the used height is the same.
+// The general page's overview shows no face view: the height governs its fit (H = 700 mm in 380
+// px), where the face view's 300 mm and the row chain's 40 px beside the elevation make the width
+// govern.
 TEST_F(Face, NoneOnTheOverview) {
     Sketch_Set_Screen_Colours(1, 0);
-    const int used = fitted();
+    EXPECT_EQ(fitted(), 400);
     EXPECT_TRUE(labels_at(385).empty());
+    EXPECT_TRUE(labels_at(376).empty());
     EXPECT_TRUE(bolts_in_plan().empty());
     Sketch_Set_Screen_Colours(0, 0);
-    EXPECT_EQ(fitted(), used);
+    EXPECT_EQ(fitted(), 391);
+    EXPECT_EQ(labels_at(376), (std::vector<std::string>{"bp"}));
 }
 
 // The column face: a column that runs through starts at the top margin without a top edge; one
 // that ends above the joint gets its edge e'1 above the first row.
 TEST_F(Face, ColumnFace) {
     fitted();
-    // the column's 300 mm flange: 482 -+ px(150) = 81
+    // the column's 300 mm flange: 510 -+ px(150) = 79
     const plat::Draw_Op *rect = nullptr;
     for (const plat::Draw_Op &op : plat::draw_log())
         if (op.call == "pxRect" && op.colour == Screen_Colours.lavender) rect = &op;
     ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->args, (std::vector<int>{401, 10, 563, 390}));
-    EXPECT_TRUE(has_line(401, 10, 401, 390));
-    EXPECT_FALSE(has_line(401, 10, 563, 10));
+    EXPECT_EQ(rect->args, (std::vector<int>{431, 10, 589, 381}));
+    EXPECT_TRUE(has_line(431, 10, 431, 381));
+    EXPECT_FALSE(has_line(431, 10, 589, 10));
     g.right.column_end_distance = 50;
     fitted();
     // the fit changes with the column's end: the top edge lies at y_r - px(50) + px(40) - px(80)
@@ -154,6 +160,46 @@ TEST_F(Face, LeftSideAlone) {
     ASSERT_EQ(b.size(), 6u);
     for (const auto &p : b) EXPECT_LT(p.first, 200);
     EXPECT_EQ(labels_at(385).size(), 1u);
+}
+
+// A haunched bracket on four rows of M24 drawn fitted into 400 x 300, as the separate sketch window
+// shows it: the end plate's row chain stands at fixed pixels beyond the member's free end and the
+// face view next to that end, so the fit leaves room between them for the chain's labels; the
+// same with a two-sided bracket shown from the right.
+TEST_F(Face, RowChainLabelsKeepOffTheFaceView) {
+    for (Anschluss_Side *s : {&g.right, &g.left}) {
+        s->haunched = 1;
+        s->haunch_angle = 20;
+        s->haunch_web_thickness = 8, s->haunch_flange_width = 150, s->haunch_flange_thickness = 12;
+        s->rows = 4;
+        for (double &p : s->pitch) p = 60;
+        s->bolts.d = 24, s->bolts.d_e = 40, s->bolts.t_k = 15, s->bolts.t_m = 19, s->bolts.d_p = 44;
+    }
+    for (const int sides : {ANSCHLUSS_SIDES_RIGHT, ANSCHLUSS_SIDES_BOTH}) {
+        SCOPED_TRACE(sides);
+        g.sides = sides;
+        Sketch_Set_Screen_Colours(0, 0);
+        plat::draw_log_start();
+        ASSERT_GT(Sketch_Connection_Screen(0, 0, 400, 300, 0, &g), 0);
+        // the face view's column flange spans the view's width
+        const plat::Draw_Op *view = nullptr;
+        for (const plat::Draw_Op &op : plat::draw_log())
+            if (op.call == "pxRect" && op.colour == Screen_Colours.lavender) view = &op;
+        ASSERT_NE(view, nullptr);
+        const int v0 = view->args[0], v1 = view->args[2];
+        int labels = 0;
+        for (const Text &t : texts()) {
+            if (t.text != "eo" && t.text != "eu" && t.text.rfind("p", 0) != 0) continue;
+            ++labels;
+            int box[4] = {};
+            Pop_RFont(0x1000);
+            pxQTxX(t.text.c_str(), int(t.text.size()), box);
+            Push_RFont();
+            EXPECT_TRUE(t.x + box[2] < v0 || t.x > v1)
+                << t.text << " from " << t.x << " to " << t.x + box[2] << ", the face view from " << v0 << " to " << v1;
+        }
+        EXPECT_EQ(labels, 5);
+    }
 }
 
 } // namespace

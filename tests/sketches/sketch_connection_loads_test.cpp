@@ -96,36 +96,36 @@ struct Loads : Conn_Sketch_Bench {
     void SetUp() override { start(200, 100, 0); }
 };
 
-// The fitted bracket of the worked example: s = 0.5429, X_ref 173, y_r 135, t_p 20. The load point
-// lies at 173 + px(20) + px(200) = 293 on the top edge; the arrows are s 0.3 300 = 48.86 px, [.] =
-// 49 long, the FEd arrow centred 49 above the load point, the HEd arrow on it.
+// The fitted bracket of the worked example: s = 0.5294, X_ref 169, y_r 132, t_p 20. The load point
+// lies at 169 + px(20) + px(200) = 286 on the top edge; the arrows are s 0.3 300 = 47.65 px, [.] =
+// 48 long, the FEd arrow centred 48 above the load point, the HEd arrow on it.
 TEST_F(Loads, FrameCase) {
-    ASSERT_EQ(fitted(), 400);
+    ASSERT_EQ(fitted(), 391);
     const Seg *fed = vertical_arrow(), *hed = horizontal_arrow();
     ASSERT_NE(fed, nullptr);
     ASSERT_NE(hed, nullptr);
-    EXPECT_EQ(fed->x1, 293);
-    EXPECT_EQ((fed->y1 + fed->y2) / 2, 86);
-    EXPECT_EQ(std::abs(fed->y1 - fed->y2), 2 * (49 / 2));
-    EXPECT_EQ(hed->y1, 135);
-    EXPECT_EQ((hed->x1 + hed->x2) / 2, 293);
+    EXPECT_EQ(fed->x1, 286);
+    EXPECT_EQ((fed->y1 + fed->y2) / 2, 84);
+    EXPECT_EQ(std::abs(fed->y1 - fed->y2), 2 * (48 / 2));
+    EXPECT_EQ(hed->y1, 132);
+    EXPECT_EQ((hed->x1 + hed->x2) / 2, 286);
     const plat::Draw_Op *f = text("FEd"), *h = text("HEd");
     ASSERT_NE(f, nullptr);
     ASSERT_NE(h, nullptr);
     EXPECT_EQ(f->colour, Screen_Colours.dark_red2);
     EXPECT_EQ(h->colour, Screen_Colours.dark_red2);
-    // the load's distance from the end plate's outer face at 184: ticks from 95 to 115, the line at 105
-    EXPECT_TRUE(has_line(184, 95, 184, 115));
-    EXPECT_TRUE(has_line(293, 95, 293, 115));
-    EXPECT_TRUE(has_line(184, 105, 293, 105));
+    // the load's distance from the end plate's outer face at 180: ticks from 92 to 112, the line at 102
+    EXPECT_TRUE(has_line(180, 92, 180, 112));
+    EXPECT_TRUE(has_line(286, 92, 286, 112));
+    EXPECT_TRUE(has_line(180, 102, 286, 102));
     const plat::Draw_Op *a = text(kDeltaA);
     ASSERT_NE(a, nullptr);
-    EXPECT_EQ(a->args[1], 103);
+    EXPECT_EQ(a->args[1], 100);
     // no height dimension for dh = 0
     EXPECT_EQ(texts().count(kDeltaH), 0u);
-    // "ss" 30 px inside the member, px(50) = 27 before the load point and px(100) = 54 long
-    EXPECT_TRUE(has_line(266, 165, 320, 165));
-    EXPECT_TRUE(has_line(266, 155, 266, 175));
+    // "ss" 30 px inside the member, from 180 + px(150) = 259 to 180 + px(250) = 312
+    EXPECT_TRUE(has_line(259, 162, 312, 162));
+    EXPECT_TRUE(has_line(259, 152, 259, 172));
     EXPECT_TRUE(texts().count("ss"));
     // the caller's colour is given back
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
@@ -144,10 +144,10 @@ TEST_F(Loads, HeightOfTheHorizontalLoad) {
         fitted();
         EXPECT_EQ(texts().count(kDeltaH), k.drawn ? 1u : 0u) << k.dh;
         if (!k.drawn) continue;
-        // x_h = 184 + px(200) + 10 = 303, y_h = 135 - px(50) = 108
-        EXPECT_TRUE(has_line(293, 135, 313, 135));
-        EXPECT_TRUE(has_line(293, 108, 313, 108));
-        EXPECT_TRUE(has_line(303, 135, 303, 108));
+        // x_h = 286 + 10 = 296, y_h = 10 + px(230 - 50) = 105
+        EXPECT_TRUE(has_line(286, 132, 306, 132));
+        EXPECT_TRUE(has_line(286, 105, 306, 105));
+        EXPECT_TRUE(has_line(296, 132, 296, 105));
     }
 }
 
@@ -187,14 +187,14 @@ TEST_F(Loads, SwitchesAndCarrier) {
             for (std::size_t i = 1; i + 1 < op.args.size(); i += 2)
                 x_min = std::min(x_min, op.args[i]), x_max = std::max(x_max, op.args[i]),
                 y_max = std::max(y_max, op.args[i + 1]);
-            section |= x_min >= 293 - 30 && x_max <= 293 + 30 && y_max <= 136;
+            section |= x_min >= 286 - 30 && x_max <= 286 + 30 && y_max <= 133;
         }
         EXPECT_EQ(section, k.carrier) << k.what;
-        // with a carrier the arrows are 0.3 of its depth: [0.5429 60] = 33
+        // with a carrier the arrows are 0.3 of its depth: [0.5294 60] = 32
         if (k.carrier && k.arrow_count) {
             const Seg *fed = vertical_arrow();
             ASSERT_NE(fed, nullptr);
-            EXPECT_EQ(std::abs(fed->y1 - fed->y2), 2 * (33 / 2)) << k.what;
+            EXPECT_EQ(std::abs(fed->y1 - fed->y2), 2 * (32 / 2)) << k.what;
         }
     }
 }

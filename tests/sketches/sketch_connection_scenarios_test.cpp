@@ -83,24 +83,25 @@ TEST_F(Sketches, ScenarioTable) {
              // the load's distance from the face at x_ref to x_ref + px(200), its label centred 2 above
              return std::pair<int, int>{(2 * x_ref + px(200)) / 2 - 6, y_r - 30 - 2};
          }},
-        // the worked example: H = 700 mm in 380 px
-        {"end plate", [](Anschluss_Geometry &) {}, plate_texts, 2, 1, 380.0 / 700, 0, 400, "tp", tp},
+        // the worked example: W = 1020 mm in 580 px less the 40 px of the row chain's ticks and
+        // labels between the member's free end and the face view; the width governs
+        {"end plate", [](Anschluss_Geometry &) {}, plate_texts, 2, 1, 540.0 / 1020, 0, 0, "tp", tp},
         {"haunched", [](Anschluss_Geometry &g) {
              g.right.haunched = 1;
              g.right.haunch_angle = 20;
          },
-         with(plate_texts, {{kAlphaV, 1}}), 2, 1, 380.0 / 700, 0, 400, "tp", tp},
+         with(plate_texts, {{kAlphaV, 1}}), 2, 1, 540.0 / 1020, 0, 0, "tp", tp},
         {"with carrier", [&](Anschluss_Geometry &) { Sketch_Set_View(0, 200, 0, &ipe200, &rib, 60, 0); },
-         with(plate_texts, {{"FEd", 1}, {"HEd", 1}}), 2, 1, 380.0 / 700, 0, 400, "tp", tp},
-        // W = 300 + 420 + 300 + 420 + 300 = 1740 mm in 600 - 20 px: the width governs (the end
-        // plates' row chains lie on the face views beyond the members' ends: no room kept for them)
+         with(plate_texts, {{"FEd", 1}, {"HEd", 1}}), 2, 1, 540.0 / 1020, 0, 0, "tp", tp},
+        // W = 300 + 420 + 300 + 420 + 300 = 1740 mm in 600 - 20 px less the right end plate's row
+        // chain between the member's free end and the face view (40 px): the width governs
         {"two-sided", [](Anschluss_Geometry &g) {
              g.sides = ANSCHLUSS_SIDES_BOTH;
              Sketch_Set_Screen_Colours(0, 2);
          },
          {{"hpo", 2}, {"hpu", 2}, {"eo", 2}, {"p1-2", 2}, {"p2-3", 2}, {"eu", 2}, {"tp", 2}, {"Lk", 2},
           {"e2", 4}, {"bp", 2}, {kDeltaA, 2}, {"ss", 2}},
-         4, 2, 580.0 / 1740, 0, 0, "tp", tp},
+         4, 2, 540.0 / 1740, 0, 0, "tp", tp},
     };
     for (const Scenario &k : scenarios) {
         SetUp();

@@ -131,37 +131,40 @@ struct Sketch : ::testing::Test {
 };
 
 // The worked example: W = (20 + 400 + 300) + F_0 300 = 1020 mm, H = 230 + 300 + 150 + 20 = 700
-// mm; the end plate's row chain lies on the face view beyond the member's end and needs no room of
-// its own, sx = 580/1020 = 0.569, sy = 380/700 = 0.5429, so s = sy and the right edge is 0 +
-// px(1020) + 20 = 574; X_ref = 10 +
-// px(300) = 173, Y_0 = 10 + px(230) = 135; the first row lies at 135 + px(40) - px(80) = 114.
-TEST_F(Sketch, BracketWithEndPlateFitsByItsHeight) {
-    EXPECT_EQ(draw(), 400);
+// mm; the end plate's row chain beyond the member's free end (at 720 mm, where the face view
+// starts) needs 15 px and its widest label "p2-3" (25 px) before the view, so sx = (580 - 40)/1020
+// = 0.5294 < sy = 380/700 = 0.5429: the bottom edge moves up to px(700) + 20 = 391; X_ref = 10 +
+// px(300) = 169, Y_0 = 10 + px(230) = 132; the first row lies at 132 + px(40) - px(80) = 111.
+TEST_F(Sketch, BracketWithEndPlateFitsByItsWidth) {
+    EXPECT_EQ(draw(), 391);
     const auto ops = screen_test::ops();
     ASSERT_GE(ops.size(), 2u);
     EXPECT_EQ(ops[0], "pxFgc window");
-    EXPECT_EQ(ops[1], "pxRect 0 0 574 400");
+    EXPECT_EQ(ops[1], "pxRect 0 0 600 391");
     // column band from the top margin to the bottom margin, its right face at X_ref
-    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {173, 10, 173, 390, 10, 390, 10, 10}));
-    // the bracket starts px(t_p) = 11 beyond the face: px(400) = 217 long, px(300) = 163 deep
-    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {184, 135, 184, 298, 401, 298, 401, 135}));
-    EXPECT_TRUE(has_line(401, 298, 401, 135));
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {169, 10, 169, 381, 10, 381, 10, 10}));
+    // the bracket starts px(t_p) = 11 beyond the face: px(400) = 212 long, px(300) = 159 deep
+    EXPECT_TRUE(has_fill(Screen_Colours.lavender, {180, 132, 180, 291, 392, 291, 392, 132}));
+    EXPECT_TRUE(has_line(392, 291, 392, 132));
     // end plate from y_r - px(80) over px(400)
-    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {173, 92, 184, 92, 184, 309, 173, 309}));
-    // rows at 114, 114 + px(90) = 163 and 212, numbered 2 head heights (px(13) = 7) right of the plate
-    for (auto [number, y] : {std::pair{"1", 114}, {"2", 163}, {"3", 212}}) {
+    EXPECT_TRUE(has_fill(Screen_Colours.blue_grey, {169, 90, 180, 90, 180, 302, 169, 302}));
+    // rows at 111, 111 + px(90) = 159 and 207, numbered 2 head heights (px(13) = 7) right of the plate
+    for (auto [number, y] : {std::pair{"1", 111}, {"2", 159}, {"3", 207}}) {
         const plat::Draw_Op *t = text_op(number);
         ASSERT_NE(t, nullptr) << number;
-        EXPECT_EQ(t->args[0], 184 + 14) << number;
+        EXPECT_EQ(t->args[0], 180 + 14) << number;
         EXPECT_EQ(t->args[1], y) << number;
         EXPECT_EQ(t->colour, Screen_Colours.green);
     }
+    // the face view's column flange, px(300) = 159 wide, 40 px right of the elevation's end
+    // 10 + px(720) = 391
+    EXPECT_TRUE(std::find(ops.begin(), ops.end(), "pxRect 431 10 589 381") != ops.end());
     // colour and line style are the caller's again
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
     EXPECT_EQ(screen_test::ops_of("pxSLn").back().args[0], 0);
-    // a probe inside the bracket and one in the column web
+    // a probe inside the bracket and one in the column web (off its axis at 90)
     EXPECT_EQ(plat::pixel_rgb(300, 220), 0xD5D5FFu);
-    EXPECT_EQ(plat::pixel_rgb(90, 300), 0xD5D5FFu);
+    EXPECT_EQ(plat::pixel_rgb(60, 300), 0xD5D5FFu);
 }
 
 // The welded variant: R = 400 + 300, F_0 without the end plate, no narrowing; H = 150 + 300 + 150
@@ -191,10 +194,10 @@ struct Frame_Case {
 // Rectangles and configurations against the rectangle used, the result and the reference point.
 TEST_F(Sketch, FrameTable) {
     const Frame_Case cases[] = {
-        // wide: the height governs, the right edge moves left to px(1020) + 20
-        {"wide", 0, 0, 2000, 400, 0, 400, "pxRect 0 0 574 400", 173, 135},
-        // tall: s = 580/1020, the bottom edge moves up to px(700) + 20 = 418
-        {"tall", 0, 0, 600, 2000, 0, 418, "pxRect 0 0 600 418", 181, 141},
+        // wide: the height governs, the right edge moves left to px(1020) + 40 (the row chain) + 20
+        {"wide", 0, 0, 2000, 400, 0, 400, "pxRect 0 0 614 400", 173, 135},
+        // tall: s = (580 - 40)/1020, the bottom edge moves up to px(700) + 20 = 391
+        {"tall", 0, 0, 600, 2000, 0, 391, "pxRect 0 0 600 391", 169, 132},
         // a caller's scale keeps the rectangle; the reference line lies at x0 + 10
         {"scale", 50, 20, 650, 420, 0.5, 400, "pxRect 50 20 650 420", 60, 30},
         {"scale 0.001", 50, 20, 650, 420, 0.001, 400, "pxRect 50 20 650 420", 60, 30},
@@ -224,8 +227,8 @@ TEST_F(Sketch, FrameTable) {
 TEST_F(Sketch, BothSidesShowingOneIsTheOneSidedSketch) {
     b.g.sides = ANSCHLUSS_SIDES_BOTH;
     Sketch_Set_Screen_Colours(0, 0);
-    EXPECT_EQ(draw(), 400);
-    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 574 400");
+    EXPECT_EQ(draw(), 391);
+    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 600 391");
     // the column band and one member
     EXPECT_EQ(fills_in(Screen_Colours.lavender).size(), 2u);
     EXPECT_EQ(count_texts("1"), 1);
@@ -760,9 +763,9 @@ TEST_F(Sketch, ViewStateKeepsItsOwnRecords) {
     EXPECT_EQ(v->s_s[0], 140);
     EXPECT_EQ(v->node_forces, 0);
     // the carrier 300 mm deep standing 20 mm above the bracket: T_0 = 320, H = 320 + 300 + 150 +
-    // 20 = 790 mm, s = 380/790 and the right edge px(1020) + 20 = 511
+    // 20 = 790 mm, s = 380/790 and the right edge px(1020) + 40 (the row chain) + 20 = 551
     EXPECT_EQ(draw(), 400);
-    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 511 400");
+    EXPECT_EQ(screen_test::ops()[1], "pxRect 0 0 551 400");
 
     Plate_Record rib;
     Plate_Clear(&rib);
