@@ -300,6 +300,8 @@ void end_viewer() {
         usleep(50000);
     }
     std::remove(file.c_str());
+    // one that has not taken its word by now ends all the same
+    Tool_End_Sketch_Viewer();
 }
 
 // The close button, granted: as "beenden ohne zu speichern".

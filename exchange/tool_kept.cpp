@@ -14,6 +14,7 @@
 #include <csignal>
 #include <cstdlib>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -112,4 +113,21 @@ int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number
 int Tool_Sketch_Viewer_Running(void) {
     tool_reap(&g_tool_sketch_process);
     return g_tool_sketch_process >= 0;
+}
+
+void Tool_End_Sketch_Viewer(void) {
+    tool_reap(&g_tool_sketch_process);
+    const pid_t pid = static_cast<pid_t>(g_tool_sketch_process);
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    // up to 2 s to end on its own terms; then it is killed
+    for (int i = 0; i < 40 && g_tool_sketch_process >= 0; ++i) {
+        usleep(50000);
+        tool_reap(&g_tool_sketch_process);
+    }
+    if (g_tool_sketch_process >= 0) {
+        kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        g_tool_sketch_process = -1;
+    }
 }

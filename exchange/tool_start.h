@@ -48,6 +48,10 @@ int Tool_Show_Picture(const char *file);
 int Tool_Show_Sketch_Viewer(const char *data_file, const char *title, int number);
 // Non-zero while the drawing viewer that Tool_Show_Sketch_Viewer started still runs.
 int Tool_Sketch_Viewer_Running(void);
+// Ends the drawing viewer that Tool_Show_Sketch_Viewer started and that still runs (one that did
+// not take the word to end from its data file): it is terminated and waited for, so that none
+// outlives the run that started it.
+void Tool_End_Sketch_Viewer(void);
 
 // The wait box in the middle of the screen: the text drawn bold and ten squares, one of them lit.
 struct Tool_Wait_Box {
