@@ -132,7 +132,14 @@ void Elem_Bind_Area(int escape, int view_area, int x1, int y1, int x2, int y2, i
 }
 
 int Elem_Unbind_Area(void) {
-    if (Elem_Area_Binding_Count > 0) --Elem_Area_Binding_Count;
+    if (Elem_Area_Binding_Count > 0) {
+        const Elem_Area_Binding &b = Elem_Area_Bindings[--Elem_Area_Binding_Count];
+        // the context no longer reads the displacement of an area that is unbound (its owner may
+        // be gone)
+        Elem_Context *c = Elem_Get_Context();
+        if (c->disp_x == b.disp_x) c->disp_x = nullptr;
+        if (c->disp_y == b.disp_y) c->disp_y = nullptr;
+    }
     if (Elem_Area_Binding_Count == 0) {
         Activate_Call_Allways_Function(0);
         g_hover_active = false;

@@ -84,6 +84,7 @@ int Elem_Begin_Area(int area) {
     g_ctx.text_colour = Nearest_Color_Index(0, 0, 0);
     g_ctx.fill_colour = Nearest_Color_Index(255, 255, 255);
     g_ctx.origin_x = g_ctx.origin_y = -1000;
+    g_ctx.disp_x = g_ctx.disp_y = nullptr;  // an area without a binding is not displaced
     for (int i = 0; i < Elem_Area_Binding_Count && i < ELEM_MAX_BINDINGS; ++i) {
         const Elem_Area_Binding &b = Elem_Area_Bindings[i];
         if (b.view_area != area) continue;

@@ -93,6 +93,21 @@ struct Hover : ::testing::Test {
     }
 };
 
+// The context reads an area's displacement through the binding's pointers: once the area is
+// unbound, or another area without a binding begins, it reads none.
+TEST_F(Hover, AnUnboundAreaLeavesNoDisplacementBehind) {
+    ASSERT_EQ(Elem_Get_Context()->disp_x, &dx);
+    while (Elem_Unbind_Area() > 0) {}
+    EXPECT_EQ(Elem_Get_Context()->disp_x, nullptr);
+    EXPECT_EQ(Elem_Get_Context()->disp_y, nullptr);
+    Elem_Bind_Area(escape, h, 10, 30, 700, 500, &dx, &dy);
+    Elem_Begin_Area(h);
+    ASSERT_EQ(Elem_Get_Context()->disp_y, &dy);
+    Elem_Begin_Area(h + 1);
+    EXPECT_EQ(Elem_Get_Context()->disp_x, nullptr);
+    EXPECT_EQ(Elem_Get_Context()->disp_y, nullptr);
+}
+
 TEST_F(Hover, TipsSplitAndCap) {
     ASSERT_EQ(Elem_Hover_Active(), 1);
     int on = 1;
