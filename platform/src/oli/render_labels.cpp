@@ -678,14 +678,17 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     if (grounds.empty() && leaders.empty() && changed == 0) return 0;
     // Line art first, then the grounds and leaders, then every label: a ground hides line art,
     // never a label.
-    std::vector<OliOp> art, texts;
+    // Each op moves once, into a list of the final length.
     const int item = ops[labels.front().ops.front()].item;
+    std::vector<OliOp> sorted;
+    sorted.reserve(ops.size() + grounds.size() + leaders.size());
+    for (std::size_t i = 0; i < first; ++i) sorted.push_back(std::move(ops[i]));
     for (std::size_t i = first; i < ops.size(); ++i)
-        (ops[i].kind == OliOpKind::Text ? texts : art).push_back(std::move(ops[i]));
-    ops.resize(first);
-    for (OliOp &o : art) ops.push_back(std::move(o));
-    for (OliOp &o : grounds) ops.push_back(std::move(o));
-    for (OliOp &o : leaders) o.item = item, ops.push_back(std::move(o));
-    for (OliOp &o : texts) ops.push_back(std::move(o));
+        if (ops[i].kind != OliOpKind::Text) sorted.push_back(std::move(ops[i]));
+    for (OliOp &o : grounds) sorted.push_back(std::move(o));
+    for (OliOp &o : leaders) o.item = item, sorted.push_back(std::move(o));
+    for (std::size_t i = first; i < ops.size(); ++i)
+        if (ops[i].kind == OliOpKind::Text) sorted.push_back(std::move(ops[i]));
+    ops.swap(sorted);
     return changed;
 }

@@ -9,6 +9,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 
 namespace {
@@ -129,8 +130,16 @@ bool is_one_of(const Glyph &g, std::initializer_list<std::string_view> set) {
     const std::string_view c = g.view();
     return std::any_of(set.begin(), set.end(), [&](std::string_view s) { return c == s; });
 }
-bool relation_sign(const Glyph &g) { return is_one_of(g, {"=", "≤", "≥", "<", ">", "≈", "≠", "→"}); }
-bool operator_sign(const Glyph &g) { return is_one_of(g, {"+", "-", "−", "·", "/", "×", "*", "(", "["}); }
+// The signs are asked of every character of a line that wraps: a one-byte glyph is answered by
+// its byte, a longer one only where it may be one of the signs (none of them is longer than 3).
+bool relation_sign(const Glyph &g) {
+    if (g.n == 1) return g.b[0] == '=' || g.b[0] == '<' || g.b[0] == '>';
+    return g.n <= 3 && is_one_of(g, {"≤", "≥", "≈", "≠", "→"});
+}
+bool operator_sign(const Glyph &g) {
+    if (g.n == 1) return std::strchr("+-/*([", g.b[0]) != nullptr && g.b[0] != '\0';
+    return g.n <= 3 && is_one_of(g, {"−", "·", "×"});
+}
 
 // Where a line may break, best first: 1 between the parts of a list (", " outside parentheses),
 // 2 before a comparison that continues a formula ("… = 43.27 kN | ≤ 2·(…)"), 3 before an "="
@@ -241,7 +250,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
     out.back().object_only = line.chars == 0 && !line.objects.empty();
     const std::vector<Item> f = flatten(line);
     const bool wraps = width < 1e8;
-    const Breaks br = wraps ? classify(f) : Breaks{};
+    // the break classes are found when the line first needs a break: most lines fit
+    Breaks br;
+    bool classified = false;
     std::vector<std::size_t> src;  // item of each cell of the current visual line
     double x = 0, gx = 0;
     for (std::size_t i = 0; i < f.size(); ++i) {
@@ -270,6 +281,7 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
         const double adv = advance_of(it.script, pitch);
         if (grid && it.script == 0) x = gx;
         if (wraps && x + adv > width + 1e-6 && !it.blank() && out.size() < 10000) {
+            if (!classified) br = classify(f), classified = true;
             VisualLine &cur = out.back();
             const std::size_t none = cur.cells.size();
             const double indent = cur.cells.empty() ? 0 : cur.cells.front().x;
