@@ -1,5 +1,5 @@
 // The list renderer's own PDF writer: content streams with numbers of three decimals (finer than
-// the paper and the viewers need, and cheap to write), streams deflated by zlib, the fonts as
+// the paper and the viewers need, and cheap to write), streams deflated by libdeflate, the fonts as
 // subsets cut by HarfBuzz (TrueType or OpenType with CFF outlines), the outline and the document
 // information. The file is the same for the same pages: it holds no time.
 #include "vexogrft_pdf.h"
@@ -10,7 +10,7 @@
 #include FT_TRUETYPE_TABLES_H
 #include <hb-ft.h>
 #include <hb-subset.h>
-#include <zlib.h>
+#include <libdeflate.h>
 
 #include <algorithm>
 #include <cmath>
@@ -21,10 +21,10 @@
 
 namespace {
 
-// zlib's level 3: on a list of 32 pages the streams come out about an eighth larger than at its
-// default level 6, for half of its work (the content streams are most of the file and of that
-// work; level 4 and up cost 1.4 to 2 times as much for the last eighth).
-constexpr int kDeflateLevel = 3;
+// libdeflate's level 1: the page contents of a list of 33 pages come out about 3 % smaller than
+// zlib's level 3 made them, for little more than half of its work (its levels 2 to 4 save another
+// 7 % of the bytes for 1.6 to 1.7 times the work).
+constexpr int kDeflateLevel = 1;
 
 const char kHex[] = "0123456789ABCDEF";
 
@@ -243,11 +243,17 @@ void OliPdfMatrix::apply(double &x, double &y) const {
 }
 
 std::string OliPdf_Deflate(std::string_view bytes) {
-    uLongf size = compressBound(static_cast<uLong>(bytes.size()));
-    std::string out(size, '\0');
-    if (compress2(reinterpret_cast<Bytef *>(out.data()), &size, reinterpret_cast<const Bytef *>(bytes.data()),
-                  static_cast<uLong>(bytes.size()), kDeflateLevel) != Z_OK)
-        return {};
+    // one compressor for the whole run (its tables are set up once); the zlib format, as
+    // /FlateDecode reads it
+    struct Compressor {
+        libdeflate_compressor *c = libdeflate_alloc_compressor(kDeflateLevel);
+        ~Compressor() { libdeflate_free_compressor(c); }
+    };
+    static thread_local Compressor compressor;
+    if (!compressor.c) return {};
+    std::string out(libdeflate_zlib_compress_bound(compressor.c, bytes.size()), '\0');
+    const std::size_t size = libdeflate_zlib_compress(compressor.c, bytes.data(), bytes.size(), out.data(), out.size());
+    if (size == 0) return {};
     out.resize(size);
     return out;
 }
