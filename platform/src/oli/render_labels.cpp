@@ -578,7 +578,8 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             for (const auto &d : dirs) {
                 const double dx = d[0] * dist, dy = d[1] * dist;
                 const OliBox at = shifted(box, dx, dy);
-                if (crowded(at) || close_by(at) || inked(shifted(clear, dx, dy))) continue;
+                // the line art first: it is what most places tried meet
+                if (inked(shifted(clear, dx, dy)) || crowded(at) || close_by(at)) continue;
                 best_dx = dx, best_dy = dy, found = true;
                 break;
             }
@@ -596,7 +597,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                 for (const auto &d : dirs) {
                     const double dx = d[0] * dist, dy = d[1] * dist;
                     const OliBox at = shifted(box, dx, dy);
-                    if (crowded(at) || close_by(at) || inked(shifted(clear, dx, dy)) || !leader_clear(at)) continue;
+                    if (inked(shifted(clear, dx, dy)) || crowded(at) || close_by(at) || !leader_clear(at)) continue;
                     best_dx = dx, best_dy = dy, found = true;
                     break;
                 }
