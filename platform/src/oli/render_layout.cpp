@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string_view>
+#include <unordered_map>
 
 namespace {
 
@@ -574,12 +575,18 @@ struct Layouter {
     double line_height(const VisualLine &vl, double lh) const { return vl.object_only ? lh * 0.5 : lh; }
 
     void paragraph(const OliParagraph &p, std::size_t index);
-    double paragraph_height(const OliParagraph &p) const;
     void table(const OliTable &t);
     void graphic(const OliGraphic &g);
     void command(const OliCommand &c);
     void stop_mark();
     double follow_height(std::size_t index) const;
+    // How many visual lines a line of the list wraps into, at the pitch and width it was last
+    // wrapped at: what follows is measured again for each heading and highlighted line before it.
+    struct Wrapped {
+        double pitch = 0, width = 0;
+        std::size_t count = 0;
+    };
+    mutable std::unordered_map<const OliLine *, Wrapped> wrapped;
     bool introduction_follows(std::size_t index) const;
     bool value_follows(std::size_t index) const;
     void run();
@@ -656,17 +663,6 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
         emit(std::move(op));
         i = j;
     }
-}
-
-double Layouter::paragraph_height(const OliParagraph &p) const {
-    int style = p.fmt.style;
-    double lh = line_h_of(style) * p.fmt.line_spacing;
-    double width = std::max(2.0, avail() - p.fmt.left_indent - p.fmt.right_indent - p.fmt.extra_indent);
-    double h = 0;
-    const std::vector<double> tabs = fit_tabs(p, pitch_of(style), width);
-    for (const OliLine &l : p.lines)
-        for (const VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs)) h += line_height(vl, lh);
-    return h;
 }
 
 // True when one of the line's characters is `ch`.
@@ -746,16 +742,25 @@ double Layouter::follow_height(std::size_t index) const {
             if (p.lines.empty()) break;
             h += std::max(0.0, moves + p.fmt.space_before);
             moves = 0;
-            const std::vector<double> tabs = fit_tabs(p, pitch_of(p.fmt.style), width);
             // a heading that follows brings what it stands with: its lines count, and the two
             // lines are still to come after it
             const bool heading = heads(p);
-            for (const OliLine &l : p.lines)
-                for (const VisualLine &vl : wrap_line(l, pitch_of(p.fmt.style), width, tabs)) {
+            const double pitch = pitch_of(p.fmt.style);
+            std::vector<double> tabs;
+            bool have_tabs = false;
+            for (const OliLine &l : p.lines) {
+                Wrapped &w = wrapped[&l];
+                if (w.count == 0 || w.pitch != pitch || w.width != width) {
+                    if (!have_tabs) tabs = fit_tabs(p, pitch, width), have_tabs = true;
+                    w = Wrapped{pitch, width, wrap_line(l, pitch, width, tabs).size()};
+                }
+                for (std::size_t v = 0; v < w.count; ++v) {
                     if (left == 0) return std::max({h, reserved, side});
-                    h += line_height(vl, lh);
+                    // a line of objects only is half a line high (its first visual line)
+                    h += v == 0 && l.chars == 0 && !l.objects.empty() ? 0.5 * lh : lh;
                     if (!heading) --left;
                 }
+            }
             moves = p.space_after;
             break;
         }
@@ -832,7 +837,9 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     // So does a one-line label before a paragraph that introduces what follows ("Reihe 3" before
     // "wirksame Länge …:").
     if (heads(p) || (p.lines.size() == 1 && introduction_follows(index))) {
-        double h = paragraph_height(p) + follow_height(index);
+        double h = 0;  // the paragraph's own height, from its lines as wrapped above
+        for (const VisualLine &vl : lines) h += line_height(vl, lh);
+        h += follow_height(index);
         if (h <= kBodyH && h > room()) need(h);
     }
     for (std::size_t k = 0; k < lines.size(); ++k) {
