@@ -28,8 +28,9 @@ std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t f
 // before it or a mark of OPS[first..] (one that does not hold the whole text) moves by the least
 // distance (up, down, left or right on the page, at most a few of its own heights, so that it
 // stays beside the point it names) that clears every earlier text and every mark; a text that
-// cannot be cleared within that reach stays where it was. Returns the texts moved.
-int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first);
+// cannot be cleared within that reach stays where it was. With AREA a text moves only within it
+// (or the part beyond it where the writer set the text). Returns the texts moved.
+int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr);
 
 // The area a drawing text's glyphs cover: from the top of its capitals to its baseline (to the
 // foot of its descenders where it has letters that reach below), less a sliver at both ends. A

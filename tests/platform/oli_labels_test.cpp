@@ -228,6 +228,36 @@ TEST(OliLabels, LabelsClearTheMarksOfTheirDrawing) {
     EXPECT_FALSE(overlap(OliRender_Text_Box(crowd[2]), OliRender_Text_Box(crowd[0])));
 }
 
+// Given the drawing's area, a label moves only within it: the shortest way out of the area is
+// passed over for the next one inside, and a label with no way inside stays where it was.
+TEST(OliLabels, MovesStayInsideTheArea) {
+    const OliBox a = OliRender_Text_Box(label("0", 2, 2)), b = OliRender_Text_Box(label("1", 2, 2.25));
+    struct Case {
+        const char *what;
+        OliBox area;
+        int dir;  // 0 none, 1 up, 2 down, 3 left, 4 right
+    };
+    const Case cases[] = {
+        {"room all round", {0, 0, 5, 5}, 2},
+        {"no room below: the narrow label goes left", {0, 0, 5, b.y2}, 3},
+        {"room above only", {a.x1, 0, b.x2, b.y2}, 1},
+        {"room to the right only", {a.x1, a.y1, 5, b.y2}, 4},
+        {"no room", {a.x1, a.y1, b.x2, b.y2}, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<OliOp> ops = {label("0", 2, 2), label("1", 2, 2.25)};
+        EXPECT_EQ(OliRender_Clear_Labels(ops, 0, &c.area), c.dir != 0 ? 1 : 0);
+        const double dx = ops[1].x - 2, dy = ops[1].y - 2.25;
+        EXPECT_EQ(dx == 0 && dy == 0 ? 0 : dy < 0 ? 1 : dy > 0 ? 2 : dx < 0 ? 3 : 4, c.dir);
+        const OliBox at = OliRender_Text_Box(ops[1]);
+        if (c.dir != 0) {
+            EXPECT_FALSE(overlap(at, OliRender_Text_Box(ops[0])));
+            EXPECT_TRUE(c.area.x1 <= at.x1 && at.x2 <= c.area.x2 && c.area.y1 <= at.y1 && at.y2 <= c.area.y2);
+        }
+    }
+}
+
 namespace {
 
 // The marks in their plainest form: small solid polygons, and three lines in a row whose six

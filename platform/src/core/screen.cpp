@@ -811,7 +811,7 @@ void Plat_End_Sketch_Labels(void) {
     }
     const OliBox area{g_labels.area[0] * kCmPerPixel, g_labels.area[1] * kCmPerPixel, g_labels.area[2] * kCmPerPixel,
                       g_labels.area[3] * kCmPerPixel};
-    OliRender_Clear_Labels(ops, 0);
+    OliRender_Clear_Labels(ops, 0, &area);
     OliRender_Keep_Off_Ink(ops, 0, &area);
     // After the rule the ops run: the line art, the grounds and leaders, the texts in their order.
     const int fg = g_fg, font = g_font;

@@ -185,7 +185,7 @@ void move_unit(std::vector<OliOp> &ops, const Unit &u, double dx, double dy) {
 
 }  // namespace
 
-int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
+int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area) {
     // The marks of the drawing (weld triangles, bolts, arrow heads), wherever the writer put
     // them in the block: a label neither lies on one nor moves onto one. A text the writer set
     // inside a mark (a number in a badge) is left there.
@@ -210,7 +210,11 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
             continue;
         }
         // In each of the four directions the text slides past every earlier box it meets until
-        // it lies free; the shortest of these moves within reach wins.
+        // it lies free; the shortest of these moves within reach (and within the area) wins.
+        OliBox room{};
+        if (area)
+            room = {std::min(area->x1, box.x1), std::min(area->y1, box.y1), std::max(area->x2, box.x2),
+                    std::max(area->y2, box.y2)};
         double best = std::numeric_limits<double>::max(), best_dx = 0, best_dy = 0;
         const double dirs[4][2] = {{0, -1}, {0, 1}, {-1, 0}, {1, 0}};
         for (const auto &d : dirs) {
@@ -231,6 +235,7 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first) {
             }
             if (dist > reach) continue;
             const OliBox at = shifted(box, d[0] * dist, d[1] * dist);
+            if (area && !contains(room, at)) continue;
             const bool free = std::none_of(taken.begin(), taken.end(), [&](const OliBox &p) { return overlaps(at, p); });
             if (free && dist < best - 1e-9) best = dist, best_dx = d[0] * dist, best_dy = d[1] * dist;
         }
