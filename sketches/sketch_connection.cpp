@@ -300,23 +300,26 @@ Extents measure(const Anschluss_Geometry &g, const bool drawn[2], Sketch_Conn_Si
 }
 
 // The parts of a bracket's drawing drawn at fixed pixel distances beyond its extents in mm: the
-// row chain of an end plate beside the member's free end (left: its ticks 40 px beyond the end,
-// the labels between; right: the ticks 20 px beyond, the labels after them), the dimension of
-// the load's distance above the member's top edge (its ticks 40 px above, the label over them),
-// the load labels "FEd" and "HEd" beside the load point, and below the member the dimension of
-// the load-introduction length and those below the end plate. Each is a reach P in pixels beyond
-// a point D mm inside the drawing's edge; the fit leaves max(0, P - D s) pixels for it inside the
-// frame, for the farthest of the reaches at an edge.
+// row chain of an end plate between the member's free end and the face view (left: its ticks 40 px
+// beyond the end, the labels between; right: the ticks 20 px beyond, the labels after them), the
+// labels of the face view's widths, side by side where the view is narrower than they are, the
+// plate's "tp" beside the connection face, the dimension of the load's distance above the member's
+// top edge (its ticks 40 px above, the label over them), the load labels "FEd" and "HEd" beside
+// the load point, and below the member the dimension of the load-introduction length and those
+// below the end plate. Each is a reach P in pixels beyond a point D mm inside the drawing's edge;
+// the fit leaves max(0, P - D s) pixels for it inside the frame, for the farthest of the reaches
+// at an edge.
 struct Pixel_Reach {
     struct Part {
         double P = 0, D = 0;
     };
-    Part parts[8];
+    static constexpr int kParts = 12;
+    Part parts[kParts];
     int count = 0;
     Pixel_Reach() = default;
     Pixel_Reach(double P, double D) { add(P, D); }
     void add(double P, double D) {
-        if (count < 8) parts[count++] = {P, D};
+        if (count < kParts) parts[count++] = {P, D};
     }
     int at(double s) const {
         int most = 0;
@@ -347,6 +350,22 @@ int chain_label_width(int n) {
     char label[24];
     std::snprintf(label, sizeof label, "p%d-%d", std::max(n - 1, 1), std::max(n, 2));
     return dimension_text_box(label)[2];
+}
+
+// The pixels the labels of an end plate's widths in the face view ("e2", "w2") reach from the
+// view's centre where the view is too narrow for them: side by side, with a label to spare.
+int face_label_reach(const Anschluss_Side &S) {
+    const int n = S.bolts_per_row == 4 ? 4 : 2;
+    const int w = std::max(dimension_text_box("e2")[2], dimension_text_box("w2")[2]) + 4;
+    return (n + 1) * w / 2;
+}
+
+// The distance the row chain of an end plate keeps from the face view, in pixels from its line:
+// right of it the labels (4 px from the line) and the ticks (10 px), left of it the ticks; a
+// pixel apart from the view.
+int chain_clearance(const Sketch_Conn_Side &c) {
+    if (c.index == 1) return 11;
+    return std::max(11, 5 + chain_label_width(Anschluss_Side_Rows(c.S)));
 }
 
 // The height of the dimensions' labels above their baseline.
@@ -405,17 +424,31 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
         const Sketch_Conn_Side &c = sides[i];
         top = top < 0 ? e.T[i] : std::min(top, e.T[i]);
         if (c.type != ANSCHLUSS_END_PLATE) continue;
-        // the member's free end, in mm from the drawing's edge on its side
+        // the member's free end, in mm from the drawing's edge on its side, and the face view's
+        // width there (none on the overview)
         const double end = c.t_p + c.S->haunch_length;
-        const int labels = chain_label_width(Anschluss_Side_Rows(c.S));
-        if (i == 0) {
-            // beside the face view the labels have only the gap up to it (see face_view_shift)
-            p.right = {std::max(21.0, 15.0 + labels), (g_view.overview ? e.W : e.x_E) - e.A - end};
-        } else {
-            // the left side's face lies the column's depth left of the reference line of a two-sided one
-            const double face = e.A - (g.sides == ANSCHLUSS_SIDES_BOTH && c.column ? c.h_c : 0.0);
-            p.left = {41.0, face - end};
+        const double F = i == 0 ? e.W - e.x_E : e.w_L;
+        const int labels = g_view.overview ? 0 : face_label_reach(*c.S);
+        const int tp = dimension_text_box("tp")[2];
+        // the left side's face lies the column's depth left of the reference line of a two-sided one
+        const double face = e.A - (i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH && c.column ? c.h_c : 0.0);
+        // the row chain stands between the free end and the face view, which moves outwards by what
+        // the chain needs beyond the gap between them (see face_view_shift); the view's labels
+        // stand beyond its centre
+        Pixel_Reach &out = i == 0 ? p.right : p.left, &in = i == 0 ? p.left : p.right;
+        const double gap = (i == 0 ? e.W - e.A : face) - end - F;
+        const double chain = (i == 0 ? 10 : 30) + chain_clearance(c);
+        out.add(chain, gap);
+        if (labels > 0) {
+            out.add(chain + labels, gap + F / 2);
+            out.add(labels, F / 2);
         }
+        // "tp" stands beside the plate's face, over the column: left of the right side's face (20 px
+        // from it), right of the left side's (10 px from it)
+        if (i == 0)
+            in.add(21.0, face);
+        else
+            in.add(11.0 + tp, e.W - face);
     }
     if (top >= 0) p.top = {32.0 + label_ascent() + 1, top};
     for (int i = 0; i < 2; ++i)
@@ -436,15 +469,18 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
     return p;
 }
 
-// The pixels the right side's face view moves right so that the end plate's row chain, drawn at
-// fixed pixel distances beyond the member's free end, keeps its labels off the view: what the
-// chain needs beyond the gap between the free end and the view at the scale s (the fit keeps as
-// many pixels at the drawing's right edge).
-int face_view_shift(const Sketch_Conn_Side &c, const Extents &e, double s) {
-    if (g_view.overview || c.index != 0 || c.type != ANSCHLUSS_END_PLATE || c.kind != ANSCHLUSS_KIND_BRACKET) return 0;
-    const double end = c.t_p + c.S->haunch_length;
-    const double v = std::max(21.0, 15.0 + chain_label_width(Anschluss_Side_Rows(c.S))) - (e.x_E - e.A - end) * s;
-    return v > 0 && v < 1e4 ? int(std::ceil(v)) : 0;
+// The pixels a side's face view moves outwards (right of the right side, left of the left side)
+// so that the end plate's row chain, drawn at fixed pixel distances beyond the member's free end,
+// keeps its labels and ticks off the view: what the chain needs beyond the gap between the chain
+// and the view as they are drawn (the fit keeps as many pixels at the drawing's edge).
+int face_view_shift(const Sketch_Conn_Side &c) {
+    if (g_view.overview || !c.bracket || c.type != ANSCHLUSS_END_PLATE) return 0;
+    const int x_m = c.x0 + 10;
+    // the chain's line, as Sketch_Conn_Plate_Chains draws it
+    const int x_o = c.x_r + c.sigma * (c.px(c.t_p) + c.px(c.S->haunch_length)) + (c.index == 0 ? 10 : -30);
+    const int v =
+        c.index == 0 ? x_o + chain_clearance(c) - (x_m + c.px(c.x_E)) : x_m + c.px(c.w_L) - (x_o - chain_clearance(c));
+    return std::clamp(v, 0, 10000);
 }
 
 // The largest scale (pixels per mm) at which extent mm and the pixel reaches at both of its ends fit
@@ -578,11 +614,11 @@ int Sketch_Connection_Screen(int x0, int y0, int x1, int y1, double scale, const
         // the face views stand at the drawing's own left margin
         c.x0 = x0 + pad_left, c.y0 = y0, c.x1 = x1, c.y1 = y1, c.y_dims = y_dims;
         c.x_E = x_E, c.w_L = w_L;
-        c.face_shift = scale < 0.001 ? face_view_shift(c, reach, s) : 0;
         c.both_shown = drawn[0] && drawn[1];
         c.second = i == 1 && c.both_shown;
         c.x_r = X_ref;
         if (i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH && c.column) c.x_r = X_ref - c.px(c.h_c);
+        c.face_shift = scale < 0.001 ? face_view_shift(c) : 0;
         c.y_r = y0 + pad_top + 10 + c.px(e.T[i]);
         // pass 1: the elevation of the side
         if (c.column) Sketch_Conn_Column(c);

@@ -538,7 +538,8 @@ void tension_plate_bolts(const Sketch_Conn_Side &c, int X_c) {
 void Sketch_Conn_Face_View(const Sketch_Conn_Side &c) {
     const double W = view_width(c);
     const int x_m = c.x0 + 10;
-    const int X_c = c.index == 0 ? x_m + c.px(c.x_E) + c.face_shift + c.px(W / 2) : x_m + c.px(c.w_L) - c.px(W / 2);
+    const int X_c =
+        c.index == 0 ? x_m + c.px(c.x_E) + c.face_shift + c.px(W / 2) : x_m + c.px(c.w_L) - c.face_shift - c.px(W / 2);
     ScreenPic_Keep_Colour keep;
     column_face(c, X_c);
     tension_or_intermediate_plate(c, X_c);

@@ -21,7 +21,8 @@ struct Sketch_Conn_Side {
     // mm from the drawing's left edge to the right end of the elevation, and the width reserved
     // left of it for the left side's face view (both 0 at a fixed scale)
     double x_E = 0, w_L = 0;
-    // pixels the right side's face view stands further right, off the end plate's row chain
+    // pixels the side's face view stands further out (right of the right side, left of the left
+    // side), off the end plate's row chain
     int face_shift = 0;
     int kind = 0, sub = 0;    // connection kind (unknown kinds as 0) and sub-kind of kinds 2 and 3
     bool column = false;      // the connection has a column (every kind but the splice)

@@ -7,11 +7,14 @@
 #include "gfx_colours.h"
 #include "plat_script.h"
 #include "screen_log.h"
+#include "plat_cp850.h"
+#include "vexogrft_labels.h"
 #include "vexowin.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <string>
 #include <utility>
 #include <vector>
@@ -45,6 +48,20 @@ std::vector<std::string> labels_at(int y) {
 
 using screen_test::has_line;
 
+// A drawn text's box in pixels as the label rule measures it, from its start on the baseline.
+OliBox label_box(const plat::Drawn_Text &t) {
+    constexpr double kCm = 2.54 / 96;  // a pixel in the label rule's centimetres
+    OliOp op;
+    op.kind = OliOpKind::Text;
+    op.text = plat::cp850_to_utf8(t.text);
+    op.x = t.x * kCm, op.y = t.y * kCm;
+    op.size = t.size * kCm;
+    op.angle = t.angle;
+    op.valign = 1;
+    const OliBox b = OliRender_Text_Box(op);
+    return {b.x1 / kCm, b.y1 / kCm, b.x2 / kCm, b.y2 / kCm};
+}
+
 // The bolts seen end-on: the centres of their pale green washers (16-gons).
 std::vector<std::pair<int, int>> bolts_in_plan() {
     std::vector<std::pair<int, int>> v;
@@ -73,30 +90,31 @@ struct Face : Conn_Sketch_Bench {
     }
 };
 
-// The worked example at s = 0.5294: the row chain beyond the member's end takes 40 px before the
-// view, whose centre lies at 10 + px(720) + 40 + px(150) = 510, the plate from 510 - px(100) = 457
-// over px(200) = 106; "e2" twice 35 px and "bp" 15 px above the bottom 391.
+// The worked example at s = 0.5294: the row chain beyond the member's end at 392 takes 10 px to its
+// line, 4 more to its widest label "p2-3" and that label's 25 px, and the view stands a pixel
+// beyond, 41 px right of 10 + px(720); its centre lies at 432 + px(150) = 511, the plate from
+// 511 - px(100) = 458 over px(200) = 106; "e2" twice 35 px and "bp" 15 px above the bottom 391.
 TEST_F(Face, TwoBoltsPerRow) {
     ASSERT_EQ(fitted(), 391);
     EXPECT_EQ(labels_at(356), (std::vector<std::string>{"e2", "e2"}));
     EXPECT_EQ(labels_at(376), (std::vector<std::string>{"bp"}));
-    EXPECT_TRUE(has_line(457, 376, 563, 376));
-    EXPECT_TRUE(has_line(457, 366, 457, 386));
-    EXPECT_TRUE(has_line(457, 356, 484, 356));  // to the bolt at 510 - px(50)
-    EXPECT_TRUE(has_line(563, 356, 536, 356));  // from 510 + px(100)
+    EXPECT_TRUE(has_line(458, 376, 564, 376));
+    EXPECT_TRUE(has_line(458, 366, 458, 386));
+    EXPECT_TRUE(has_line(458, 356, 485, 356));  // to the bolt at 511 - px(50)
+    EXPECT_TRUE(has_line(564, 356, 537, 356));  // from 511 + px(100)
     // the position switch set: both bolts of a row at the gauge 200 - 2 50, px(50) off the centre
-    // (the washers' 16-gons centre on 483 and 537)
+    // (the washers' 16-gons centre on 484 and 538)
     auto b = bolts_in_plan();
     ASSERT_EQ(b.size(), 6u);
-    EXPECT_EQ(b[0], (std::pair<int, int>{483, 111}));
-    EXPECT_EQ(b[1], (std::pair<int, int>{537, 111}));
+    EXPECT_EQ(b[0], (std::pair<int, int>{484, 111}));
+    EXPECT_EQ(b[1], (std::pair<int, int>{538, 111}));
     // without it the bolt stands w_2 further out: px(30) = 16
     for (int i = 0; i < 3; ++i) g.right.row_position[i] = 0;
     fitted();
     b = bolts_in_plan();
     ASSERT_EQ(b.size(), 6u);
-    EXPECT_EQ(b[0].first, 483 - 16);
-    EXPECT_EQ(b[1].first, 537 + 16);
+    EXPECT_EQ(b[0].first, 484 - 16);
+    EXPECT_EQ(b[1].first, 538 + 16);
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
 }
 
@@ -113,7 +131,7 @@ TEST_F(Face, FourBoltsPerRow) {
     std::vector<int> xs;
     for (int i = 0; i < 4; ++i) xs.push_back(b[i].first);
     std::sort(xs.begin(), xs.end());
-    EXPECT_EQ(xs, (std::vector<int>{510 - 11 - 16, 510 - 11, 510 + 11, 510 + 11 + 16}));
+    EXPECT_EQ(xs, (std::vector<int>{511 - 11 - 16, 511 - 11, 511 + 11, 511 + 11 + 16}));
 }
 
 // The general page's overview shows no face view: the height governs its fit (H = 700 mm in 380
@@ -134,14 +152,14 @@ TEST_F(Face, NoneOnTheOverview) {
 // that ends above the joint gets its edge e'1 above the first row.
 TEST_F(Face, ColumnFace) {
     fitted();
-    // the column's 300 mm flange: 510 -+ px(150) = 79
+    // the column's 300 mm flange: 511 -+ px(150) = 79
     const plat::Draw_Op *rect = nullptr;
     for (const plat::Draw_Op &op : plat::draw_log())
         if (op.call == "pxRect" && op.colour == Screen_Colours.lavender) rect = &op;
     ASSERT_NE(rect, nullptr);
-    EXPECT_EQ(rect->args, (std::vector<int>{431, 10, 589, 381}));
-    EXPECT_TRUE(has_line(431, 10, 431, 381));
-    EXPECT_FALSE(has_line(431, 10, 589, 10));
+    EXPECT_EQ(rect->args, (std::vector<int>{432, 10, 590, 381}));
+    EXPECT_TRUE(has_line(432, 10, 432, 381));
+    EXPECT_FALSE(has_line(432, 10, 590, 10));
     g.right.column_end_distance = 50;
     fitted();
     // the fit changes with the column's end: the top edge lies at y_r - px(50) + px(40) - px(80)
@@ -151,15 +169,16 @@ TEST_F(Face, ColumnFace) {
     EXPECT_TRUE(top_edge);
 }
 
-// A two-sided bracket shown from the left: only the left face view, left of the elevation.
+// A two-sided bracket shown from the left: only the left face view, left of the elevation, with
+// its "bp" 15 px above the drawing's bottom edge.
 TEST_F(Face, LeftSideAlone) {
     g.sides = ANSCHLUSS_SIDES_BOTH;
     Sketch_Set_Screen_Colours(0, 1);
-    fitted();
+    const int used = fitted();
     const auto b = bolts_in_plan();
     ASSERT_EQ(b.size(), 6u);
     for (const auto &p : b) EXPECT_LT(p.first, 200);
-    EXPECT_EQ(labels_at(385).size(), 1u);
+    EXPECT_EQ(labels_at(used - 15), (std::vector<std::string>{"bp"}));
 }
 
 // A haunched bracket on four rows of M24 drawn fitted into 400 x 300, as the separate sketch window
@@ -199,6 +218,81 @@ TEST_F(Face, RowChainLabelsKeepOffTheFaceView) {
                 << t.text << " from " << t.x << " to " << t.x + box[2] << ", the face view from " << v0 << " to " << v1;
         }
         EXPECT_EQ(labels, 5);
+    }
+}
+
+// The row chains of both end plates against both face views, over designs: one to five rows,
+// level and haunched brackets from 150 mm to 100 m, one-sided and two-sided with either side or
+// both shown, fitted as the pages and the sketch window fit them. No label of a chain ("eo", the
+// pitches, "eu") and no tick of it lies on a face view, and every text stands inside the frame.
+TEST_F(Face, RowChainsOfBothSidesKeepOffTheFaceViewsAndInsideTheFrame) {
+    struct Design {
+        bool haunched;
+        double L;
+        int rows, sides, shown;
+        std::array<int, 4> rect;
+    };
+    std::vector<Design> designs;
+    const int shown[][2] = {
+        {ANSCHLUSS_SIDES_RIGHT, 0}, {ANSCHLUSS_SIDES_BOTH, 0}, {ANSCHLUSS_SIDES_BOTH, 1}, {ANSCHLUSS_SIDES_BOTH, 2}};
+    for (const bool haunched : {false, true})
+        for (const double L : {150.0, 400.0, 2000.0, 100000.0})
+            for (int rows = 1; rows <= 5; ++rows)
+                for (const auto &v : shown)
+                    for (const std::array<int, 4> &r :
+                         {std::array{0, 0, 400, 300}, std::array{0, 0, 600, 400}, std::array{10, 10, 1000, 700}})
+                        designs.push_back({haunched, L, rows, v[0], v[1], r});
+    for (const Design &d : designs) {
+        SCOPED_TRACE(std::string(d.haunched ? "haunched" : "level") + " L " + std::to_string(d.L) + ", " +
+                     std::to_string(d.rows) + " rows, sides " + std::to_string(d.sides) + " shown " +
+                     std::to_string(d.shown) + " in " + std::to_string(d.rect[2]) + " x " + std::to_string(d.rect[3]));
+        for (Anschluss_Side *s : {&g.right, &g.left}) {
+            s->haunched = d.haunched ? 1 : 0;
+            s->haunch_angle = d.haunched ? 20 : 0;
+            s->haunch_web_thickness = 8, s->haunch_flange_width = 150, s->haunch_flange_thickness = 12;
+            s->haunch_length = d.L;
+            s->rows = d.rows;
+            s->end_plate.l = 80 + 40 + 60 * (d.rows - 1) + 60;
+            for (double &p : s->pitch) p = 60;
+        }
+        for (int k = 0; k < 2; ++k) Sketch_Set_View(k, std::min(200.0, d.L / 2), 0, nullptr, nullptr, 0, 1);
+        g.sides = d.sides;
+        Sketch_Set_Screen_Colours(0, d.shown);
+        plat::clear_texts_drawn();
+        plat::draw_log_start();
+        ASSERT_GT(Sketch_Connection_Screen(d.rect[0], d.rect[1], d.rect[2], d.rect[3], 0, &g), 0);
+        const plat::Draw_Op *frame = nullptr;
+        std::vector<std::pair<int, int>> views;  // the face views' column flanges
+        for (const plat::Draw_Op &op : plat::draw_log()) {
+            if (op.call != "pxRect") continue;
+            if (!frame && op.colour == GetNXEColor(-21)) frame = &op;
+            if (op.colour == Screen_Colours.lavender) views.emplace_back(op.args[0], op.args[2]);
+        }
+        ASSERT_NE(frame, nullptr);
+        ASSERT_EQ(views.size(), d.shown == 2 ? 2u : 1u);
+        // where the texts stand at last, set apart by the label rule, as it measures them (a pixel
+        // smaller for their whole-pixel places)
+        for (const plat::Drawn_Text &t : plat::texts_drawn()) {
+            const OliBox b = label_box(t);
+            EXPECT_TRUE(frame->args[0] <= b.x1 + 1 && b.x2 - 1 <= frame->args[2] && frame->args[1] <= b.y1 + 1 &&
+                        b.y2 - 1 <= frame->args[3])
+                << "\"" << t.text << "\" at " << t.x << " " << t.y << " outside the frame";
+        }
+        // where the chains set their labels: the ticks reach 10 px left of the line, the label
+        // starts 4 px right of it
+        int labels = 0;
+        for (const Text &t : texts()) {
+            if (t.text != "eo" && t.text != "eu" && t.text.rfind("p", 0) != 0) continue;
+            ++labels;
+            int box[4] = {};
+            Pop_RFont(0x1000);
+            pxQTxX(t.text.c_str(), int(t.text.size()), box);
+            Push_RFont();
+            for (const auto &[v0, v1] : views)
+                EXPECT_TRUE(t.x + box[2] < v0 || t.x - 14 > v1) << t.text << " from " << t.x << " to " << t.x + box[2]
+                                                                << ", a face view from " << v0 << " to " << v1;
+        }
+        EXPECT_EQ(labels, (d.rows + 1) * (d.shown == 2 ? 2 : 1));
     }
 }
 

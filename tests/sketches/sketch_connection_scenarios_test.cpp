@@ -93,15 +93,16 @@ TEST_F(Sketches, ScenarioTable) {
          with(plate_texts, {{kAlphaV, 1}}), 2, 1, 540.0 / 1020, 0, 0, "tp", tp},
         {"with carrier", [&](Anschluss_Geometry &) { Sketch_Set_View(0, 200, 0, &ipe200, &rib, 60, 0); },
          with(plate_texts, {{"FEd", 1}, {"HEd", 1}}), 2, 1, 540.0 / 1020, 0, 0, "tp", tp},
-        // W = 300 + 420 + 300 + 420 + 300 = 1740 mm in 600 - 20 px less the right end plate's row
-        // chain between the member's free end and the face view (40 px): the width governs
+        // W = 300 + 420 + 300 + 420 + 300 = 1740 mm in 600 - 20 px less the row chains between the
+        // members' free ends and the face views (40 px on the right, the ticks' 41 px on the left,
+        // where the drawing starts): the width governs
         {"two-sided", [](Anschluss_Geometry &g) {
              g.sides = ANSCHLUSS_SIDES_BOTH;
              Sketch_Set_Screen_Colours(0, 2);
          },
          {{"hpo", 2}, {"hpu", 2}, {"eo", 2}, {"p1-2", 2}, {"p2-3", 2}, {"eu", 2}, {"tp", 2}, {"Lk", 2},
           {"e2", 4}, {"bp", 2}, {kDeltaA, 2}, {"ss", 2}},
-         4, 2, 540.0 / 1740, 0, 0, "tp", tp},
+         4, 2, 499.0 / 1740, 41, 0, "tp", tp},
     };
     for (const Scenario &k : scenarios) {
         SetUp();

@@ -156,9 +156,10 @@ TEST_F(Sketch, BracketWithEndPlateFitsByItsWidth) {
         EXPECT_EQ(t->args[1], y) << number;
         EXPECT_EQ(t->colour, Screen_Colours.green);
     }
-    // the face view's column flange, px(300) = 159 wide, 40 px right of the elevation's end
-    // 10 + px(720) = 391
-    EXPECT_TRUE(std::find(ops.begin(), ops.end(), "pxRect 431 10 589 381") != ops.end());
+    // the face view's column flange, px(300) = 159 wide, right of the end plate's row chain: its
+    // line 10 px beyond the bracket's end at 392, its widest label "p2-3" 4 px beyond the line over
+    // 25 px, and a pixel apart
+    EXPECT_TRUE(std::find(ops.begin(), ops.end(), "pxRect 432 10 590 381") != ops.end());
     // colour and line style are the caller's again
     EXPECT_EQ(screen_test::current_colour(), screen_test::kCaller);
     EXPECT_EQ(screen_test::ops_of("pxSLn").back().args[0], 0);
