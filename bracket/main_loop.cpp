@@ -299,8 +299,11 @@ void end_viewer() {
         if (i >= 16 && !Tool_Sketch_Viewer_Running()) break;
         usleep(50000);
     }
+    const bool taken = stat(file.c_str(), &st) != 0;
     std::remove(file.c_str());
-    // one that has not taken its word by now ends all the same
+    // One that has taken its word is still reading it: it is given up to 5 s to end on its own
+    // terms. One that has not taken it by now, or does not end, ends all the same.
+    for (int i = 0; taken && i < 100 && Tool_Sketch_Viewer_Running(); ++i) usleep(50000);
     Tool_End_Sketch_Viewer();
 }
 

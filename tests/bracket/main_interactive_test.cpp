@@ -388,10 +388,11 @@ TEST(MainInteractive, ViewerEndsWithTheRun) {
         }
         std::string viewer = dir + "/sketchview_181";
         // a viewer that takes every data file away (by renaming it first, as sketchview does, so
-        // that a state written meanwhile is not deleted unread) and keeps the last one it read
+        // that a state written meanwhile is not deleted unread) and keeps the last one it read;
+        // it reads slowly, as a viewer does on a busy machine: the run waits for it to end
         write_file(viewer, "#!/bin/sh\nd=$(dirname \"$0\")\ni=0\nwhile [ $i -lt 400 ]; do\n"
                            "  if mv \"$1\" \"$d/viewer.taken\" 2>/dev/null; then\n"
-                           "    cat \"$d/viewer.taken\" > \"$d/viewer.last\"; rm -f \"$d/viewer.taken\";\n"
+                           "    sleep 0.5; cat \"$d/viewer.taken\" > \"$d/viewer.last\"; rm -f \"$d/viewer.taken\";\n"
                            "    if grep -q 9999 \"$d/viewer.last\"; then exit 0; fi; fi\n"
                            "  sleep 0.05; i=$((i+1))\ndone\n");
         fs::permissions(viewer, fs::perms::owner_all);
