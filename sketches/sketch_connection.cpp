@@ -212,6 +212,9 @@ Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, in
             if (set->kind) r.back = std::max(r.back, set->outer.l / 2);
     }
     double reach = c.L_show;
+    // a bracket ends square to its axis from the end of its bottom edge: a falling one reaches with
+    // its top edge beyond its length
+    if (c.bracket) reach = std::max(reach, S.haunch_length - c.h * c.sa);
     // a member with a joint inside it is shown past the joint by half its shown length
     if (!c.bracket && Sketch_Conn_Member_Joint_Flag(c)) reach = std::max(reach, S.haunch_length + c.L_show / 2);
     double up = (c.column ? c.h_c / 2 : 0.0) + top_part;
@@ -229,7 +232,11 @@ Side_Reach side_reach(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, in
         const double da = g_view.a[i], ell = 0.3 * (carrier ? g_view.carrier[i].h : c.h);
         if (!(g_view.node_forces && carrier)) {
             up = std::max(up, da * c.ta + 1.5 * ell * c.ca);
-            if (!g_view.node_forces) reach = std::max(reach, da + ell / 2);
+            // the horizontal one lies at the load's height above the load point
+            if (!g_view.node_forces) {
+                reach = std::max(reach, da + ell / 2);
+                up = std::max(up, da * c.ta + g_view.h[i]);
+            }
         }
         if (!carrier || g_view.has_rib[i]) {
             reach = std::max(reach, da + g_view.s_s[i] / 2);
@@ -360,12 +367,29 @@ int face_label_reach(const Anschluss_Side &S) {
     return (n + 1) * w / 2;
 }
 
-// The distance the row chain of an end plate keeps from the face view, in pixels from its line:
-// right of it the labels (4 px from the line) and the ticks (10 px), left of it the ticks; a
-// pixel apart from the view.
+// Whether a side draws a chain at fixed pixels beyond the member's free end: the row chain of an
+// end plate, and the height "hv" of a welded haunch.
+bool end_chain(const Sketch_Conn_Side &c) {
+    if (c.type == ANSCHLUSS_END_PLATE) return true;
+    return c.type == ANSCHLUSS_WELDED && c.haunch && c.S->haunch_length > 0.1;
+}
+
+// The pixels from the member's free end to that chain's line: an end plate's row chain stands 10 px
+// beyond the end of the right side and 30 px beyond that of the left side, the haunch's height
+// 20 px beyond either.
+int end_chain_line(const Sketch_Conn_Side &c) {
+    if (c.type != ANSCHLUSS_END_PLATE) return 20;
+    return c.index == 0 ? 10 : 30;
+}
+
+// The distance that chain keeps from the face view, in pixels from its line: right of it the
+// labels (4 px from the line) and the ticks (10 px), left of it the ticks; a pixel apart from the
+// view.
 int chain_clearance(const Sketch_Conn_Side &c) {
     if (c.index == 1) return 11;
-    return std::max(11, 5 + chain_label_width(Anschluss_Side_Rows(c.S)));
+    const int label =
+        c.type == ANSCHLUSS_END_PLATE ? chain_label_width(Anschluss_Side_Rows(c.S)) : dimension_text_box("hv")[2];
+    return std::max(11, 5 + label);
 }
 
 // The height of the dimensions' labels above their baseline.
@@ -373,6 +397,9 @@ int label_ascent() {
     const char delta_a[] = {'\xA3', 'a', 0};  // the screen font's capital delta and "a"
     return -dimension_text_box(delta_a)[1];
 }
+
+// The screen font's capital delta and "h", the label of the horizontal load's height.
+const char kDeltaH[] = {'\xA3', 'h', 0};
 
 // The reaches of a side's load and of the dimensions below its member (see Pixel_Reach).
 void load_reaches(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, const Extents &e, Pixel_Reaches &p) {
@@ -404,6 +431,15 @@ void load_reaches(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, const 
         if (!g_view.node_forces) label(x_L, d * c.alpha, d > 0);
         label(x_L - d * ell * c.sa, d * c.alpha + kPi / 2, true);
     }
+    // the height of the horizontal load: its line 10 px beyond the load point with ticks 10 px either
+    // way, the label 4 px right of the line
+    if (g_view.h[i] > 0.1) {
+        const int dh = dimension_text_box(kDeltaH)[2];
+        if (c.sigma > 0)
+            p.right.add(10 + std::max(10, 4 + dh) + 1, e.W - x_L);
+        else
+            p.left.add(21, x_L);
+    }
     // the load-introduction length 30 px inside the member, its ticks 10 px further
     if (!carrier || g_view.has_rib[i]) p.bottom.add(41.0, below);
     // below an end plate its thickness and the bracket's length, ticks 30 px below its edge, and the
@@ -423,21 +459,22 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
         if (!drawn[i]) continue;
         const Sketch_Conn_Side &c = sides[i];
         top = top < 0 ? e.T[i] : std::min(top, e.T[i]);
-        if (c.type != ANSCHLUSS_END_PLATE) continue;
+        if (!end_chain(c)) continue;
+        const bool plate = c.type == ANSCHLUSS_END_PLATE;
         // the member's free end, in mm from the drawing's edge on its side, and the face view's
         // width there (none on the overview)
         const double end = c.t_p + c.S->haunch_length;
         const double F = i == 0 ? e.W - e.x_E : e.w_L;
-        const int labels = g_view.overview ? 0 : face_label_reach(*c.S);
+        const int labels = g_view.overview || !plate ? 0 : face_label_reach(*c.S);
         const int tp = dimension_text_box("tp")[2];
         // the left side's face lies the column's depth left of the reference line of a two-sided one
         const double face = e.A - (i == 1 && g.sides == ANSCHLUSS_SIDES_BOTH && c.column ? c.h_c : 0.0);
-        // the row chain stands between the free end and the face view, which moves outwards by what
-        // the chain needs beyond the gap between them (see face_view_shift); the view's labels
-        // stand beyond its centre
+        // the chain stands between the free end and the face view, which moves outwards by what the
+        // chain needs beyond the gap between them (see face_view_shift); the view's labels stand
+        // beyond its centre
         Pixel_Reach &out = i == 0 ? p.right : p.left, &in = i == 0 ? p.left : p.right;
         const double gap = (i == 0 ? e.W - e.A : face) - end - F;
-        const double chain = (i == 0 ? 10 : 30) + chain_clearance(c);
+        const double chain = end_chain_line(c) + chain_clearance(c);
         out.add(chain, gap);
         if (labels > 0) {
             out.add(chain + labels, gap + F / 2);
@@ -445,9 +482,9 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
         }
         // "tp" stands beside the plate's face, over the column: left of the right side's face (20 px
         // from it), right of the left side's (10 px from it)
-        if (i == 0)
+        if (plate && i == 0)
             in.add(21.0, face);
-        else
+        else if (plate)
             in.add(11.0 + tp, e.W - face);
     }
     if (top >= 0) p.top = {32.0 + label_ascent() + 1, top};
@@ -459,7 +496,7 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
     // labels) stand below it
     for (int i = 0; i < 2 && !g_view.overview; ++i) {
         const Sketch_Conn_Side &c = sides[i];
-        if (!drawn[i] || !c.haunch || !(c.h_v > 0.1)) continue;
+        if (!drawn[i] || !c.haunch || !(c.h_v > 0.1) || Sketch_Conn_Whole_Face_Section(c)) continue;
         if (c.S->haunch_web_thickness < 0.001 || c.S->haunch_flange_width < 0.001) continue;  // no section drawn
         const bool both = c.S->haunch_both_flanges != 0;
         const double plate = c.type == ANSCHLUSS_END_PLATE ? c.t_p / c.ca : 0.0;
@@ -474,10 +511,10 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
 // keeps its labels and ticks off the view: what the chain needs beyond the gap between the chain
 // and the view as they are drawn (the fit keeps as many pixels at the drawing's edge).
 int face_view_shift(const Sketch_Conn_Side &c) {
-    if (g_view.overview || !c.bracket || c.type != ANSCHLUSS_END_PLATE) return 0;
+    if (g_view.overview || !c.bracket || !end_chain(c)) return 0;
     const int x_m = c.x0 + 10;
-    // the chain's line, as Sketch_Conn_Plate_Chains draws it
-    const int x_o = c.x_r + c.sigma * (c.px(c.t_p) + c.px(c.S->haunch_length)) + (c.index == 0 ? 10 : -30);
+    // the chain's line, as Sketch_Conn_Plate_Chains and the welded side's dimensions draw it
+    const int x_o = c.x_r + c.sigma * (c.px(c.t_p) + c.px(c.S->haunch_length) + end_chain_line(c));
     const int v =
         c.index == 0 ? x_o + chain_clearance(c) - (x_m + c.px(c.x_E)) : x_m + c.px(c.w_L) - (x_o - chain_clearance(c));
     return std::clamp(v, 0, 10000);

@@ -262,11 +262,14 @@ void member_section(const Sketch_Conn_Side &c, int X_c) {
     const Anschluss_Side &S = *c.S;
     Profile_Record p;
     Profile_Copy(&face_section(c), &p);
-    if (std::fabs(c.alpha) > 1e-9) p.h /= c.ca;
+    // the whole section at the face is drawn as it is; the member's own along the face, with the
+    // haunch under it (and over it, with both flanges haunched)
+    const bool whole = Sketch_Conn_Whole_Face_Section(c);
+    if (!whole && std::fabs(c.alpha) > 1e-9) p.h /= c.ca;
     const bool both = c.haunch && S.haunch_both_flanges;
-    Screen_Section_Request r = section_request(c, &p, X_c, c.y_r + (both ? c.px(c.h_v) : 0));
+    Screen_Section_Request r = section_request(c, &p, X_c, c.y_r + (both && !whole ? c.px(c.h_v) : 0));
     ScreenPic_Section(&r, 0);
-    if (!S.haunched || !(c.h_v > 0.1)) return;
+    if (whole || !S.haunched || !(c.h_v > 0.1)) return;
     Profile_Record v;
     Profile_Clear(&v);
     v.type = PROFILE_T;
@@ -534,6 +537,12 @@ void tension_plate_bolts(const Sketch_Conn_Side &c, int X_c) {
 }
 
 } // namespace
+
+bool Sketch_Conn_Whole_Face_Section(const Sketch_Conn_Side &c) {
+    const double h = c.S->face_section.h;
+    const bool both = c.haunch && c.S->haunch_both_flanges;
+    return h > 0.001 && h >= c.d_f + (both ? 2 : 1) * c.h_v - 0.5;
+}
 
 void Sketch_Conn_Face_View(const Sketch_Conn_Side &c) {
     const double W = view_width(c);

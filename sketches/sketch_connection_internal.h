@@ -134,6 +134,11 @@ void Sketch_Conn_Dimensions(const Sketch_Conn_Side &c);
 void Sketch_Conn_System_Points(const Sketch_Conn_Side &c);
 // Pass 2: the face view of the side with its width dimensions.
 void Sketch_Conn_Face_View(const Sketch_Conn_Side &c);
+// Whether the side's face section is its whole section at the connection face, as the data check
+// derives it (the member's section along the inclined face, with the haunch): as deep as the
+// member along the face and the haunch. Else it is the member's own, and the face view draws the
+// haunch's section under it.
+bool Sketch_Conn_Whole_Face_Section(const Sketch_Conn_Side &c);
 // Pass 2 of a splice with cover plates: the flange sets under their captions below the drawing's
 // bottom edge y1, centred on the joint at x_j; returns the list's lower end (y1 without a set).
 int Sketch_Conn_Flange_Set_List(const Sketch_Conn_Side &c, int x_j, int y1);

@@ -12,6 +12,7 @@
 
 #include "anschluss_record.h"
 #include "anschluss_services.h"
+#include "bracket_record.h"
 #include "gfx_colours.h"
 #include "konsole_checks.h"
 #include "plat_cp850.h"
@@ -26,6 +27,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -301,6 +303,132 @@ TEST(ExampleScreenSketchLabels, NoLabelOnAnotherOrOnLineArtAndAllInsideTheFrame)
     }
     unsetenv("DATA");
     Profile_Page_Reset_State();
+    plat::headless::end_test();
+}
+
+namespace {
+
+// A rolled I section of the sizes given, built as the profile page builds a library section.
+Profile_Record i_section(const char *name, double h, double t_w, double b, double t_f, double r) {
+    Profile_Record p;
+    Profile_Clear(&p);
+    Mat_Init(&p.mat);
+    p.type = PROFILE_I, p.rolled = 1, p.origin = PROFILE_ORIGIN_LIBRARY;
+    p.h = h, p.t_w = t_w, p.b_o = p.b_u = b, p.t_o = p.t_u = t_f, p.r_top = p.r_bottom = r;
+    std::snprintf(p.name, sizeof p.name, "%-*s", PROFILE_NAME_LEN, name);
+    Profile_Build(&p, nullptr, 0, "");
+    return p;
+}
+
+// A new component as the program starts it, with its column and its right bracket chosen and
+// nothing else entered: welded, no length, the load at the face, no load carrier.
+void new_bracket(Konsole_Record *r, const Profile_Record &column, const Profile_Record &bracket) {
+    Konsole_Defaults_New(r);
+    Profile_Copy(&column, &r->data.column);
+    Profile_Copy(&bracket, &r->data.side[0].bracket);
+}
+
+// Draws the record's sketch as the connection page, the general page or sketchview does and finds
+// every piece of line art, every dimension's end and every text inside the sketch's frame, and the
+// frame inside the rectangle it was given.
+void expect_inside(Konsole_Record *r, int overview, int w, int h, bool keep_height, const std::string &what) {
+    SCOPED_TRACE(what);
+    Konsole_Derive_And_Check(r);
+    auto owned = std::make_unique<Anschluss_Record>();
+    Anschluss_Record &c = *owned;
+    Anschluss_Init_Record(&c);
+    Konsole_Fill_Connection_Record(&r->data, &c.geometry);
+    Konsole_Sketch_Rows_On_Plate(&r->data, &c.geometry);
+    Konsole_Set_Sketch_Views(&r->data);
+    const int shown = Konsole_Sketch_Shown_Side(&r->data, r->data.sides);
+    ASSERT_GE(shown, 0);
+    plat::script_reset(w + 40, h + 40);
+    Gfx_Init_Screen_Colours();
+    Sketch_Set_Screen_Colours(overview, shown);
+    Sketch_Set_Keep_Height(keep_height ? 1 : 0);
+    plat::clear_texts_drawn();
+    plat::draw_log_start();
+    const int used = Sketch_Connection_Screen(10, 10, w, h, 0.0, &c.geometry);
+    plat::draw_log_stop();
+    Sketch_Set_Keep_Height(0);
+    ASSERT_GT(used, 0);
+    std::vector<OliOp> texts;
+    for (const plat::Drawn_Text &t : plat::texts_drawn())
+        if (t.text.find_first_not_of(' ') != std::string::npos) texts.push_back(text_op(t));
+    const OliBox frame = frame_of(plat::draw_log());
+    ASSERT_GT(frame.x2, frame.x1) << "no frame drawn";
+    EXPECT_TRUE(inside(OliBox{10 * kCm, 10 * kCm, w * kCm, h * kCm}, frame));
+    expect_inside_frame(plat::draw_log(), texts, frame);
+    Anschluss_Release_Record(&c);
+}
+
+}  // namespace
+
+// The sketch of a bracket keeps all it draws inside its frame (the load's arrows with their labels
+// too) for the new component's welded bracket and for designs from there: bolted, haunched,
+// inclined, with the horizontal load above the bracket or node loads, a load carrier, a bracket
+// deeper than the column, the shortest and the longest brackets; at the connection page's sizes,
+// on the general page and in sketchview's window at its first size.
+TEST(ExampleScreenSketchLabels, EverythingOfANewBracketInsideTheFrame) {
+    plat::headless::begin_test(0);
+    const Profile_Record he100a = i_section("HE100A", 96, 5, 100, 8, 12);
+    const Profile_Record he280a = i_section("HE280A", 270, 8, 280, 13, 24);
+    const Profile_Record he500a = i_section("HE500A", 490, 12, 300, 23, 27);
+    struct Case {
+        const char *name;
+        const Profile_Record *column, *bracket;
+        std::function<void(Konsole_Record &, Konsole_Side_Record &)> edit;
+    };
+    const Case cases[] = {
+        {"new", &he280a, &he280a, nullptr},
+        {"new, deep bracket on a small column", &he100a, &he500a, nullptr},
+        {"new, node loads", &he280a, &he280a,
+         [](Konsole_Record &r, Konsole_Side_Record &) { r.node_forces_given = 1; }},
+        {"load 200 above the bracket", &he100a, &he500a,
+         [](Konsole_Record &, Konsole_Side_Record &s) { s.L_k = 400, s.a = 300, s.h = 200; }},
+        {"rising bracket, load above it", &he100a, &he500a,
+         [](Konsole_Record &, Konsole_Side_Record &s) {
+             s.alpha_b = s.alpha_v = 30, s.L_k = 600, s.a = 400, s.h = 100;
+         }},
+        {"falling bracket", &he100a, &he500a,
+         [](Konsole_Record &, Konsole_Side_Record &s) { s.alpha_b = s.alpha_v = -30, s.L_k = 600, s.a = 400; }},
+        {"rising haunched bracket", &he280a, &he280a,
+         [](Konsole_Record &, Konsole_Side_Record &s) {
+             s.alpha_b = 15, s.alpha_v = 30, s.t_w_v = 10, s.b_f_v = 200, s.t_f_v = 15, s.L_k = 500, s.a = 300;
+         }},
+        {"haunched", &he280a, &he280a,
+         [](Konsole_Record &, Konsole_Side_Record &s) {
+             s.alpha_v = 20, s.t_w_v = 10, s.b_f_v = 200, s.t_f_v = 15, s.L_k = 500, s.a = 400;
+         }},
+        {"load carrier", &he280a, &he280a,
+         [](Konsole_Record &, Konsole_Side_Record &s) {
+             s.L_k = 300, s.a = 150, s.s_s = 100;
+             s.carrier = i_section("IPE200", 200, 5.6, 100, 8.5, 12);
+             s.carrier_switch = 1;
+         }},
+        {"bolted", &he280a, &he280a,
+         [](Konsole_Record &, Konsole_Side_Record &s) {
+             s.conn_type = KONSOLE_BOLTED, s.L_k = 300, s.a = 200;
+             s.end_plate.t = 20, s.end_plate.b = 280, s.end_plate.l = 310, s.h_p_o = 20, s.h_p_u = 20;
+             s.e_2 = 50, s.e_o = 70, s.rows = 3, s.spacing[0] = s.spacing[1] = 85;
+             Bolt_Init(&s.bolt);
+         }},
+        {"L_k 100000", &he280a, &he280a, [](Konsole_Record &, Konsole_Side_Record &s) { s.L_k = 100000, s.a = 50000; }},
+        {"L_k 100000, load at its end 1000 above it", &he280a, &he280a,
+         [](Konsole_Record &, Konsole_Side_Record &s) { s.L_k = 100000, s.a = 100000, s.h = 1000; }},
+    };
+    for (const Case &c : cases) {
+        auto r = std::make_unique<Konsole_Record>();
+        new_bracket(r.get(), *c.column, *c.bracket);
+        if (c.edit) c.edit(*r, r->data.side[0]);
+        for (const auto &s : {std::pair{600, 420}, std::pair{760, 520}, std::pair{1000, 700}})
+            expect_inside(r.get(), 0, s.first, s.second, false,
+                          std::string(c.name) + " at " + std::to_string(s.first) + "x" + std::to_string(s.second));
+        expect_inside(r.get(), 1, 430, 470, false, std::string(c.name) + " overview");
+        // sketchview at 640 x 480: its sketch ends above the footer and fills the window's height
+        expect_inside(r.get(), 0, 630, 452, true, std::string(c.name) + " in sketchview");
+        Konsole_Free_Record(r.get());
+    }
     plat::headless::end_test();
 }
 
