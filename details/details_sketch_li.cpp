@@ -601,15 +601,22 @@ void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Fra
         placed.push_back(b);
         const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
         if (leader) {
-            // from the dot's edge to a little short of the nearest point of the number's box
+            // from the dot's edge to a little short of the nearest point of the number's box; in
+            // the plot file only, as the list's renderer draws the leader of a number where it
+            // finally stands
             const double nx = std::fmin(std::fmax(pts[i].x, b.x1), b.x2),
                          ny = std::fmin(std::fmax(pts[i].y, b.y1), b.y2);
             const double dx = nx - pts[i].x, dy = ny - pts[i].y, len = std::hypot(dx, dy);
+            Plot_Push_Stream(nullptr);
             if (len > 1.5 * f.u)
                 Gfx_Plot_Coloured_Line(pts[i].x + dx / len * f.u, pts[i].y + dy / len * f.u, nx - dx / len * 0.3 * f.u,
                                        ny - dy / len * 0.3 * f.u, BLUE, 1);
             Gfx_Select_Plot_Colour(BLUE);
+            Plot_Pop_Stream();
         }
+        // the list's renderer keeps the number beside its dot, off the line art the sketch does
+        // not place it by
+        Plot_Text_Names_Point(pts[i].x, pts[i].y, f.u / 2);
         Plot_Text_Printf(cx, cy, 4, 4, "%s", pts[i].text);
     }
     Gfx_Select_Plot_Colour(BLACK);

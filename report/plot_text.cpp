@@ -12,6 +12,7 @@
 #include "plot_stream.h"
 #include "num_constants.h"
 
+#include <cmath>
 #include <cstdarg>
 #include <cstring>
 
@@ -63,6 +64,13 @@ void Plot_Text_Plain(double x, double y, const char *text) {
         Io_Printf_If_Open(s.stream, "\n");
     }
     Plot_File_Text(x, y, 7, text, 0, 0, 0);
+}
+
+void Plot_Text_Names_Point(double x, double y, double radius) {
+    const Plot_State_Record &s = Plot_State;
+    if (!s.stream) return;
+    Plane_Transform_Points(&x, &y, 1, 0, 0, s.rotation, 1);
+    Io_Printf_If_Open(s.stream, " 80 %lf %lf %lf\n", x * s.x_scale, y * s.y_scale, radius * std::fabs(s.x_scale));
 }
 
 void Plot_Text_Centred(double x, double y, const char *text) { plot_fixed(x, y, 210, 5, 0, text); }

@@ -16,6 +16,10 @@ void Plot_Text_Left_Middle(double x, double y, const char *text);
 void Plot_Text_Right_Middle(double x, double y, const char *text);
 void Plot_Text_Printf(double x, double y, int horizontal, int vertical, const char *fmt, ...)
     __attribute__((format(printf, 5, 6)));
+// Tells the list that the next text names the point x, y, a dot of the given radius (record 80,
+// in the list only): its renderer keeps such a text nearer its point than any other named point of
+// the block and joins it to the dot by a leader where it stands off it.
+void Plot_Text_Names_Point(double x, double y, double radius);
 void Plot_Text_Angle(double x, double y, const char *text);
 void Plot_Text_Angle_Left(double x, double y, const char *text);
 void Plot_Text_Angle_Printf(double x, double y, int horizontal, int vertical, const char *fmt, ...)

@@ -29,7 +29,8 @@ std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t f
 // distance (up, down, left or right on the page, at most a few of its own heights, so that it
 // stays beside the point it names) that clears every earlier text and every mark; a text that
 // cannot be cleared within that reach stays where it was. With AREA a text moves only within it
-// (or the part beyond it where the writer set the text). Returns the texts moved.
+// (or the part beyond it where the writer set the text). A text that names a point is left to
+// OliRender_Keep_Off_Ink. Returns the texts moved.
 int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr);
 
 // The area a drawing text's glyphs cover: from the top of its capitals to its baseline (to the
@@ -61,5 +62,10 @@ bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);
 // line art of the block is then drawn
 // first, the grounds and leaders after it and every text last, so that a ground never hides a
 // label. A label moves only within AREA, when given (the drawing's rectangle on the page), or the
-// part beyond it where the writer set the label. Returns the texts moved or grounded.
+// part beyond it where the writer set the label. A text that names a point (`names_point`) is
+// placed about its point instead: beside its dot, its middle nearer that point than any other
+// named point of the block, off ink, marks and labels, on a white ground where only line art leaves
+// room, or farther out, with a thin leader from the dot's edge where it stands off; where the
+// dots crowd so that no place is nearer its own dot, where it comes nearest to that.
+// Returns the texts moved or grounded.
 int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr);

@@ -148,6 +148,10 @@ struct OliOp {
     int item = -1;  // index of the document item that produced the op
     int line = -1;  // Text, Placeholder: the visual line it belongs to (its runs and scripts share it)
     bool follows = false;  // Text of a drawing: part of the text before it (a force's index), kept with it
+    // Text of a drawing that names a point of it (a numbered dot): the point and the dot's radius,
+    // in the same frame as x and y
+    bool names_point = false;
+    double point_x = 0, point_y = 0, point_r = 0;
     int source_line = 0;   // a paragraph line's ops: the 1-based line of the list file it shows (0: none)
     std::string copy;      // Text: what text tools copy for it where that differs from `text` (an
                            // exponent written out: "²", "^(1/2)"); empty: the text itself

@@ -37,7 +37,7 @@ TEST(DesignCorpus, DrawingsKeepOffTheTextAndTheirLabelsOffInkAndEachOther) {
         ASSERT_FALSE(doc.broken) << doc.stop_reason;
         const OliLayout layout = OliRender_Layout(doc);
         ASSERT_GT(layout.pages.size(), 2u);
-        example_components::expect_clean_drawings(l.oli, d.name, d.open_marks);
+        example_components::expect_clean_drawings(l.oli, d.name, d.open_marks, d.open_points);
         const std::vector<std::string> text = test_support::overlapping_words(
             layout, [](const OliWord &a, const OliWord &b) { return !a.label && !b.label; });
         EXPECT_TRUE(text.empty()) << joined(text);

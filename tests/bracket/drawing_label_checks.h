@@ -4,8 +4,8 @@
 // lies on a mark of its drawing (the weld triangle on the digit of "a4", "M20" on the bolt heads)
 // nor on its line art (a line, a hatch, a solid area) unless a white ground drawn over that line
 // art masks it, no two labels along one line stand closer than a blank (they would read as one
-// word), a force's index stays with its letter, and every symbol picture the list places is
-// drawn, none left as a framed name.
+// word), a numbered point's number stands beside its dot or is led to it, a force's index stays
+// with its letter, and every symbol picture the list places is drawn, none left as a framed name.
 #pragma once
 
 #include "vexogrft_labels.h"
@@ -24,7 +24,7 @@ namespace example_components {
 // What the check looked at: drawings with more than one label, marks, pieces of line art, and
 // labels that stand on a white ground.
 struct Drawing_Counts {
-    int drawings = 0, marks = 0, inks = 0, grounds = 0;
+    int drawings = 0, marks = 0, inks = 0, grounds = 0, numbered_points = 0;
 };
 
 inline bool overlap(const OliBox &a, const OliBox &b) {
@@ -37,14 +37,105 @@ inline bool inside(const OliBox &outer, const OliBox &inner) {
     return outer.x1 <= inner.x1 + e && inner.x2 <= outer.x2 + e && outer.y1 <= inner.y1 + e && inner.y2 <= outer.y2 + e;
 }
 
-// `open_marks`: labels known to stand on a mark of their drawing still (a fault not mended yet);
-// each must still be found there, so that the entry goes when the fault does.
+inline double from_point(const OliBox &b, double x, double y) {
+    return std::hypot(std::max({0.0, b.x1 - x, x - b.x2}), std::max({0.0, b.y1 - y, y - b.y2}));
+}
+
+// The numbered points of a drawing (the notch points of a fatigue sketch): solid dots, each with a
+// ring drawn round it in one colour other than black (a dimension's end dots and figures), and,
+// in the same colour, the numbers ("7", "8,9") that the drawing writes in the order of its
+// dots, counting up, dots that coincide carrying one number. Each number's middle stands nearer its
+// own dot than any other, and one that stands farther than its own height from its dot has a leader that ends at the
+// dot and at the number. Returns the numbers looked at.
+// `open`: numbers known to stand nearer another dot still (a fault not mended yet), each marked in
+// `open_found` when found so.
+inline int expect_numbers_beside_points(const std::vector<OliOp> &block, const std::string &where,
+                                        const std::vector<std::string> &open = {},
+                                        std::vector<bool> *open_found = nullptr) {
+    struct Dot {
+        double x, y, r;
+    };
+    auto numeric = [](const std::string &t) {
+        return !t.empty() && t.find_first_not_of("0123456789,") == std::string::npos && t.front() != ',';
+    };
+    std::map<unsigned, std::vector<Dot>> dots;  // by the colour of the ring drawn round each
+    std::map<unsigned, std::vector<const OliOp *>> numbers;
+    for (size_t i = 0; i < block.size(); ++i) {
+        const OliOp &op = block[i];
+        if (op.kind == OliOpKind::Text && !op.mono && numeric(op.text)) numbers[op.rgb].push_back(&op);
+        if (op.kind != OliOpKind::Polygon || op.pts.size() < 32 || !(op.fill == 1 || op.fill >= 55)) continue;
+        double x1 = 1e9, y1 = 1e9, x2 = -1e9, y2 = -1e9;
+        for (size_t k = 0; k + 1 < op.pts.size(); k += 2)
+            x1 = std::min(x1, op.pts[k]), x2 = std::max(x2, op.pts[k]), y1 = std::min(y1, op.pts[k + 1]),
+            y2 = std::max(y2, op.pts[k + 1]);
+        if (x2 - x1 > 0.2 || std::fabs((x2 - x1) - (y2 - y1)) > 0.01) continue;
+        const Dot d{(x1 + x2) / 2, (y1 + y2) / 2, (x2 - x1) / 2};
+        const OliOp *ring = i + 1 < block.size() ? &block[i + 1] : nullptr;
+        if (!ring || ring->kind != OliOpKind::Line || std::fabs(std::hypot(ring->x - d.x, ring->y - d.y) - d.r) > 0.01)
+            continue;
+        std::vector<Dot> &same = dots[ring->rgb];
+        const bool joined =
+            std::any_of(same.begin(), same.end(), [&](const Dot &o) { return std::hypot(o.x - d.x, o.y - d.y) < d.r; });
+        if (!joined) same.push_back(d);
+    }
+    int looked = 0;
+    for (const auto &[rgb, nums] : numbers) {
+        const auto found = dots.find(rgb);
+        if (rgb == 0 || found == dots.end()) continue;  // black: a dimension's figures and end dots
+        // the points' numbers count up in the order of the dots (the ends of weld lines numbered
+        // 0 and 1 are no such points)
+        bool rising = true;
+        for (size_t i = 1; i < nums.size(); ++i)
+            rising = rising && std::stoi(nums[i]->text) > std::stoi(nums[i - 1]->text);
+        if (!rising) continue;
+        const std::vector<Dot> &pts = found->second;
+        EXPECT_EQ(nums.size(), pts.size()) << where << ": numbers and numbered dots";
+        if (nums.size() != pts.size()) continue;
+        for (size_t i = 0; i < nums.size(); ++i) {
+            ++looked;
+            const OliBox b = OliRender_Text_Box(*nums[i]);
+            const Dot &own = pts[i];
+            const double d_own = from_point(b, own.x, own.y);
+            // nearer from the number's middle: a number beside two dots one above the other names
+            // the one level with it
+            const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+            const auto known = std::find(open.begin(), open.end(), nums[i]->text);
+            for (size_t j = 0; j < pts.size(); ++j) {
+                if (j == i || std::hypot(cx - pts[j].x, cy - pts[j].y) > std::hypot(cx - own.x, cy - own.y)) continue;
+                if (known != open.end() && open_found) {
+                    (*open_found)[static_cast<size_t>(known - open.begin())] = true;
+                    continue;
+                }
+                ADD_FAILURE() << where << ": \"" << nums[i]->text << "\" stands nearer the dot of \"" << nums[j]->text
+                              << "\"";
+            }
+            if (d_own <= b.y2 - b.y1) continue;
+            const bool leader = std::any_of(block.begin(), block.end(), [&](const OliOp &l) {
+                if (l.kind != OliOpKind::Line) return false;
+                for (int e = 0; e < 2; ++e) {
+                    const double ax = e ? l.x2 : l.x, ay = e ? l.y2 : l.y, bx = e ? l.x : l.x2, by = e ? l.y : l.y2;
+                    if (std::hypot(ax - own.x, ay - own.y) <= own.r + 0.02 && from_point(b, bx, by) <= 0.05)
+                        return true;
+                }
+                return false;
+            });
+            EXPECT_TRUE(leader) << where << ": \"" << nums[i]->text << "\" stands " << d_own
+                                << " cm off its dot without a leader to it";
+        }
+    }
+    return looked;
+}
+
+// `open_marks`: labels known to stand on a mark of their drawing still, `open_points`: numbers
+// known to stand nearer another numbered dot than their own (faults not mended yet); each must
+// still be found so, so that the entry goes when the fault does.
 inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *which,
-                                            const std::vector<std::string> &open_marks = {}) {
-    std::vector<bool> open_found(open_marks.size(), false);
+                                            const std::vector<std::string> &open_marks = {},
+                                            const std::vector<std::string> &open_points = {}) {
+    std::vector<bool> open_found(open_marks.size(), false), points_found(open_points.size(), false);
     const OliLayout lay = OliRender_Layout(OliRender_Read(oli));
     EXPECT_FALSE(lay.pages.empty()) << which;
-    int drawings = 0, marks = 0, inks = 0, grounds = 0;
+    int drawings = 0, marks = 0, inks = 0, grounds = 0, numbered = 0;
     for (size_t p = 0; p < lay.pages.size(); ++p) {
         std::map<int, std::vector<const OliOp *>> by_block;
         std::map<int, std::vector<OliOp>> ops_of;
@@ -60,6 +151,8 @@ inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *
         for (const auto &[item, texts] : by_block) {
             drawings += texts.size() > 1;
             const std::vector<OliOp> &block = ops_of[item];
+            numbered += expect_numbers_beside_points(block, std::string(which) + " p" + std::to_string(p + 1),
+                                                     open_points, &points_found);
             const std::vector<OliBox> marks_here = OliRender_Marks(block);
             marks += static_cast<int>(marks_here.size());
             const std::vector<OliInk> ink = OliRender_Ink(block);
@@ -132,7 +225,10 @@ inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *
     for (size_t k = 0; k < open_marks.size(); ++k)
         EXPECT_TRUE(open_found[k]) << which << ": \"" << open_marks[k]
                                    << "\" no longer on a mark: drop it from the open list";
-    return Drawing_Counts{drawings, marks, inks, grounds};
+    for (size_t k = 0; k < open_points.size(); ++k)
+        EXPECT_TRUE(points_found[k]) << which << ": \"" << open_points[k]
+                                     << "\" no longer nearer another dot: drop it from the open list";
+    return Drawing_Counts{drawings, marks, inks, grounds, numbered};
 }
 
 }  // namespace example_components

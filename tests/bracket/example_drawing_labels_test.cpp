@@ -21,6 +21,7 @@ TEST(ExampleDrawingLabels, NoLabelOnAnotherOrOnLineArtAndEveryPictureDrawn) {
         EXPECT_GT(n.marks, 20) << which;   // weld triangles and bolts were looked at
         EXPECT_GT(n.inks, 500) << which;   // and the line art
         EXPECT_GT(n.grounds, 0) << which;  // some labels stand on white ground
+        EXPECT_GT(n.numbered_points, 20) << which;  // the fatigue sketches' numbers were paired with their dots
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -515,6 +516,111 @@ TEST(OliLabels, LabelsKeepOffTheLineArt) {
     const OliBox moved = OliRender_Text_Box(edge.back());
     EXPECT_GE(moved.x1, area.x1 - 1e-9);
     EXPECT_LE(moved.y2, area.y2 + 1e-9);
+}
+
+}  // namespace BRACKET_TEST_FILE_ID
+
+namespace BRACKET_TEST_FILE_ID {
+
+namespace {
+
+// A drawing of the list with numbered dots: each dot a solid circle of radius 0.05 cm, its number
+// written where WRITTEN gives, told to name the dot (record 80) when NAMED.
+struct Numbered_Dot {
+    double x, y;
+    const char *number;
+    double written_x, written_y;
+};
+
+std::string numbered_drawing(const std::string &art, const std::vector<Numbered_Dot> &dots, bool named) {
+    std::string s = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 6 0\n 4 1\n50 0 0 0\n" + art + "50 30 30 255\n 20 64\n";
+    char buf[128];
+    for (const Numbered_Dot &d : dots) {
+        s += " 18 32";
+        for (int k = 0; k < 32; ++k) {
+            std::snprintf(buf, sizeof buf, " %f %f", d.x + 0.05 * std::cos(k * M_PI / 16),
+                          d.y + 0.05 * std::sin(k * M_PI / 16));
+            s += buf;
+        }
+        s += "\n";
+    }
+    for (const Numbered_Dot &d : dots) {
+        std::snprintf(buf, sizeof buf, " 80 %f %f 0.05\n", d.x, d.y);
+        if (named) s += buf;
+        std::snprintf(buf, sizeof buf, " 9 %f %f %f %f 210 \xAE%s\xAF\n", d.written_x, d.written_y, d.written_x,
+                      d.written_y, d.number);
+        s += buf;
+    }
+    return s + " -1\n";
+}
+
+}  // namespace
+
+// A number that names a dot ends beside it, its middle nearer its own dot than any other, off the
+// line art or on a white ground, and where it stands off farther than its height a leader joins
+// it to the dot (none right beside it). Two dots one above the other at a flange under a hatched plate (the number of
+// the upper one written up and to the right, over the hatch), and three dots in a row on a line with their numbers
+// written on the line.
+TEST(OliLabels, NumbersStandBesideTheDotsTheyName) {
+    const std::string plate = " 20 26\n 18 4 0 1 10 1 10 2 0 2\n 20 1\n 18 4 0 2 10 2 10 2.3 0 2.3\n";
+    const std::string row_line = " 1 0 3 10 3\n";
+    struct Case {
+        const char *what;
+        std::string art;
+        std::vector<Numbered_Dot> dots;
+    };
+    const Case cases[] = {
+        {"one above the other", plate, {{5, 2, "21", 4.55, 2.2}, {5, 1.89, "22", 5.45, 1.45}}},
+        {"in a row", row_line, {{4, 3, "1", 4.25, 3}, {4.6, 3, "2", 4.85, 3}, {5.2, 3, "3", 5.45, 3}}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const OliLayout lay = OliRender_Layout(OliRender_Read(numbered_drawing(c.art, c.dots, true)));
+        ASSERT_EQ(lay.pages.size(), 1u);
+        const std::vector<OliOp> &ops = lay.pages[0].ops;
+        std::vector<const OliOp *> numbers;
+        for (const OliOp &op : ops)
+            if (op.kind == OliOpKind::Text && op.names_point) numbers.push_back(&op);
+        ASSERT_EQ(numbers.size(), c.dots.size());
+        const std::vector<OliInk> ink = OliRender_Ink(ops);
+        for (size_t i = 0; i < numbers.size(); ++i) {
+            const OliOp &t = *numbers[i];
+            SCOPED_TRACE(t.text);
+            EXPECT_EQ(t.text, c.dots[i].number);
+            const OliBox b = OliRender_Text_Box(t);
+            const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
+            EXPECT_NEAR(t.point_r, 0.05, 1e-6);
+            for (size_t j = 0; j < numbers.size(); ++j) {
+                if (j == i) continue;
+                EXPECT_GT(std::hypot(cx - numbers[j]->point_x, cy - numbers[j]->point_y),
+                          std::hypot(cx - t.point_x, cy - t.point_y));
+            }
+            const double off = std::hypot(std::max({0.0, b.x1 - t.point_x, t.point_x - b.x2}),
+                                          std::max({0.0, b.y1 - t.point_y, t.point_y - b.y2}));
+            const bool led = std::any_of(ops.begin(), ops.end(), [&](const OliOp &l) {
+                return l.kind == OliOpKind::Line && l.width == 0.01 &&
+                       std::hypot(l.x - t.point_x, l.y - t.point_y) <= t.point_r + 0.02 &&
+                       std::hypot(std::max({0.0, b.x1 - l.x2, l.x2 - b.x2}),
+                                  std::max({0.0, b.y1 - l.y2, l.y2 - b.y2})) <= 0.05;
+            });
+            // a leader beyond its height; none right beside the dot
+            EXPECT_TRUE(led || off <= b.y2 - b.y1) << off;
+            EXPECT_TRUE(!led || off >= (b.y2 - b.y1) / 2) << off;
+            const bool grounded = std::any_of(ops.begin(), ops.end(), [&](const OliOp &g) {
+                return g.kind == OliOpKind::Rect && g.fill == 0 && g.x <= b.x1 && b.x2 <= g.x2 && g.y <= b.y1 &&
+                       b.y2 <= g.y2;
+            });
+            for (const OliInk &k : ink) {
+                if (ops[k.op].width == 0.01 || !OliRender_Ink_Meets(k, OliRender_Ink_Box(t))) continue;
+                EXPECT_TRUE(grounded);
+            }
+        }
+    }
+    // A list written before numbers named their dots reads as it did: no text names a point.
+    const OliLayout old = OliRender_Layout(OliRender_Read(numbered_drawing(plate, cases[0].dots, false)));
+    ASSERT_EQ(old.pages.size(), 1u);
+    EXPECT_TRUE(
+        std::none_of(old.pages[0].ops.begin(), old.pages[0].ops.end(), [](const OliOp &op) { return op.names_point; }));
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

@@ -10,6 +10,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -196,6 +197,11 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const Oli
     for (const Unit &u : label_units(ops, first)) {
         const OliOp &op = ops[u.ops.front()];
         const OliBox box = u.box;
+        // a number that names a point finds its place about that point off the line art too
+        if (op.names_point) {
+            placed.push_back(box);
+            continue;
+        }
         // No move goes farther than the reach, so only the earlier labels and the marks that
         // come within the reach of the box can be met: the others are left out of the search.
         const double reach = std::max(kReachMin, kReachEm * op.size);
@@ -262,6 +268,14 @@ constexpr double kCloseReachEm = 3.0;  // farthest move apart from a label too c
 constexpr double kCloseFarEm = 6.0;    // farther out, with a leader back, where nothing nearer is free
 constexpr double kWordGapEm = 0.3;  // least gap, in ems, between two labels on one line
 constexpr double kInkClear = 0.03;   // cm kept between a moved label's glyphs and the line art
+constexpr double kBesideEm = 0.6;    // a number this near its dot (from the dot's edge) needs no leader
+constexpr double kPointGapEm = 0.15;  // least gap between a dot and its number
+constexpr double kNearerBy = 0.01;    // cm by which a number stands nearer its own point than another
+
+// Distance from a point to a box (0 inside).
+double from_point(const OliBox &b, double x, double y) {
+    return std::hypot(std::max({0.0, b.x1 - x, x - b.x2}), std::max({0.0, b.y1 - y, y - b.y2}));
+}
 
 // Ink a reader sees: a colour darker than middle grey (as it prints in black and white).
 bool dark(unsigned rgb) {
@@ -515,9 +529,39 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     Cell_Index ink_cells(extent, cell), mark_cells(extent, cell);
     for (std::size_t k = 0; k < ink.size(); ++k) index_ink(ink_cells, k, ink[k]);
     for (std::size_t k = 0; k < marks.size(); ++k) mark_cells.add_box(k, marks[k]);
+    // the points the drawing's numbers name, with their dots' radii
+    std::vector<std::array<double, 3>> named;
+    for (const Unit &u : labels) {
+        const OliOp &o = ops[u.ops.front()];
+        if (o.names_point) named.push_back({o.point_x, o.point_y, o.point_r});
+    }
+    // leaders drawn meanwhile are listed after the line art: they go over the grounds
+    const std::size_t art_count = ink.size();
     std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
     int changed = 0;
+    // The labels in their order, but the numbers that name points by how near the next named
+    // point lies, the nearest first: where dots crowd, their numbers take the few places first.
+    std::vector<std::size_t> order(labels.size()), named_at;
     for (std::size_t n = 0; n < labels.size(); ++n) {
+        order[n] = n;
+        if (ops[labels[n].ops.front()].names_point) named_at.push_back(n);
+    }
+    auto next_point = [&](std::size_t n) {
+        const OliOp &o = ops[labels[n].ops.front()];
+        double d = std::numeric_limits<double>::max();
+        for (const auto &q : named)
+            if (std::hypot(q[0] - o.point_x, q[1] - o.point_y) > 1e-3)
+                d = std::min(d, std::hypot(q[0] - o.point_x, q[1] - o.point_y));
+        return d;
+    };
+    std::vector<std::size_t> by_crowd = named_at;
+    std::stable_sort(by_crowd.begin(), by_crowd.end(),
+                     [&](std::size_t a, std::size_t b) { return next_point(a) < next_point(b); });
+    for (std::size_t k = 0; k < named_at.size(); ++k) order[named_at[k]] = by_crowd[k];
+    std::vector<bool> done(labels.size(), false);
+    for (std::size_t at = 0; at < labels.size(); ++at) {
+        const std::size_t n = order[at];
+        done[n] = true;
         const Unit &u = labels[n];
         const OliOp &op = ops[u.ops.front()];
         const OliBox box = boxes[n];
@@ -525,7 +569,13 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         for (std::size_t k = 1; k < u.ops.size(); ++k) inner = unite(inner, OliRender_Ink_Box(ops[u.ops[k]]));
         const double em = std::max(op.size, 0.01);
         const double reach = kCloseFarEm * em;  // the farthest any move goes
-        const OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
+        OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
+        // a number that names a point looks for its place about the point
+        if (op.names_point) {
+            const double w = box.x2 - box.x1 + op.point_r + reach + 0.05,
+                         h = box.y2 - box.y1 + op.point_r + reach + 0.05;
+            zone = unite(zone, OliBox{op.point_x - w, op.point_y - h, op.point_x + w, op.point_y + h});
+        }
         auto inked = [&](const OliBox &b) {
             return ink_cells.any(b, [&](std::size_t k) { return OliRender_Ink_Meets(ink[k], b); });
         };
@@ -555,7 +605,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             return false;
         };
         const bool on_ink = inked(inner);
-        if (!on_ink && !close_by(box)) continue;
+        if (!on_ink && !close_by(box) && !op.names_point) continue;
         // A label moves within the drawing's area (or the part beyond it where the writer set it).
         OliBox room{};
         if (area)
@@ -569,6 +619,180 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         };
         // a new place keeps a little off the line art: what prints a hair away still reads free
         const OliBox clear{inner.x1 - kInkClear, inner.y1 - kInkClear, inner.x2 + kInkClear, inner.y2 + kInkClear};
+        // A white ground under the label at AT, with a margin where the labels beside it leave
+        // room for one.
+        auto lay_ground = [&](const OliBox &at) {
+            OliBox g = at;
+            for (double pad : {kGroundPad, kGroundPad / 3}) {
+                const OliBox grown{at.x1 - pad, at.y1 - pad, at.x2 + pad, at.y2 + pad};
+                bool free = true;
+                for (std::size_t o : nearby) free = free && !overlaps(grown, boxes[o]);
+                if (free) {
+                    g = grown;
+                    break;
+                }
+            }
+            OliOp r;
+            r.kind = OliOpKind::Rect;
+            r.x = g.x1, r.y = g.y1, r.x2 = g.x2, r.y2 = g.y2;
+            r.fill = 0;
+            r.width = 0;
+            r.item = op.item;
+            grounds.push_back(r);
+            return g;
+        };
+        if (op.names_point) {
+            // A number that names a point (a numbered dot) stands beside its dot, nearer it than
+            // any other named point, off the line art, the marks and the other labels. Where no
+            // such place is free it stands beside the dot on a white ground, first where only a
+            // hatch lies under it, else a little farther out with a leader, and so on (the ranks
+            // below); where the dots crowd so that no place is nearer its own dot than another,
+            // where it comes nearest to that. A number that stands off its dot is joined to it by a
+            // thin leader.
+            const double pxn = op.point_x, pyn = op.point_y, prn = op.point_r;
+            // the numbers still to come find their places about their own points after this one:
+            // where the writer set them is no place to keep off
+            nearby.erase(
+                std::remove_if(nearby.begin(), nearby.end(),
+                               [&](std::size_t o) { return !done[o] && ops[labels[o].ops.front()].names_point; }),
+                nearby.end());
+            // by how much farther the nearest other named point lies from the number's middle than
+            // its own (a number beside two dots one above the other names the one level with it)
+            auto margin_of = [&](const OliBox &b) {
+                const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2, own = std::hypot(cx - pxn, cy - pyn);
+                double m = std::numeric_limits<double>::max();
+                for (const auto &q : named)
+                    if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3)
+                        m = std::min(m, std::hypot(cx - q[0], cy - q[1]) - own);
+                return m;
+            };
+            // the leader from the dot's edge to a hair short of the number's box; false where the
+            // number stands beside its dot and needs none
+            auto leader_to = [&](const OliBox &b, OliOp *l) {
+                const double ex = std::clamp(pxn, b.x1, b.x2), ey = std::clamp(pyn, b.y1, b.y2);
+                const double dx = ex - pxn, dy = ey - pyn, len = std::hypot(dx, dy);
+                if (len <= prn + kBesideEm * em) return false;
+                l->kind = OliOpKind::Line;
+                l->x = pxn + dx / len * prn, l->y = pyn + dy / len * prn;
+                l->x2 = ex - dx / len * kInkClear, l->y2 = ey - dy / len * kInkClear;
+                l->rgb = op.rgb;
+                l->width = 0.01;
+                return true;
+            };
+            // a leader crosses no other label and passes no other named dot
+            auto leader_free = [&](const OliOp &l) {
+                for (std::size_t o : nearby)
+                    if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) return false;
+                for (const auto &q : named)
+                    if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3 &&
+                        segment_meets(l.x, l.y, l.x2, l.y2, q[2] + 0.01, OliBox{q[0], q[1], q[0], q[1]}))
+                        return false;
+                return true;
+            };
+            // only the inside of hatched areas lies under the box (which a ground may mask)
+            auto on_hatch_only = [&](const OliBox &b) {
+                return !ink_cells.any(b, [&](std::size_t k) {
+                    const OliInk &i = ink[k];
+                    if (!OliRender_Ink_Meets(i, b)) return false;
+                    return i.pts.size() <= 4 || i.outline || ops[i.op].fill < 2 || ops[i.op].fill >= 55;
+                });
+            };
+            const double near = kPointGapEm * em, beside = kBesideEm * em, mid = 1.5 * em;
+            const double far = kCloseReachEm * em, farthest = kCloseFarEm * em;
+            // The rank of a place, the lower the better (-1 none): beside the dot off the line
+            // art (1) or on a hatch (2), a little farther out likewise (4, 5), beside it on any line
+            // art (6), farther out off the line art or on a hatch (7, 8) or on any (9); where none
+            // of these is free, without a blank beside the other labels (10), a hair nearer its own
+            // dot than another (11), or nearest to that (12), and at last where it is only clear of
+            // the other labels and the marks (13). *ground tells whether it needs a
+            // white ground, *margin by how much it stands nearer its own dot.
+            auto rank_of = [&](const OliBox &b, bool *ground, double *margin) {
+                if (crowded(b)) return -1;
+                const double dx = b.x1 - box.x1, dy = b.y1 - box.y1;
+                const bool free = !inked(shifted(clear, dx, dy));
+                *ground = !free;
+                *margin = margin_of(b);
+                OliOp l;
+                const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
+                // too close to a label on its line, its leader across a label, or its ground over
+                // a leader (which is drawn over the grounds): only where nothing else is free
+                if (close_by(b) || (leader_to(b, &l) && !leader_free(l)) ||
+                    (!free && ink_cells.any(under, [&](std::size_t k) {
+                        return k >= art_count && OliRender_Ink_Meets(ink[k], under);
+                    })))
+                    return 13;
+                const bool hatch = !free && on_hatch_only(under);
+                if (*margin < kNearerBy) return *margin < kNearerBy / 10 ? 12 : 11;
+                // a blank beside every other label, whichever way it reads, and a hair above and below
+                const OliBox apart{b.x1 - sep, b.y1 - sep / 3, b.x2 + sep, b.y2 + sep / 3};
+                for (std::size_t o : nearby)
+                    if (overlaps(apart, boxes[o])) return 10;
+                const double gap = from_point(b, pxn, pyn) - prn;
+                if (gap <= beside + 1e-9) return free ? 1 : hatch ? 2 : 6;
+                if (gap <= mid + 1e-9) return free ? 4 : hatch ? 5 : 9;
+                if (gap <= far + 1e-9) return free ? 7 : hatch ? 8 : 9;
+                return 10;
+            };
+            // sixteen directions from the dot, the one the writer chose first, then by how far
+            // they turn from it
+            double wx = (box.x1 + box.x2) / 2 - pxn, wy = (box.y1 + box.y2) / 2 - pyn;
+            if (std::hypot(wx, wy) < 1e-9) wx = 1, wy = 0;
+            std::array<std::array<double, 2>, 16> dirs;
+            for (int k = 0; k < 16; ++k) dirs[k] = {std::cos(k * M_PI / 8), std::sin(k * M_PI / 8)};
+            std::stable_sort(dirs.begin(), dirs.end(), [&](const auto &a, const auto &b) {
+                return a[0] * wx + a[1] * wy > b[0] * wx + b[1] * wy;
+            });
+            const double bw = box.x2 - box.x1, bh = box.y2 - box.y1;
+            // the boxes GAP off the dot's edge in direction D: the edge or corner nearest the dot
+            // there, the near edge where D points that way, else centred on that place; straight
+            // above, below or beside the dot also slid along it
+            std::vector<OliBox> at;
+            auto at_gap = [&](const std::array<double, 2> &d, double gap) {
+                at.clear();
+                const double qx = pxn + d[0] * (prn + gap), qy = pyn + d[1] * (prn + gap);
+                const double x1 = d[0] > 0.3 ? qx : d[0] < -0.3 ? qx - bw : qx - bw / 2;
+                const double y1 = d[1] > 0.3 ? qy : d[1] < -0.3 ? qy - bh : qy - bh / 2;
+                at.push_back(OliBox{x1, y1, x1 + bw, y1 + bh});
+                const bool across = std::fabs(d[0]) < 1e-6, along = std::fabs(d[1]) < 1e-6;
+                for (double f : {0.0, 0.15, 0.35, 0.65, 0.85, 1.0}) {
+                    if (across) at.push_back(OliBox{pxn - f * bw, y1, pxn + (1 - f) * bw, y1 + bh});
+                    if (along) at.push_back(OliBox{x1, pyn - f * bh, x1 + bw, pyn + (1 - f) * bh});
+                }
+            };
+            OliBox best = box;
+            bool ground = false, g = false;
+            int best_rank = std::numeric_limits<int>::max();
+            double best_margin = -std::numeric_limits<double>::max(), m = 0;
+            // where the writer set it, unless a place of a better rank is found
+            const int writer = rank_of(box, &g, &m);
+            if (writer >= 0) best_rank = writer, ground = g, best_margin = m;
+            for (double gap = near; gap <= farthest + 1e-9 && best_rank > 1; gap += kInkStepEm * em)
+                for (const auto &d : dirs) {
+                    at_gap(d, gap);
+                    for (const OliBox &b : at) {
+                        const int r = rank_of(b, &g, &m);
+                        if (r < 0 || r > best_rank || (r == best_rank && (r < 12 || m <= best_margin))) continue;
+                        best = b, best_rank = r, ground = g, best_margin = m;
+                    }
+                }
+            // else it stays where the writer set it
+            if (best_rank == std::numeric_limits<int>::max()) ground = inked(clear);
+            OliOp l;
+            const double dx = best.x1 - box.x1, dy = best.y1 - box.y1;
+            if (dx != 0 || dy != 0) move_unit(ops, u, dx, dy);
+            boxes[n] = ground ? lay_ground(best) : best;
+            changed += dx != 0 || dy != 0 || ground;
+            if (leader_to(best, &l)) {
+                leaders.push_back(l);
+                OliInk k;
+                k.pts = {l.x, l.y, l.x2, l.y2};
+                k.half = 0.005;
+                k.box = box_around(k.pts.data(), 4);
+                index_ink(ink_cells, ink.size(), k);
+                ink.push_back(std::move(k));
+            }
+            continue;
+        }
         // Beside: the nearest place within reach, in eight directions, where neither line art
         // nor another label lies.
         double best_dx = 0, best_dy = 0;

@@ -1131,6 +1131,9 @@ void Layouter::graphic(const OliGraphic &g) {
     const bool mirrored = sx * sy < 0;
     PlotState st_now;
     std::vector<PlotState> stack;
+    // the point that the next text names (record 80: x, y and the dot's radius)
+    bool naming = false;
+    double named_x = 0, named_y = 0, named_r = 0;
     auto line_op = [&](double xa, double ya, double xb, double yb) {
         OliOp op;
         op.kind = OliOpKind::Line;
@@ -1164,9 +1167,18 @@ void Layouter::graphic(const OliGraphic &g) {
                 op.valign = vt == 4 ? 3 : vt == 2 ? 2 : 1;
             }
             if (mirrored) upright(op);
+            if (naming) {
+                op.names_point = true;
+                op.point_x = named_x, op.point_y = named_y, op.point_r = named_r;
+                naming = false;
+            }
             emit(std::move(op));
             break;
         }
+        case 80:
+            naming = true;
+            named_x = px(v(0)), named_y = py(v(1)), named_r = std::max(0.0, v(2)) * s;
+            break;
         case 4: {
             int pen = std::clamp(as_int(v(0)), 1, 4);
             st_now.width = 0.01 * (5 - pen);
@@ -1291,6 +1303,7 @@ void Layouter::graphic(const OliGraphic &g) {
     for (OliOp &op : drawn) {
         op.x += x0, op.y += top;
         if (op.kind != OliOpKind::Text) op.x2 += x0, op.y2 += top;
+        if (op.names_point) op.point_x += x0, op.point_y += top;
         for (std::size_t i = 0; i + 1 < op.pts.size(); i += 2) op.pts[i] += x0, op.pts[i + 1] += top;
         this->emit(std::move(op));
     }

@@ -531,6 +531,7 @@ bool Reader::read_graphic(std::size_t start) {
             break;
         }
         case 34: nums(2, false); break;
+        case 80: nums(3, false); break;
         case 38: {
             double n = std::clamp(c.num_or0(), 0.0, 16.0);
             for (int i = 0; i < static_cast<int>(n); ++i) r.v.push_back(std::fabs(c.num_or0()));
