@@ -700,12 +700,13 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             const double near = kPointGapEm * em, beside = kBesideEm * em, mid = 1.5 * em;
             const double far = kCloseReachEm * em, farthest = kCloseFarEm * em;
             // The rank of a place, the lower the better (-1 none): beside the dot off the line
-            // art (1) or on a hatch (2), a little farther out likewise (4, 5), beside it on any line
-            // art (6), farther out off the line art or on a hatch (7, 8) or on any (9); where none
-            // of these is free, without a blank beside the other labels (10), a hair nearer its own
-            // dot than another (11), or nearest to that (12), and at last where it is only clear of
-            // the other labels and the marks (13). *ground tells whether it needs a
-            // white ground, *margin by how much it stands nearer its own dot.
+            // art (1) or on a hatch (2), a little farther out likewise (3, 4), farther out likewise
+            // (5, 6), then beside it on any line art (7: a ground cuts a plate or a line there) or
+            // farther out so (8), or farther still (9); where none of these is free, without a blank
+            // beside the other labels (10), a hair nearer its own dot than another (11), or nearest
+            // to that (12), and at last where it is only clear of the other labels and the marks
+            // (13). *ground tells whether it needs a white ground, *margin by how much it stands
+            // nearer its own dot.
             auto rank_of = [&](const OliBox &b, bool *ground, double *margin) {
                 if (crowded(b)) return -1;
                 const double dx = b.x1 - box.x1, dy = b.y1 - box.y1;
@@ -728,10 +729,10 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                 for (std::size_t o : nearby)
                     if (overlaps(apart, boxes[o])) return 10;
                 const double gap = from_point(b, pxn, pyn) - prn;
-                if (gap <= beside + 1e-9) return free ? 1 : hatch ? 2 : 6;
-                if (gap <= mid + 1e-9) return free ? 4 : hatch ? 5 : 9;
-                if (gap <= far + 1e-9) return free ? 7 : hatch ? 8 : 9;
-                return 10;
+                if (gap <= beside + 1e-9) return free ? 1 : hatch ? 2 : 7;
+                if (gap <= mid + 1e-9) return free ? 3 : hatch ? 4 : 8;
+                if (gap <= far + 1e-9) return free ? 5 : hatch ? 6 : 8;
+                return 9;
             };
             // sixteen directions from the dot, the one the writer chose first, then by how far
             // they turn from it
