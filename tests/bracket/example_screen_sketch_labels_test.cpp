@@ -413,6 +413,15 @@ TEST(ExampleScreenSketchLabels, EverythingOfANewBracketInsideTheFrame) {
              s.e_2 = 50, s.e_o = 70, s.rows = 3, s.spacing[0] = s.spacing[1] = 85;
              Bolt_Init(&s.bolt);
          }},
+        {"two-sided, haunched on the left, the loads above the brackets", &he280a, &he280a,
+         [](Konsole_Record &r, Konsole_Side_Record &s) {
+             s.L_k = 400, s.a = 300, s.h = 150;
+             r.data.sides = KONSOLE_SIDES_BOTH;
+             Konsole_Side_Record &left = r.data.side[1];
+             Konsole_Copy_Side(&s, &left);
+             left.a = 300, left.h = 150;
+             left.alpha_v = 20, left.t_w_v = 10, left.b_f_v = 200, left.t_f_v = 15;
+         }},
         {"L_k 100000", &he280a, &he280a, [](Konsole_Record &, Konsole_Side_Record &s) { s.L_k = 100000, s.a = 50000; }},
         {"L_k 100000, load at its end 1000 above it", &he280a, &he280a,
          [](Konsole_Record &, Konsole_Side_Record &s) { s.L_k = 100000, s.a = 100000, s.h = 1000; }},
