@@ -767,7 +767,12 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             // where the writer set it, unless a place of a better rank is found
             const int writer = rank_of(box, &g, &m);
             if (writer >= 0) best_rank = writer, ground = g, best_margin = m;
-            for (double gap = near; gap <= farthest + 1e-9 && best_rank > 1; gap += kInkStepEm * em)
+            // the best rank a place this far off the dot can have (a place's gap is the one it is
+            // tried at): once that is no better than the best found, and the best is not one of
+            // those that a larger margin betters, no farther place can replace it
+            auto best_at = [&](double gap) { return gap <= beside + 1e-9 ? 1 : gap <= mid + 1e-9 ? 3 : gap <= far + 1e-9 ? 5 : 9; };
+            for (double gap = near; gap <= farthest + 1e-9 && best_rank > 1 && !(best_rank < 12 && best_rank <= best_at(gap));
+                 gap += kInkStepEm * em)
                 for (const auto &d : dirs) {
                     at_gap(d, gap);
                     for (const OliBox &b : at) {
