@@ -770,8 +770,11 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             // the best rank a place this far off the dot can have (a place's gap is the one it is
             // tried at): once that is no better than the best found, and the best is not one of
             // those that a larger margin betters, no farther place can replace it
-            auto best_at = [&](double gap) { return gap <= beside + 1e-9 ? 1 : gap <= mid + 1e-9 ? 3 : gap <= far + 1e-9 ? 5 : 9; };
-            for (double gap = near; gap <= farthest + 1e-9 && best_rank > 1 && !(best_rank < 12 && best_rank <= best_at(gap));
+            auto best_at = [&](double gap) {
+                return gap <= beside + 1e-9 ? 1 : gap <= mid + 1e-9 ? 3 : gap <= far + 1e-9 ? 5 : 9;
+            };
+            for (double gap = near;
+                 gap <= farthest + 1e-9 && best_rank > 1 && !(best_rank < 12 && best_rank <= best_at(gap));
                  gap += kInkStepEm * em)
                 for (const auto &d : dirs) {
                     at_gap(d, gap);
