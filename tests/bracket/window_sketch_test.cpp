@@ -247,8 +247,11 @@ TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
     auto at = [](const std::vector<unsigned> &px, int x, int y) {
         return x >= 0 && y >= 0 && x < kScreenW && y < kScreenH ? px[std::size_t(y) * kScreenW + x] : 0u;
     };
+    // the general page's sketch drawn (its labels in the log) before its pixels are looked at
+    const char *const chain[] = {"\"eo\"", "\"p1-2\"", "\"p2-3\"", "\"eu\""};
+    for (const char *label : chain) ASSERT_TRUE(drawn_since(log, 0, label)) << log << ": " << label << " not drawn";
     const std::vector<unsigned> general = s.now("frame_general");
-    for (const char *label : {"\"eo\"", "\"p1-2\"", "\"p2-3\"", "\"eu\""}) {
+    for (const char *label : chain) {
         int x = 0, y = 0;
         ASSERT_TRUE(drawn_text(log_lines(log), label, x, y)) << log << ": " << label << " not drawn";
         // the frame's left edge on the label's row: the first pixel of the page's colour left of it
@@ -282,6 +285,7 @@ TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
         px = edit(s, kLkX, kLkY, keys, what).second;
         for (const char *label : {"\"FEd\"", "\"HEd\""}) {
             int x = 0, y = 0;
+            ASSERT_TRUE(drawn_since(log, mark, label)) << log << ": " << label << " not drawn again";
             std::vector<std::string> lines = log_lines(log);
             lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(std::min(mark, lines.size())));
             ASSERT_TRUE(drawn_text(lines, label, x, y)) << log << ": " << label << " not drawn again";

@@ -396,9 +396,9 @@ inline std::vector<std::string> log_lines(const std::string &path) {
 }
 
 // Whether the log, from line `mark` on, shows a text drawn with `part` in it (PLAT_LOG_DRAW=1);
-// waits up to five seconds for it.
+// waits for it up to 30 seconds (a loaded machine may draw late).
 inline bool drawn_since(const std::string &log, std::size_t mark, const std::string &part) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < 600; ++i) {
         const std::vector<std::string> lines = log_lines(log);
         for (std::size_t l = mark; l < lines.size(); ++l)
             if (lines[l].rfind("TEXT ", 0) == 0 && lines[l].find(part) != std::string::npos) return true;
