@@ -139,18 +139,25 @@ void expect_inside_frame(const std::vector<plat::Draw_Op> &log, const std::vecto
     }
 }
 
+// The connection record the pages draw the record's sketch from, with its rows on the plate and
+// the views the sketch shows.
+std::unique_ptr<Anschluss_Record> sketch_connection(Konsole_Record *r) {
+    auto c = std::make_unique<Anschluss_Record>();
+    Anschluss_Init_Record(c.get());
+    Konsole_Fill_Connection_Record(&r->data, &c->geometry);
+    Konsole_Sketch_Rows_On_Plate(&r->data, &c->geometry);
+    Konsole_Set_Sketch_Views(&r->data);
+    return c;
+}
+
 // Draws the sketch of the record's connection as the pages (overview 1 the general page's, 0 the
 // connection page's and sketchview's) do into the rectangle (10, 10)-(w, h) and checks its labels
 // and its frame; the texts' positions are whole pixels, so boxes are taken a pixel smaller.
 void expect_clean_sketch(Konsole_Record *r, int overview, int shown, int w, int h, const std::string &what,
                          std::size_t least_ink = 40) {
     SCOPED_TRACE(what);
-    auto owned = std::make_unique<Anschluss_Record>();
+    const std::unique_ptr<Anschluss_Record> owned = sketch_connection(r);
     Anschluss_Record &c = *owned;
-    Anschluss_Init_Record(&c);
-    Konsole_Fill_Connection_Record(&r->data, &c.geometry);
-    Konsole_Sketch_Rows_On_Plate(&r->data, &c.geometry);
-    Konsole_Set_Sketch_Views(&r->data);
     plat::script_reset(w + 40, h + 40);
     Gfx_Init_Screen_Colours();
     Sketch_Set_Screen_Colours(overview, shown);
@@ -334,12 +341,8 @@ void new_bracket(Konsole_Record *r, const Profile_Record &column, const Profile_
 void expect_inside(Konsole_Record *r, int overview, int w, int h, bool keep_height, const std::string &what) {
     SCOPED_TRACE(what);
     Konsole_Derive_And_Check(r);
-    auto owned = std::make_unique<Anschluss_Record>();
+    const std::unique_ptr<Anschluss_Record> owned = sketch_connection(r);
     Anschluss_Record &c = *owned;
-    Anschluss_Init_Record(&c);
-    Konsole_Fill_Connection_Record(&r->data, &c.geometry);
-    Konsole_Sketch_Rows_On_Plate(&r->data, &c.geometry);
-    Konsole_Set_Sketch_Views(&r->data);
     const int shown = Konsole_Sketch_Shown_Side(&r->data, r->data.sides);
     ASSERT_GE(shown, 0);
     plat::script_reset(w + 40, h + 40);

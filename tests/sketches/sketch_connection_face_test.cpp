@@ -62,6 +62,15 @@ OliBox label_box(const plat::Drawn_Text &t) {
     return {b.x1 / kCm, b.y1 / kCm, b.x2 / kCm, b.y2 / kCm};
 }
 
+// The width in pixels of a row chain's label ("eo", "p1-2") in the font the chains set it in.
+int chain_label_width(const std::string &text) {
+    int box[4] = {};
+    Pop_RFont(0x1000);
+    pxQTxX(text.c_str(), int(text.size()), box);
+    Push_RFont();
+    return box[2];
+}
+
 // The bolts seen end-on: the centres of their pale green washers (16-gons).
 std::vector<std::pair<int, int>> bolts_in_plan() {
     std::vector<std::pair<int, int>> v;
@@ -210,12 +219,9 @@ TEST_F(Face, RowChainLabelsKeepOffTheFaceView) {
         for (const Text &t : texts()) {
             if (t.text != "eo" && t.text != "eu" && t.text.rfind("p", 0) != 0) continue;
             ++labels;
-            int box[4] = {};
-            Pop_RFont(0x1000);
-            pxQTxX(t.text.c_str(), int(t.text.size()), box);
-            Push_RFont();
-            EXPECT_TRUE(t.x + box[2] < v0 || t.x > v1)
-                << t.text << " from " << t.x << " to " << t.x + box[2] << ", the face view from " << v0 << " to " << v1;
+            const int width = chain_label_width(t.text);
+            EXPECT_TRUE(t.x + width < v0 || t.x > v1)
+                << t.text << " from " << t.x << " to " << t.x + width << ", the face view from " << v0 << " to " << v1;
         }
         EXPECT_EQ(labels, 5);
     }
@@ -284,13 +290,10 @@ TEST_F(Face, RowChainsOfBothSidesKeepOffTheFaceViewsAndInsideTheFrame) {
         for (const Text &t : texts()) {
             if (t.text != "eo" && t.text != "eu" && t.text.rfind("p", 0) != 0) continue;
             ++labels;
-            int box[4] = {};
-            Pop_RFont(0x1000);
-            pxQTxX(t.text.c_str(), int(t.text.size()), box);
-            Push_RFont();
+            const int width = chain_label_width(t.text);
             for (const auto &[v0, v1] : views)
-                EXPECT_TRUE(t.x + box[2] < v0 || t.x - 14 > v1) << t.text << " from " << t.x << " to " << t.x + box[2]
-                                                                << ", a face view from " << v0 << " to " << v1;
+                EXPECT_TRUE(t.x + width < v0 || t.x - 14 > v1)
+                    << t.text << " from " << t.x << " to " << t.x + width << ", a face view from " << v0 << " to " << v1;
         }
         EXPECT_EQ(labels, (d.rows + 1) * (d.shown == 2 ? 2 : 1));
     }
