@@ -292,8 +292,8 @@ TEST_F(Face, RowChainsOfBothSidesKeepOffTheFaceViewsAndInsideTheFrame) {
             ++labels;
             const int width = chain_label_width(t.text);
             for (const auto &[v0, v1] : views)
-                EXPECT_TRUE(t.x + width < v0 || t.x - 14 > v1)
-                    << t.text << " from " << t.x << " to " << t.x + width << ", a face view from " << v0 << " to " << v1;
+                EXPECT_TRUE(t.x + width < v0 || t.x - 14 > v1) << t.text << " from " << t.x << " to " << t.x + width
+                                                               << ", a face view from " << v0 << " to " << v1;
         }
         EXPECT_EQ(labels, (d.rows + 1) * (d.shown == 2 ? 2 : 1));
     }
