@@ -66,6 +66,9 @@ bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);
 // placed about its point instead: beside its dot, its middle nearer that point than any other
 // named point of the block, off ink, marks and labels, on a white ground where only line art leaves
 // room, or farther out, with a thin leader from the dot's edge where it stands off; where the
-// dots crowd so that no place is nearer its own dot, where it comes nearest to that.
+// dots crowd so that no place is nearer its own dot, where it comes nearest to that. Where a label
+// set before the numbers takes the only place a number has, the numbers take their places first
+// (and, where nothing else is free, where such a label was set, which then moves), if that leaves
+// fewer numbers astray and no more labels on another, on a mark or on unmasked line art.
 // Returns the texts moved or grounded.
 int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr);

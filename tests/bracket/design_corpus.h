@@ -117,7 +117,7 @@ inline std::vector<Design> design_corpus() {
             bolt_side(r, 0, {110, 75, 75, 75}, 50, 100, 0);
             load_side(r, 0, 250, 20, 60);
         },
-        {}, {"5", "16", "21", "22", "30", "33,34"});
+        {}, {"21"});
     // loads far beyond what the bracket carries
     add("failing", Example::K001, [](Konsole_Record *r) { load_side(r, 0, 900, 150, 250); });
     // a small column with a short small bracket
@@ -156,7 +156,7 @@ inline std::vector<Design> design_corpus() {
             bolt_side(r, 0);
             bolt_side(r, 1, {60, 60, 60, 100}, 40, 0, 100);
         },
-        {}, {"16", "21", "22", "30", "31,32"});
+        {}, {"21", "30", "31,32"});
     // two-sided with an offset between the sides and a haunch on the left
     add("two_sided_haunch", Example::K002,
         [](Konsole_Record *r) {
@@ -167,7 +167,7 @@ inline std::vector<Design> design_corpus() {
             s.a = 300;
             s.alpha_v = 20;
         },
-        {}, {"5", "21", "22"});
+        {}, {"21"});
     // the bolted side with backing plates on the column flange
     add("backing_plates", Example::K002, [](Konsole_Record *r) {
         Konsole_Side_Record &s = r->data.side[1];

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -271,6 +272,7 @@ constexpr double kInkClear = 0.03;   // cm kept between a moved label's glyphs a
 constexpr double kBesideEm = 0.6;    // a number this near its dot (from the dot's edge) needs no leader
 constexpr double kPointGapEm = 0.15;  // least gap between a dot and its number
 constexpr double kNearerBy = 0.01;    // cm by which a number stands nearer its own point than another
+constexpr double kCellStep = 0.02;    // cm between the places tried about a dot where the dots crowd
 
 // Distance from a point to a box (0 inside).
 double from_point(const OliBox &b, double x, double y) {
@@ -507,7 +509,18 @@ bool OliRender_Ink_Meets(const OliInk &k, const OliBox &b) {
     return k.area && point_in_polygon(k.pts, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
 }
 
-int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area) {
+namespace {
+
+// How the labels of a drawing with numbered dots take their places: each in its order (the
+// numbers among them by how their dots crowd), the numbers before every other label, or so and a
+// number also where another label was set, which then moves off it, where no place beside its
+// own dot is free otherwise.
+enum class Placing { InOrder, NumbersFirst, NumbersDisplace };
+
+// The labels of the block from FIRST kept off the line art (OliRender_Keep_Off_Ink), placed as
+// PLACING tells.
+int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing) {
+    const bool numbers_first = placing != Placing::InOrder;
     const std::vector<Unit> labels = label_units(ops, first);
     if (labels.empty()) return 0;
     std::vector<OliInk> ink = OliRender_Ink(ops, first);
@@ -538,6 +551,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     // leaders drawn meanwhile are listed after the line art: they go over the grounds
     const std::size_t art_count = ink.size();
     std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
+    std::vector<std::size_t> waiting;  // labels still to come that a number may displace
     int changed = 0;
     // The labels in their order, but the numbers that name points by how near the next named
     // point lies, the nearest first: where dots crowd, their numbers take the few places first.
@@ -557,7 +571,13 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     std::vector<std::size_t> by_crowd = named_at;
     std::stable_sort(by_crowd.begin(), by_crowd.end(),
                      [&](std::size_t a, std::size_t b) { return next_point(a) < next_point(b); });
-    for (std::size_t k = 0; k < named_at.size(); ++k) order[named_at[k]] = by_crowd[k];
+    if (numbers_first) {
+        order = by_crowd;
+        for (std::size_t n = 0; n < labels.size(); ++n)
+            if (!ops[labels[n].ops.front()].names_point) order.push_back(n);
+    } else {
+        for (std::size_t k = 0; k < named_at.size(); ++k) order[named_at[k]] = by_crowd[k];
+    }
     std::vector<bool> done(labels.size(), false);
     for (std::size_t at = 0; at < labels.size(); ++at) {
         const std::size_t n = order[at];
@@ -651,11 +671,18 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             // thin leader.
             const double pxn = op.point_x, pyn = op.point_y, prn = op.point_r;
             // the numbers still to come find their places about their own points after this one:
-            // where the writer set them is no place to keep off
-            nearby.erase(
-                std::remove_if(nearby.begin(), nearby.end(),
-                               [&](std::size_t o) { return !done[o] && ops[labels[o].ops.front()].names_point; }),
-                nearby.end());
+            // where the writer set them is no place to keep off; where a number may displace a
+            // label still to come, that label's place is taken only where nothing else is free
+            waiting.clear();
+            nearby.erase(std::remove_if(nearby.begin(), nearby.end(),
+                                        [&](std::size_t o) {
+                                            if (done[o]) return false;
+                                            if (ops[labels[o].ops.front()].names_point) return true;
+                                            if (placing != Placing::NumbersDisplace) return false;
+                                            waiting.push_back(o);
+                                            return true;
+                                        }),
+                         nearby.end());
             // by how much farther the nearest other named point lies from the number's middle than
             // its own (a number beside two dots one above the other names the one level with it)
             auto margin_of = [&](const OliBox &b) {
@@ -682,6 +709,8 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
             // a leader crosses no other label and passes no other named dot
             auto leader_free = [&](const OliOp &l) {
                 for (std::size_t o : nearby)
+                    if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) return false;
+                for (std::size_t o : waiting)
                     if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) return false;
                 for (const auto &q : named)
                     if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3 &&
@@ -724,6 +753,9 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                     return 13;
                 const bool hatch = !free && on_hatch_only(under);
                 if (*margin < kNearerBy) return *margin < kNearerBy / 10 ? 12 : 11;
+                // where a label still to come was set: only where nothing else is nearer its dot
+                for (std::size_t o : waiting)
+                    if (overlaps(b, boxes[o])) return 11;
                 // a blank beside every other label, whichever way it reads, and a hair above and below
                 const OliBox apart{b.x1 - sep, b.y1 - sep / 3, b.x2 + sep, b.y2 + sep / 3};
                 for (std::size_t o : nearby)
@@ -784,6 +816,30 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
                         best = b, best_rank = r, ground = g, best_margin = m;
                     }
                 }
+            // Where the dots crowd, the places nearer this dot than any other make a small cell
+            // about it, which the steps above may miss: every place whose middle lies in that cell
+            // on a fine grid, the nearest the dot first.
+            if (best_rank >= 10) {
+                const double step = kCellStep;
+                const int steps = static_cast<int>(std::ceil((prn + farthest + std::max(bw, bh)) / step));
+                std::vector<std::pair<double, OliBox>> cell;
+                for (int i = -steps; i <= steps; ++i)
+                    for (int j = -steps; j <= steps; ++j) {
+                        const double cx = pxn + i * step, cy = pyn + j * step;
+                        const OliBox b{cx - bw / 2, cy - bh / 2, cx + bw / 2, cy + bh / 2};
+                        const double gap = from_point(b, pxn, pyn) - prn;
+                        if (gap < near - 1e-9 || gap > farthest + 1e-9 || margin_of(b) < kNearerBy / 10) continue;
+                        cell.emplace_back(gap, b);
+                    }
+                std::stable_sort(cell.begin(), cell.end(),
+                                 [](const auto &a, const auto &b) { return a.first < b.first; });
+                for (const auto &[gap, b] : cell) {
+                    const int r = rank_of(b, &g, &m);
+                    if (r < 0 || r >= best_rank) continue;
+                    best = b, best_rank = r, ground = g, best_margin = m;
+                    if (r == 1) break;
+                }
+            }
             // else it stays where the writer set it
             if (best_rank == std::numeric_limits<int>::max()) ground = inked(clear);
             OliOp l;
@@ -930,4 +986,91 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
         if (ops[i].kind == OliOpKind::Text) sorted.push_back(std::move(ops[i]));
     ops.swap(sorted);
     return changed;
+}
+
+// What a placing of a drawing's labels leaves wrong, the worst first: labels on each other, on a
+// mark, so close along a line that they read as one word, on line art no ground masks, or under
+// the ground of another; then numbers whose middle stands no nearer their own point than another
+// named point.
+std::pair<int, int> faults_of(const std::vector<OliOp> &ops) {
+    // within a rounding's reach: a ground is laid about a label's box as it was moved
+    auto holds = [](const OliBox &outer, const OliBox &inner) {
+        return contains(OliBox{outer.x1 - 1e-9, outer.y1 - 1e-9, outer.x2 + 1e-9, outer.y2 + 1e-9}, inner);
+    };
+    std::vector<std::size_t> texts;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (drawing_text(ops[i])) texts.push_back(i);
+    const std::vector<OliBox> marks = OliRender_Marks(ops, 0);
+    const std::vector<OliInk> ink = OliRender_Ink(ops, 0);
+    int wrong = 0, astray = 0;
+    for (std::size_t n = 0; n < texts.size(); ++n) {
+        const OliOp &op = ops[texts[n]];
+        const OliBox b = OliRender_Text_Box(op);
+        for (std::size_t k = n + 1; k < texts.size(); ++k) {
+            const OliOp &other = ops[texts[k]];
+            if (k == n + 1 && other.follows) continue;
+            const OliBox c = OliRender_Text_Box(other);
+            wrong += overlaps(b, c);
+            if (std::fabs(op.angle - other.angle) > 1 || std::fabs(std::sin(op.angle * M_PI / 180)) > 0.7) continue;
+            const double across = std::min(b.y2, c.y2) - std::max(b.y1, c.y1);
+            const double gap = std::max(c.x1 - b.x2, b.x1 - c.x2);
+            wrong += across > 0.3 * std::min(b.y2 - b.y1, c.y2 - c.y1) && gap < 0.25 * std::min(op.size, other.size);
+        }
+        for (const OliBox &m : marks) wrong += overlaps(b, m) && !contains(m, b);
+        const OliBox glyphs = OliRender_Ink_Box(op);
+        for (const OliInk &k : ink) {
+            if (!OliRender_Ink_Meets(k, glyphs)) continue;
+            bool masked = false;
+            for (std::size_t g = k.op + 1; g < texts[n] && !masked; ++g)
+                masked = ops[g].kind == OliOpKind::Rect && ops[g].fill == 0 &&
+                         holds(OliBox{ops[g].x, ops[g].y, ops[g].x2, ops[g].y2}, b);
+            wrong += !masked;
+        }
+        if (!op.names_point) continue;
+        const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2,
+                     own = std::hypot(cx - op.point_x, cy - op.point_y);
+        for (std::size_t k : texts) {
+            const OliOp &q = ops[k];
+            if (q.names_point && std::hypot(q.point_x - op.point_x, q.point_y - op.point_y) > 1e-3 &&
+                std::hypot(cx - q.point_x, cy - q.point_y) <= own) {
+                ++astray;
+                break;
+            }
+        }
+    }
+    // a white ground masks line art, never another label
+    for (const OliOp &g : ops) {
+        if (g.kind != OliOpKind::Rect || g.fill != 0) continue;
+        const OliBox r{g.x, g.y, g.x2, g.y2};
+        for (std::size_t t : texts) {
+            const OliBox b = OliRender_Text_Box(ops[t]);
+            wrong += overlaps(r, b) && !holds(r, b);
+        }
+    }
+    return {wrong, astray};
+}
+
+}  // namespace
+
+int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area) {
+    const bool numbered = std::any_of(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end(),
+                                      [](const OliOp &o) { return o.kind == OliOpKind::Text && o.names_point; });
+    if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder);
+    // Where dots crowd, a label placed before their numbers may take the only place a number has
+    // beside its dot: the numbers are then placed first, and that placing kept where it leaves
+    // fewer numbers astray and no more labels on each other or on marks.
+    const std::vector<OliOp> as_written(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end());
+    std::vector<OliOp> best = as_written;
+    int kept = keep_off_ink(best, 0, area, Placing::InOrder);
+    std::pair<int, int> faults = faults_of(best);
+    for (Placing p : {Placing::NumbersFirst, Placing::NumbersDisplace}) {
+        if (faults.second == 0) break;
+        std::vector<OliOp> other = as_written;
+        const int moved = keep_off_ink(other, 0, area, p);
+        const std::pair<int, int> f = faults_of(other);
+        if (f.first <= faults.first && f.second < faults.second) best.swap(other), kept = moved, faults = f;
+    }
+    ops.resize(first);
+    for (OliOp &o : best) ops.push_back(std::move(o));
+    return kept;
 }
