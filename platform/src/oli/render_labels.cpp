@@ -834,10 +834,11 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 std::stable_sort(cell.begin(), cell.end(),
                                  [](const auto &a, const auto &b) { return a.first < b.first; });
                 for (const auto &[gap, b] : cell) {
+                    // no place this far off or farther can rank better than the best found
+                    if (best_rank <= best_at(gap)) break;
                     const int r = rank_of(b, &g, &m);
                     if (r < 0 || r >= best_rank) continue;
                     best = b, best_rank = r, ground = g, best_margin = m;
-                    if (r == 1) break;
                 }
             }
             // else it stays where the writer set it
