@@ -828,7 +828,21 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                         const double cx = pxn + i * step, cy = pyn + j * step;
                         const OliBox b{cx - bw / 2, cy - bh / 2, cx + bw / 2, cy + bh / 2};
                         const double gap = from_point(b, pxn, pyn) - prn;
-                        if (gap < near - 1e-9 || gap > farthest + 1e-9 || margin_of(b) < kNearerBy / 10) continue;
+                        if (gap < near - 1e-9 || gap > farthest + 1e-9) continue;
+                        // in the cell: no other named point as near the middle as its own point
+                        // and the least margin (the squares compared, the first nearer one ends it)
+                        const double reach_own = std::hypot(cx - pxn, cy - pyn) + kNearerBy / 10;
+                        bool in_cell = true;
+                        for (const auto &q : named) {
+                            const double qx = q[0] - pxn, qy = q[1] - pyn;
+                            if (qx * qx + qy * qy <= 1e-6) continue;  // the point itself (or one on it)
+                            const double ex = cx - q[0], ey = cy - q[1];
+                            if (ex * ex + ey * ey < reach_own * reach_own) {
+                                in_cell = false;
+                                break;
+                            }
+                        }
+                        if (!in_cell) continue;
                         cell.emplace_back(gap, b);
                     }
                 std::stable_sort(cell.begin(), cell.end(),
@@ -949,26 +963,8 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
             changed += apart;
             continue;
         }
-        // Inside a hatched or lined area: a white ground masks what lies under the label, with a
-        // margin where the labels beside it leave room for one.
-        OliBox g = at_box;
-        for (double pad : {kGroundPad, kGroundPad / 3}) {
-            const OliBox grown{at_box.x1 - pad, at_box.y1 - pad, at_box.x2 + pad, at_box.y2 + pad};
-            bool free = true;
-            for (std::size_t o : nearby) free = free && !overlaps(grown, boxes[o]);
-            if (free) {
-                g = grown;
-                break;
-            }
-        }
-        boxes[n] = g;
-        OliOp r;
-        r.kind = OliOpKind::Rect;
-        r.x = g.x1, r.y = g.y1, r.x2 = g.x2, r.y2 = g.y2;
-        r.fill = 0;
-        r.width = 0;
-        r.item = op.item;
-        grounds.push_back(r);
+        // Inside a hatched or lined area: a white ground masks what lies under the label.
+        boxes[n] = lay_ground(at_box);
         ++changed;
     }
     if (grounds.empty() && leaders.empty() && changed == 0) return 0;
