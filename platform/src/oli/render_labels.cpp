@@ -550,6 +550,16 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     }
     // leaders drawn meanwhile are listed after the line art: they go over the grounds
     const std::size_t art_count = ink.size();
+    // a leader drawn: with the line art from now on, for the labels still to place
+    auto add_leader = [&](const OliOp &l) {
+        leaders.push_back(l);
+        OliInk k;
+        k.pts = {l.x, l.y, l.x2, l.y2};
+        k.half = 0.005;
+        k.box = box_around(k.pts.data(), 4);
+        index_ink(ink_cells, ink.size(), k);
+        ink.push_back(std::move(k));
+    };
     std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
     std::vector<std::size_t> waiting;  // labels still to come that a number may displace
     int changed = 0;
@@ -862,15 +872,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
             if (dx != 0 || dy != 0) move_unit(ops, u, dx, dy);
             boxes[n] = ground ? lay_ground(best) : best;
             changed += dx != 0 || dy != 0 || ground;
-            if (leader_to(best, &l)) {
-                leaders.push_back(l);
-                OliInk k;
-                k.pts = {l.x, l.y, l.x2, l.y2};
-                k.half = 0.005;
-                k.box = box_around(k.pts.data(), 4);
-                index_ink(ink_cells, ink.size(), k);
-                ink.push_back(std::move(k));
-            }
+            if (leader_to(best, &l)) add_leader(l);
             continue;
         }
         // Beside: the nearest place within reach, in eight directions, where neither line art
@@ -929,15 +931,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 bool clear = true;
                 for (std::size_t o : nearby)
                     if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) clear = false;
-                if (clear) {
-                    leaders.push_back(l);
-                    OliInk k;
-                    k.pts = {l.x, l.y, l.x2, l.y2};
-                    k.half = 0.005;
-                    k.box = box_around(k.pts.data(), 4);
-                    index_ink(ink_cells, ink.size(), k);
-                    ink.push_back(std::move(k));
-                }
+                if (clear) add_leader(l);
             }
             ++changed;
             continue;
