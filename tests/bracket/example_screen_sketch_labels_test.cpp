@@ -19,6 +19,7 @@
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "profile_page.h"
+#include "screen_text_op.h"
 #include "sketch_connection.h"
 #include "vexogrft_labels.h"
 #include "vexowin_draw.h"
@@ -37,7 +38,7 @@ namespace BRACKET_TEST_FILE_ID {
 
 namespace {
 
-constexpr double kCm = 2.54 / 96;  // a pixel in the label rule's centimetres
+using screen_text::kCm;  // a pixel in the label rule's centimetres
 
 unsigned rgb(int colour) {
     int r = 0, g = 0, b = 0;
@@ -80,15 +81,9 @@ std::vector<OliOp> line_art(const std::vector<plat::Draw_Op> &log) {
     return ops;
 }
 
-// A drawn text as the label rule measures it: from its start on the baseline, in its face's size.
+// A drawn text as the label rule measures it, in the mono face where it was drawn in one.
 OliOp text_op(const plat::Drawn_Text &t) {
-    OliOp op;
-    op.kind = OliOpKind::Text;
-    op.text = plat::cp850_to_utf8(t.text);
-    op.x = t.x * kCm, op.y = t.y * kCm;
-    op.size = t.size * kCm;
-    op.angle = t.angle;
-    op.valign = 1;
+    OliOp op = screen_text::text_op(t);
     op.mono = (t.font & 0xFFFF) == 0;
     return op;
 }

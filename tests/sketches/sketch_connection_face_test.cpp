@@ -7,6 +7,7 @@
 #include "gfx_colours.h"
 #include "plat_script.h"
 #include "screen_log.h"
+#include "screen_text_op.h"
 #include "plat_cp850.h"
 #include "vexogrft_labels.h"
 #include "vexowin.h"
@@ -50,15 +51,8 @@ using screen_test::has_line;
 
 // A drawn text's box in pixels as the label rule measures it, from its start on the baseline.
 OliBox label_box(const plat::Drawn_Text &t) {
-    constexpr double kCm = 2.54 / 96;  // a pixel in the label rule's centimetres
-    OliOp op;
-    op.kind = OliOpKind::Text;
-    op.text = plat::cp850_to_utf8(t.text);
-    op.x = t.x * kCm, op.y = t.y * kCm;
-    op.size = t.size * kCm;
-    op.angle = t.angle;
-    op.valign = 1;
-    const OliBox b = OliRender_Text_Box(op);
+    using screen_text::kCm;
+    const OliBox b = OliRender_Text_Box(screen_text::text_op(t));
     return {b.x1 / kCm, b.y1 / kCm, b.x2 / kCm, b.y2 / kCm};
 }
 
