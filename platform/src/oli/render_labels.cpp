@@ -562,6 +562,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     };
     std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
     std::vector<std::size_t> waiting;  // labels still to come that a number may displace
+    std::vector<std::array<double, 3>> others;  // the named points but the one of the number at hand
     int changed = 0;
     // The labels in their order, but the numbers that name points by how near the next named
     // point lies, the nearest first: where dots crowd, their numbers take the few places first.
@@ -695,13 +696,23 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                          nearby.end());
             // by how much farther the nearest other named point lies from the number's middle than
             // its own (a number beside two dots one above the other names the one level with it)
+            // (the other named points, listed once for every place tried; the nearest found by the
+            // squares, and the exact distance taken only of those within a rounding of it, so that
+            // the margin is the same as the least of all distances)
+            others.clear();
+            for (const auto &q : named)
+                if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3) others.push_back(q);
             auto margin_of = [&](const OliBox &b) {
                 const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2, own = std::hypot(cx - pxn, cy - pyn);
-                double m = std::numeric_limits<double>::max();
-                for (const auto &q : named)
-                    if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3)
-                        m = std::min(m, std::hypot(cx - q[0], cy - q[1]) - own);
-                return m;
+                if (others.empty()) return std::numeric_limits<double>::max();
+                double least = std::numeric_limits<double>::max();
+                for (const auto &q : others) least = std::min(least, (cx - q[0]) * (cx - q[0]) + (cy - q[1]) * (cy - q[1]));
+                const double within = least * (1 + 1e-9) + 1e-200;
+                double nearest = std::numeric_limits<double>::max();
+                for (const auto &q : others)
+                    if ((cx - q[0]) * (cx - q[0]) + (cy - q[1]) * (cy - q[1]) <= within)
+                        nearest = std::min(nearest, std::hypot(cx - q[0], cy - q[1]));
+                return nearest - own;
             };
             // the leader from the dot's edge to a hair short of the number's box; false where the
             // number stands beside its dot and needs none
@@ -722,10 +733,8 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                     if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) return false;
                 for (std::size_t o : waiting)
                     if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) return false;
-                for (const auto &q : named)
-                    if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3 &&
-                        segment_meets(l.x, l.y, l.x2, l.y2, q[2] + 0.01, OliBox{q[0], q[1], q[0], q[1]}))
-                        return false;
+                for (const auto &q : others)
+                    if (segment_meets(l.x, l.y, l.x2, l.y2, q[2] + 0.01, OliBox{q[0], q[1], q[0], q[1]})) return false;
                 return true;
             };
             // only the inside of hatched areas lies under the box (which a ground may mask)
