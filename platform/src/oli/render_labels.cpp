@@ -755,35 +755,70 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
             // to that (12), and at last where it is only clear of the other labels and the marks
             // (13). *ground tells whether it needs a white ground, *margin by how much it stands
             // nearer its own dot.
-            auto rank_of = [&](const OliBox &b, bool *ground, double *margin) {
+            //   The rank is asked of many places about the dot and most cannot better the best
+            // found: BEATS tells whether a rank (with the place's margin) would replace the best,
+            // and the place is given up (-1) as soon as its rank is known to do not. The cheap
+            // parts come first (the margin, the gap and the other labels bound the rank from
+            // below); the line art, the leader and the hatch are asked only where they can still
+            // decide. Where the place is not given up, its rank is the full one.
+            auto rank_if = [&](const OliBox &b, bool *ground, double *margin, auto beats) {
+                const double mg = margin_of(b);
+                // the rank unless the place is too close to a label, its leader crosses one, or its
+                // ground lies over a leader (13): exact where the line art does not decide it, else
+                // the best it can be (free of the line art)
+                int rank = 0;
+                bool by_gap = false;  // the rank is the gap's: the line art and a hatch decide
+                double gap = 0;
+                if (mg < kNearerBy) {
+                    rank = mg < kNearerBy / 10 ? 12 : 11;
+                } else if (std::any_of(waiting.begin(), waiting.end(),
+                                       [&](std::size_t o) { return overlaps(b, boxes[o]); })) {
+                    // where a label still to come was set: only where nothing else is nearer its dot
+                    rank = 11;
+                } else {
+                    // a blank beside every other label, whichever way it reads, and a hair above and below
+                    const OliBox apart{b.x1 - sep, b.y1 - sep / 3, b.x2 + sep, b.y2 + sep / 3};
+                    if (std::any_of(nearby.begin(), nearby.end(),
+                                    [&](std::size_t o) { return overlaps(apart, boxes[o]); })) {
+                        rank = 10;
+                    } else {
+                        gap = from_point(b, pxn, pyn) - prn;
+                        by_gap = true;
+                        rank = gap <= beside + 1e-9 ? 1 : gap <= mid + 1e-9 ? 3 : gap <= far + 1e-9 ? 5 : 9;
+                    }
+                }
+                const bool worst_beats = beats(13, mg);
+                if (!worst_beats && !beats(rank, mg)) return -1;
                 if (crowded(b)) return -1;
+                // too close to a label on its line: only where nothing else is free
+                const bool near_label = close_by(b);
+                if (near_label && !worst_beats) return -1;
                 const double dx = b.x1 - box.x1, dy = b.y1 - box.y1;
                 const bool free = !inked(shifted(clear, dx, dy));
                 *ground = !free;
-                *margin = margin_of(b);
+                *margin = mg;
+                // on the line art a place ranks below the free ones of its gap
+                const bool hatch_decides = by_gap && !free && gap <= far + 1e-9;
+                if (hatch_decides) ++rank;
+                if (!worst_beats && !beats(rank, mg)) return -1;
+                if (near_label) return 13;
+                // its leader across a label, or its ground over a leader (which is drawn over the
+                // grounds): only where nothing else is free
                 OliOp l;
                 const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
-                // too close to a label on its line, its leader across a label, or its ground over
-                // a leader (which is drawn over the grounds): only where nothing else is free
-                if (close_by(b) || (leader_to(b, &l) && !leader_free(l)) ||
+                if ((leader_to(b, &l) && !leader_free(l)) ||
                     (!free && ink_cells.any(under, [&](std::size_t k) {
                         return k >= art_count && OliRender_Ink_Meets(ink[k], under);
                     })))
-                    return 13;
-                const bool hatch = !free && on_hatch_only(under);
-                if (*margin < kNearerBy) return *margin < kNearerBy / 10 ? 12 : 11;
-                // where a label still to come was set: only where nothing else is nearer its dot
-                for (std::size_t o : waiting)
-                    if (overlaps(b, boxes[o])) return 11;
-                // a blank beside every other label, whichever way it reads, and a hair above and below
-                const OliBox apart{b.x1 - sep, b.y1 - sep / 3, b.x2 + sep, b.y2 + sep / 3};
-                for (std::size_t o : nearby)
-                    if (overlaps(apart, boxes[o])) return 10;
-                const double gap = from_point(b, pxn, pyn) - prn;
-                if (gap <= beside + 1e-9) return free ? 1 : hatch ? 2 : 7;
-                if (gap <= mid + 1e-9) return free ? 3 : hatch ? 4 : 8;
-                if (gap <= far + 1e-9) return free ? 5 : hatch ? 6 : 8;
-                return 9;
+                    return worst_beats ? 13 : -1;
+                // beside it on any line art (7: a ground cuts a plate or a line there) or farther
+                // out so (8), unless only a hatch lies under it
+                if (hatch_decides && !on_hatch_only(under)) rank = gap <= beside + 1e-9 ? 7 : 8;
+                return beats(rank, mg) ? rank : -1;
+            };
+            // the full rank (where the writer set the number)
+            auto rank_of = [&](const OliBox &b, bool *ground, double *margin) {
+                return rank_if(b, ground, margin, [](int, double) { return true; });
             };
             // sixteen directions from the dot, the one the writer chose first, then by how far
             // they turn from it
@@ -830,8 +865,11 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 for (const auto &d : dirs) {
                     at_gap(d, gap);
                     for (const OliBox &b : at) {
-                        const int r = rank_of(b, &g, &m);
-                        if (r < 0 || r > best_rank || (r == best_rank && (r < 12 || m <= best_margin))) continue;
+                        // a better rank, or among the last resorts the larger margin
+                        const int r = rank_if(b, &g, &m, [&](int rank, double margin) {
+                            return rank < best_rank || (rank == best_rank && rank >= 12 && margin > best_margin);
+                        });
+                        if (r < 0) continue;
                         best = b, best_rank = r, ground = g, best_margin = m;
                     }
                 }
@@ -869,8 +907,8 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 for (const auto &[gap, b] : cell) {
                     // no place this far off or farther can rank better than the best found
                     if (best_rank <= best_at(gap)) break;
-                    const int r = rank_of(b, &g, &m);
-                    if (r < 0 || r >= best_rank) continue;
+                    const int r = rank_if(b, &g, &m, [&](int rank, double) { return rank < best_rank; });
+                    if (r < 0) continue;
                     best = b, best_rank = r, ground = g, best_margin = m;
                 }
             }
