@@ -1026,28 +1026,58 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     return changed;
 }
 
-// What a placing of a drawing's labels leaves wrong, the worst first: labels on each other, on a
-// mark, so close along a line that they read as one word, on line art no ground masks, or under
-// the ground of another; then numbers whose middle stands no nearer their own point than another
-// named point.
-std::pair<int, int> faults_of(const std::vector<OliOp> &ops) {
+// The texts of a placing of a drawing's labels that print, each with its box.
+struct Placed_Texts {
+    std::vector<std::size_t> at;  // in the ops
+    std::vector<OliBox> box;
+};
+
+Placed_Texts placed_texts(const std::vector<OliOp> &ops) {
+    Placed_Texts t;
+    for (std::size_t i = 0; i < ops.size(); ++i)
+        if (drawing_text(ops[i])) t.at.push_back(i), t.box.push_back(OliRender_Text_Box(ops[i]));
+    return t;
+}
+
+// The numbers of a placing whose middle stands no nearer their own point than another named point.
+int astray_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
+    int astray = 0;
+    for (std::size_t n = 0; n < texts.at.size(); ++n) {
+        const OliOp &op = ops[texts.at[n]];
+        if (!op.names_point) continue;
+        const OliBox &b = texts.box[n];
+        const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2,
+                     own = std::hypot(cx - op.point_x, cy - op.point_y);
+        for (std::size_t k : texts.at) {
+            const OliOp &q = ops[k];
+            if (q.names_point && std::hypot(q.point_x - op.point_x, q.point_y - op.point_y) > 1e-3 &&
+                std::hypot(cx - q.point_x, cy - q.point_y) <= own) {
+                ++astray;
+                break;
+            }
+        }
+    }
+    return astray;
+}
+
+// What a placing of a drawing's labels leaves wrong besides numbers astray (which weigh less):
+// labels on each other, on a mark, so close along a line that they read as one word, on line
+// art no ground masks, or under the ground of another.
+int wrong_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
     // within a rounding's reach: a ground is laid about a label's box as it was moved
     auto holds = [](const OliBox &outer, const OliBox &inner) {
         return contains(OliBox{outer.x1 - 1e-9, outer.y1 - 1e-9, outer.x2 + 1e-9, outer.y2 + 1e-9}, inner);
     };
-    std::vector<std::size_t> texts;
-    for (std::size_t i = 0; i < ops.size(); ++i)
-        if (drawing_text(ops[i])) texts.push_back(i);
     const std::vector<OliBox> marks = OliRender_Marks(ops, 0);
     const std::vector<OliInk> ink = OliRender_Ink(ops, 0);
-    int wrong = 0, astray = 0;
-    for (std::size_t n = 0; n < texts.size(); ++n) {
-        const OliOp &op = ops[texts[n]];
-        const OliBox b = OliRender_Text_Box(op);
-        for (std::size_t k = n + 1; k < texts.size(); ++k) {
-            const OliOp &other = ops[texts[k]];
+    int wrong = 0;
+    for (std::size_t n = 0; n < texts.at.size(); ++n) {
+        const OliOp &op = ops[texts.at[n]];
+        const OliBox &b = texts.box[n];
+        for (std::size_t k = n + 1; k < texts.at.size(); ++k) {
+            const OliOp &other = ops[texts.at[k]];
             if (k == n + 1 && other.follows) continue;
-            const OliBox c = OliRender_Text_Box(other);
+            const OliBox &c = texts.box[k];
             wrong += overlaps(b, c);
             if (std::fabs(op.angle - other.angle) > 1 || std::fabs(std::sin(op.angle * M_PI / 180)) > 0.7) continue;
             const double across = std::min(b.y2, c.y2) - std::max(b.y1, c.y1);
@@ -1059,33 +1089,19 @@ std::pair<int, int> faults_of(const std::vector<OliOp> &ops) {
         for (const OliInk &k : ink) {
             if (!OliRender_Ink_Meets(k, glyphs)) continue;
             bool masked = false;
-            for (std::size_t g = k.op + 1; g < texts[n] && !masked; ++g)
+            for (std::size_t g = k.op + 1; g < texts.at[n] && !masked; ++g)
                 masked = ops[g].kind == OliOpKind::Rect && ops[g].fill == 0 &&
                          holds(OliBox{ops[g].x, ops[g].y, ops[g].x2, ops[g].y2}, b);
             wrong += !masked;
-        }
-        if (!op.names_point) continue;
-        const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2,
-                     own = std::hypot(cx - op.point_x, cy - op.point_y);
-        for (std::size_t k : texts) {
-            const OliOp &q = ops[k];
-            if (q.names_point && std::hypot(q.point_x - op.point_x, q.point_y - op.point_y) > 1e-3 &&
-                std::hypot(cx - q.point_x, cy - q.point_y) <= own) {
-                ++astray;
-                break;
-            }
         }
     }
     // a white ground masks line art, never another label
     for (const OliOp &g : ops) {
         if (g.kind != OliOpKind::Rect || g.fill != 0) continue;
         const OliBox r{g.x, g.y, g.x2, g.y2};
-        for (std::size_t t : texts) {
-            const OliBox b = OliRender_Text_Box(ops[t]);
-            wrong += overlaps(r, b) && !holds(r, b);
-        }
+        for (const OliBox &b : texts.box) wrong += overlaps(r, b) && !holds(r, b);
     }
-    return {wrong, astray};
+    return wrong;
 }
 
 }  // namespace
@@ -1098,15 +1114,21 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     // beside its dot: the numbers are then placed first, and that placing kept where it leaves
     // fewer numbers astray and no more labels on each other or on marks.
     const std::vector<OliOp> as_written(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end());
+    // (The numbers astray are counted first: where none is, or another placing leaves no fewer,
+    // the other faults need no count.)
     std::vector<OliOp> best = as_written;
     int kept = keep_off_ink(best, 0, area, Placing::InOrder);
-    std::pair<int, int> faults = faults_of(best);
+    int astray = astray_of(best, placed_texts(best)), wrong = -1;  // -1: not counted yet
     for (Placing p : {Placing::NumbersFirst, Placing::NumbersDisplace}) {
-        if (faults.second == 0) break;
+        if (astray == 0) break;
         std::vector<OliOp> other = as_written;
         const int moved = keep_off_ink(other, 0, area, p);
-        const std::pair<int, int> f = faults_of(other);
-        if (f.first <= faults.first && f.second < faults.second) best.swap(other), kept = moved, faults = f;
+        const Placed_Texts texts = placed_texts(other);
+        const int a = astray_of(other, texts);
+        if (a >= astray) continue;
+        if (wrong < 0) wrong = wrong_of(best, placed_texts(best));
+        const int w = wrong_of(other, texts);
+        if (w <= wrong) best.swap(other), kept = moved, astray = a, wrong = w;
     }
     ops.resize(first);
     for (OliOp &o : best) ops.push_back(std::move(o));
