@@ -499,9 +499,15 @@ bool OliRender_Ink_Meets(const OliInk &k, const OliBox &b) {
     if (!overlaps(k.box, b)) return false;
     const std::size_t m = k.pts.size() / 2;
     if (m == 2) return segment_meets(k.pts[0], k.pts[1], k.pts[2], k.pts[3], k.half, b);
+    // an edge wholly to one side of the box (by more than a rounding) is passed at once: most
+    // edges of an outline lie far from a label's box
+    const double x1 = b.x1 - k.half - 1e-9, y1 = b.y1 - k.half - 1e-9, x2 = b.x2 + k.half + 1e-9,
+                 y2 = b.y2 + k.half + 1e-9;
     for (std::size_t e = 0; e < m; ++e) {
-        const std::size_t f = (e + 1) % m;
-        if (segment_meets(k.pts[2 * e], k.pts[2 * e + 1], k.pts[2 * f], k.pts[2 * f + 1], k.half, b)) {
+        const std::size_t f = e + 1 == m ? 0 : e + 1;
+        const double ax = k.pts[2 * e], ay = k.pts[2 * e + 1], bx = k.pts[2 * f], by = k.pts[2 * f + 1];
+        if ((ax < x1 && bx < x1) || (ax > x2 && bx > x2) || (ay < y1 && by < y1) || (ay > y2 && by > y2)) continue;
+        if (segment_meets(ax, ay, bx, by, k.half, b)) {
             // an area's edge drawn only as the border of its fill counts as the fill
             if (k.outline || k.area) return true;
         }
@@ -706,7 +712,8 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2, own = std::hypot(cx - pxn, cy - pyn);
                 if (others.empty()) return std::numeric_limits<double>::max();
                 double least = std::numeric_limits<double>::max();
-                for (const auto &q : others) least = std::min(least, (cx - q[0]) * (cx - q[0]) + (cy - q[1]) * (cy - q[1]));
+                for (const auto &q : others)
+                    least = std::min(least, (cx - q[0]) * (cx - q[0]) + (cy - q[1]) * (cy - q[1]));
                 const double within = least * (1 + 1e-9) + 1e-200;
                 double nearest = std::numeric_limits<double>::max();
                 for (const auto &q : others)
@@ -806,8 +813,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 // grounds): only where nothing else is free
                 OliOp l;
                 const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
-                if ((leader_to(b, &l) && !leader_free(l)) ||
-                    (!free && ink_cells.any(under, [&](std::size_t k) {
+                if ((leader_to(b, &l) && !leader_free(l)) || (!free && ink_cells.any(under, [&](std::size_t k) {
                         return k >= art_count && OliRender_Ink_Meets(ink[k], under);
                     })))
                     return worst_beats ? 13 : -1;
@@ -1046,8 +1052,7 @@ int astray_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
         const OliOp &op = ops[texts.at[n]];
         if (!op.names_point) continue;
         const OliBox &b = texts.box[n];
-        const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2,
-                     own = std::hypot(cx - op.point_x, cy - op.point_y);
+        const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2, own = std::hypot(cx - op.point_x, cy - op.point_y);
         for (std::size_t k : texts.at) {
             const OliOp &q = ops[k];
             if (q.names_point && std::hypot(q.point_x - op.point_x, q.point_y - op.point_y) > 1e-3 &&
