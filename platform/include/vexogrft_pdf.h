@@ -8,6 +8,7 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -174,6 +175,13 @@ private:
     bool in_text_ = false;
     int text_font_ = -1;
     OliPdfMatrix text_matrix_, to_text_;
+    // the scale and turn of the last text matrices written (xx, yx, xy, yy) and their text
+    struct Scale_Text {
+        double m[4] = {};
+        std::string text;  // empty: unused
+    };
+    std::array<Scale_Text, 8> scale_texts_{};
+    std::size_t next_scale_text_ = 0;
     double cur_x_ = 0, next_x_ = 0;
     struct Pending {
         unsigned index;

@@ -58,6 +58,11 @@ TEST(OliPdfFile, NumbersAreWrittenExactly) {
         {1.23456, "1.235"},         // rounded to three decimals
         {-1.23449, "-1.234"},
         {9.9996, "10"},             // rounding carries into the whole number
+        {0.0005, "0.001"},          // a half of the last decimal goes away from zero
+        {-0.0005, "-0.001"},
+        {1234.5675, "1234.568"},
+        {1.0203, "1.02"},           // a zero inside the decimals stays
+        {1020304.05, "1020304.05"},
         {-9.9996, "-10"},
         {0.0006, "0.001"},
         {-0.0006, "-0.001"},
@@ -93,6 +98,9 @@ TEST(OliPdfFile, TextPositionsAreWrittenToTheMillionth) {
         {36.8515625, "36.851562"},           // a tie goes to the even neighbour
         {36.8528125, "36.852812"},           // stored a little below the half: down
         {240.3125, "240.3125"},
+        {123.4565625, "123.456562"},         // a tie to the even neighbour again
+        {4503599627.3705, "4503599627.3705"},  // beyond 2^52 millionths
+        {1020304.000506, "1020304.000506"},
         {0.05, "0.05"},                      // below 0.1: six digits after the zeros
         {0.0123456789, "0.0123457"},
         {-0.000123456789, "-0.000123457"},

@@ -28,9 +28,71 @@ constexpr int kDeflateLevel = 1;
 
 const char kHex[] = "0123456789ABCDEF";
 
+void hex4(char *p, unsigned v) {
+    p[0] = kHex[(v >> 12) & 15], p[1] = kHex[(v >> 8) & 15], p[2] = kHex[(v >> 4) & 15], p[3] = kHex[v & 15];
+}
+
 void hex4(std::string &out, unsigned v) {
-    const char b[4] = {kHex[(v >> 12) & 15], kHex[(v >> 8) & 15], kHex[(v >> 4) & 15], kHex[v & 15]};
+    char b[4];
+    hex4(b, v);
     out.append(b, 4);
+}
+
+// The pairs "00" to "99": the digits of a number are written two at a time.
+constexpr struct Digit_Pairs {
+    char c[200] = {};
+    constexpr Digit_Pairs() {
+        for (int k = 0; k < 100; ++k)
+            c[2 * k] = static_cast<char>('0' + k / 10), c[2 * k + 1] = static_cast<char>('0' + k % 10);
+    }
+} kPairs;
+
+// Writes the decimal digits of u so that they end just before p; the first digit written.
+char *whole_digits(char *p, unsigned long long u) {
+    while (u >= 100) {
+        const unsigned r = static_cast<unsigned>(u % 100);
+        u /= 100;
+        p -= 2;
+        std::memcpy(p, kPairs.c + 2 * r, 2);
+    }
+    if (u >= 10) {
+        p -= 2;
+        std::memcpy(p, kPairs.c + 2 * u, 2);
+    } else {
+        *--p = static_cast<char>('0' + u);
+    }
+    return p;
+}
+
+// Writes `digits` decimal digits of u (leading zeros kept) so that they end just before p.
+char *fixed_digits(char *p, unsigned long long u, int digits) {
+    for (; digits >= 2; digits -= 2) {
+        const unsigned r = static_cast<unsigned>(u % 100);
+        u /= 100;
+        p -= 2;
+        std::memcpy(p, kPairs.c + 2 * r, 2);
+    }
+    if (digits == 1) *--p = static_cast<char>('0' + u % 10);
+    return p;
+}
+
+// std::llround for |x| below 2^52, without the library call: the remainder of the truncation is
+// exact there.
+long long round_half_away(double x) {
+    long long t = static_cast<long long>(x);
+    const double r = x - static_cast<double>(t);
+    if (r >= 0.5)
+        ++t;
+    else if (r <= -0.5)
+        --t;
+    return t;
+}
+
+// std::nearbyint (ties to even) for 0 <= x, without the library call below 2^52: adding 2^52
+// leaves no fraction, and the addition rounds as nearbyint does.
+double round_half_even(double x) {
+    constexpr double kTwo52 = 4503599627370496.0;
+    return x < kTwo52 ? (x + kTwo52) - kTwo52 : std::nearbyint(x);
 }
 
 // A colour channel 0..255 as a number 0..1 (three decimals hold every step apart).
@@ -132,8 +194,7 @@ struct Node {
 void OliPdf_Number(std::string &out, double v) {
     if (!(v == v)) v = 0;
     v = std::clamp(v, -1e12, 1e12);
-    const double scaled = v * 1000.0;
-    const long long n = std::llround(scaled);
+    const long long n = round_half_away(v * 1000.0);  // |v * 1000| <= 1e15 < 2^52
     if (n == 0) {
         out += '0';
         return;
@@ -147,11 +208,10 @@ void OliPdf_Number(std::string &out, double v) {
     if (frac != 0) {
         int digits = 3;
         while (frac % 10 == 0) frac /= 10, --digits;
-        for (int k = 0; k < digits; ++k) *--p = static_cast<char>('0' + frac % 10), frac /= 10;
+        p = fixed_digits(p, frac, digits);
         *--p = '.';
     }
-    do *--p = static_cast<char>('0' + u % 10), u /= 10;
-    while (u != 0);
+    p = whole_digits(p, u);
     if (n < 0) *--p = '-';
     out.append(p, static_cast<std::size_t>(end - p));
 }
@@ -175,7 +235,7 @@ void OliPdf_Position(std::string &out, double v) {
                                                  1000000000000000ull, 10000000000000000ull, 100000000000000000ull};
     // to the nearest, a tie to the even neighbour (as printf rounds: positions in 1/256 of a
     // point often end in a half of the last decimal)
-    const unsigned long long n = static_cast<unsigned long long>(std::nearbyint(a * kTen[decimals]));
+    const unsigned long long n = static_cast<unsigned long long>(round_half_even(a * kTen[decimals]));
     if (n == 0) {
         out += '0';
         return;
@@ -183,15 +243,15 @@ void OliPdf_Position(std::string &out, double v) {
     char buf[48];
     char *const end = buf + sizeof buf;
     char *p = end;
-    unsigned long long whole = n / kTenInt[decimals], frac = n % kTenInt[decimals];
+    const unsigned long long whole = n / kTenInt[decimals];
+    unsigned long long frac = n % kTenInt[decimals];
     if (frac != 0) {
         int digits = decimals;
         while (frac % 10 == 0) frac /= 10, --digits;
-        for (int k = 0; k < digits; ++k) *--p = static_cast<char>('0' + frac % 10), frac /= 10;
+        p = fixed_digits(p, frac, digits);
         *--p = '.';
     }
-    do *--p = static_cast<char>('0' + whole % 10), whole /= 10;
-    while (whole != 0);
+    p = whole_digits(p, whole);
     if (v < 0) *--p = '-';
     out.append(p, static_cast<std::size_t>(end - p));
 }
@@ -475,8 +535,24 @@ void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const Ol
         to_text_ = inverse;
         cur_x_ = next_x_ = 0;
         // entries below a millionth of a millionth of the largest are noise of the turn
+        // (a list sets its text in a few sizes: the text of the four entries of the last few
+        // matrices is kept and written again)
         const double e = std::max({std::fabs(tm.xx), std::fabs(tm.xy), std::fabs(tm.yx), std::fabs(tm.yy)}) * 1e-12;
-        for (double v : {tm.xx, tm.yx, tm.xy, tm.yy, tm.x0, tm.y0}) {
+        Scale_Text *known = nullptr;
+        for (Scale_Text &t : scale_texts_)
+            if (!t.text.empty() && tm.xx == t.m[0] && tm.yx == t.m[1] && tm.xy == t.m[2] && tm.yy == t.m[3]) known = &t;
+        if (!known) {
+            known = &scale_texts_[next_scale_text_];
+            next_scale_text_ = (next_scale_text_ + 1) % scale_texts_.size();
+            known->text.clear();
+            for (double v : {tm.xx, tm.yx, tm.xy, tm.yy}) {
+                OliPdf_Position(known->text, std::fabs(v) < e ? 0 : v);
+                known->text += ' ';
+            }
+            known->m[0] = tm.xx, known->m[1] = tm.yx, known->m[2] = tm.xy, known->m[3] = tm.yy;
+        }
+        ops_ += known->text;
+        for (double v : {tm.x0, tm.y0}) {
             OliPdf_Position(ops_, std::fabs(v) < e ? 0 : v);
             ops_ += ' ';
         }
@@ -548,21 +624,35 @@ void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const Ol
 // an em where it does not follow its neighbour (shifts under three thousandths are left out).
 void OliPdfFile::flush_glyphs() {
     if (pending_.empty()) return;
-    ops_ += "[<";
+    // at most 200 glyphs (glyphs() flushes there), each four hex digits and a shift of at most
+    // 24 characters
+    char buf[200 * 28 + 8];
+    char *q = buf;
+    *q++ = '[', *q++ = '<';
     for (const Pending &p : pending_) {
         if (p.x != cur_x_) {
-            const long shift = std::lround(-1000.0 * (p.x - cur_x_));
-            if (std::labs(shift) >= 3) {
-                ops_ += '>';
-                ops_ += std::to_string(shift);
-                ops_ += '<';
+            const double d = -1000.0 * (p.x - cur_x_);
+            const long long shift = std::fabs(d) < 1e15 ? round_half_away(d) : std::llround(d);
+            if (shift >= 3 || shift <= -3) {
+                char digits[24];
+                char *const digits_end = digits + sizeof digits;
+                char *s = whole_digits(digits_end, shift < 0 ? 0 - static_cast<unsigned long long>(shift)
+                                                             : static_cast<unsigned long long>(shift));
+                if (shift < 0) *--s = '-';
+                *q++ = '>';
+                std::memcpy(q, s, static_cast<std::size_t>(digits_end - s));
+                q += digits_end - s;
+                *q++ = '<';
                 cur_x_ -= static_cast<double>(shift) / 1000.0;
             }
         }
-        hex4(ops_, p.index);
+        hex4(q, p.index);
+        q += 4;
         cur_x_ += p.advance;
     }
-    ops_ += ">]TJ\n";
+    std::memcpy(q, ">]TJ\n", 5);
+    q += 5;
+    ops_.append(buf, static_cast<std::size_t>(q - buf));
     pending_.clear();
 }
 

@@ -304,12 +304,12 @@ struct Pdf_Canvas {
     }
     void pen_stroke(unsigned rgb, double width) { stroke(rgb, width); }
     void fill(unsigned rgb, bool keep = false) { pdf.fill(rgb, true, keep); }
-    void glyphs(Face_Id id, double size, unsigned rgb, const std::vector<OliPdfGlyph> &g) {
+    // the glyphs are the batch's, which it clears next: they are taken to points in place
+    void glyphs(Face_Id id, double size, unsigned rgb, std::vector<OliPdfGlyph> &g) {
         const int f = font(id);
         if (f < 0) return;
-        std::vector<OliPdfGlyph> p = g;
-        for (OliPdfGlyph &x : p) page.apply(x.x, x.y);
-        pdf.glyphs(f, OliPdfMatrix::multiply(OliPdfMatrix::scale(size, size), page), rgb, p.data(), p.size());
+        for (OliPdfGlyph &x : g) page.apply(x.x, x.y);
+        pdf.glyphs(f, OliPdfMatrix::multiply(OliPdfMatrix::scale(size, size), page), rgb, g.data(), g.size());
     }
     int mono_by_name(const OliOp &, Face_Id id) {
         no_file(id);
