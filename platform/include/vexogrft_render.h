@@ -7,6 +7,8 @@
 #include <cstdint>
 #include "plat_picture.h"
 
+#include <algorithm>
+#include <initializer_list>
 #include <memory>
 #include <cstdio>
 #include <functional>
@@ -72,9 +74,94 @@ struct OliTable {
     std::vector<OliLine> header, rows;
 };
 
+// The numbers of a plot record. A list's drawings hold tens of thousands of records of one to
+// six numbers (a line has four): those stay in the record itself, without an allocation each;
+// a polygon's many points go to the heap.
+class OliValues {
+  public:
+    using value_type = double;
+    using iterator = double *;
+    using const_iterator = const double *;
+
+    OliValues() = default;
+    OliValues(std::initializer_list<double> values) {
+        reserve(values.size());
+        for (double v : values) push_back(v);
+    }
+    OliValues(const OliValues &) = default;
+    OliValues &operator=(const OliValues &) = default;
+    // a record moved from is left empty
+    OliValues(OliValues &&o) noexcept : heap_(std::move(o.heap_)), n_(o.n_) {
+        std::copy(o.local_, o.local_ + kLocal, local_);
+        o.heap_.clear();
+        o.n_ = 0;
+    }
+    OliValues &operator=(OliValues &&o) noexcept {
+        if (this != &o) {
+            heap_ = std::move(o.heap_);
+            n_ = o.n_;
+            std::copy(o.local_, o.local_ + kLocal, local_);
+            o.heap_.clear();
+            o.n_ = 0;
+        }
+        return *this;
+    }
+    ~OliValues() = default;
+
+    std::size_t size() const { return n_; }
+    bool empty() const { return n_ == 0; }
+    double *data() { return heap_.empty() ? local_ : heap_.data(); }
+    const double *data() const { return heap_.empty() ? local_ : heap_.data(); }
+    double *begin() { return data(); }
+    double *end() { return data() + n_; }
+    const double *begin() const { return data(); }
+    const double *end() const { return data() + n_; }
+    double &operator[](std::size_t i) { return data()[i]; }
+    const double &operator[](std::size_t i) const { return data()[i]; }
+    double &back() { return data()[n_ - 1]; }
+
+    void reserve(std::size_t n) {
+        if (n > kLocal || !heap_.empty()) reserve_heap(n);
+    }
+    void push_back(double v) {
+        if (heap_.empty() && n_ < kLocal)
+            local_[n_++] = v;
+        else
+            push_heap(v);
+    }
+    void pop_back() {
+        if (n_ == 0) return;
+        --n_;
+        if (!heap_.empty()) heap_.pop_back();
+    }
+    std::vector<double> to_vector() const { return std::vector<double>(begin(), end()); }
+
+    friend bool operator==(const OliValues &a, const OliValues &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+    friend bool operator==(const OliValues &a, const std::vector<double> &b) {
+        return std::equal(a.begin(), a.end(), b.begin(), b.end());
+    }
+
+  private:
+    static constexpr std::size_t kLocal = 6;
+    // the numbers move to the heap once (a record on the heap has at least one number there)
+    void to_heap() {
+        if (!heap_.empty() || n_ == 0) return;
+        heap_.reserve(2 * kLocal);
+        heap_.assign(local_, local_ + n_);
+    }
+    // (the rare paths, out of the line of the common ones)
+    void reserve_heap(std::size_t n);
+    void push_heap(double v);
+    double local_[kLocal] = {};
+    std::vector<double> heap_;  // holds all n_ numbers when not empty
+    std::size_t n_ = 0;
+};
+
 struct OliPlotRecord {
     int code = 0;
-    std::vector<double> v;
+    OliValues v;
     std::string text;  // UTF-8 text or picture name
     std::string data;  // record 75: the embedded picture file's bytes
 };

@@ -249,7 +249,7 @@ TEST(OliReader, GraphicNumbersReadAsTheCLibraryReadsThem) {
     ASSERT_FALSE(d.broken) << d.stop_reason;
     ASSERT_EQ(d.items.size(), 1u);
     ASSERT_EQ(d.items[0].graphic.records.size(), 1u);
-    const std::vector<double> &got = d.items[0].graphic.records[0].v;
+    const OliValues &got = d.items[0].graphic.records[0].v;
     ASSERT_EQ(got.size(), tokens.size());
     for (std::size_t k = 0; k < tokens.size(); ++k) {
         const double want = std::strtod(tokens[k].c_str(), nullptr);
@@ -280,9 +280,55 @@ TEST(OliReader, GraphicNumbersOfOtherShapes) {
         const OliDocument d = OliRender_Read(s);
         ASSERT_EQ(d.items.size(), 1u) << c.line;
         ASSERT_EQ(d.items[0].graphic.records.size(), 1u) << c.line;
-        const std::vector<double> &v = d.items[0].graphic.records[0].v;
+        const OliValues &v = d.items[0].graphic.records[0].v;
         ASSERT_EQ(v.size(), 2u) << c.line;
         for (std::size_t k = 0; k < 2; ++k) EXPECT_DOUBLE_EQ(v[k], c.want[k]) << c.line << " #" << k;
+    }
+}
+
+// The numbers of a record keep their values however many there are (a few stay in the record,
+// more go to the heap) through copies, moves, a room kept in advance and numbers taken off.
+TEST(OliReader, PlotRecordNumbersKeepTheirValues) {
+    for (std::size_t n : {0u, 1u, 5u, 6u, 7u, 12u, 13u, 40u}) {
+        SCOPED_TRACE(n);
+        std::vector<double> want;
+        for (std::size_t k = 0; k < n; ++k) want.push_back(static_cast<double>(k) + 0.5);
+        for (bool reserved : {false, true}) {
+            OliValues v;
+            if (reserved) v.reserve(n + 3);
+            for (double x : want) v.push_back(x);
+            EXPECT_EQ(v, want);
+            OliValues copy = v;
+            EXPECT_EQ(copy, want);
+            OliValues moved = std::move(copy);
+            EXPECT_EQ(moved, want);
+            EXPECT_TRUE(copy.empty());  // NOLINT(bugprone-use-after-move): a record moved from is empty
+            OliValues assigned{9, 8, 7, 6, 5, 4, 3, 2};
+            assigned = moved;
+            EXPECT_EQ(assigned, want);
+            assigned = OliValues{1};
+            EXPECT_EQ(assigned, (std::vector<double>{1}));
+            // half taken off and as many again put on
+            std::vector<double> shorter(want.begin(), want.begin() + static_cast<std::ptrdiff_t>(n / 2));
+            for (std::size_t k = n / 2; k < n; ++k) v.pop_back();
+            EXPECT_EQ(v, shorter);
+            for (std::size_t k = 0; k < n; ++k)
+                v.push_back(-static_cast<double>(k)), shorter.push_back(-static_cast<double>(k));
+            EXPECT_EQ(v, shorter);
+            EXPECT_EQ(v.to_vector(), shorter);
+        }
+    }
+    // a polygon that promises more points than it holds (a word ends them), and one on the
+    // heap, read and copied
+    const OliDocument d =
+        OliRender_Read("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 10 0 10\n 18 40 1 2 3 4 x\n 18 5 1 2 3 4 5 6 7 8 9 10\n -1\n");
+    ASSERT_EQ(d.items.size(), 1u);
+    const OliDocument copy = d;
+    for (const OliDocument *doc : {&d, &copy}) {
+        const std::vector<OliPlotRecord> &r = doc->items[0].graphic.records;
+        ASSERT_EQ(r.size(), 2u);
+        EXPECT_EQ(r[0].v, (std::vector<double>{1, 2, 3, 4}));
+        EXPECT_EQ(r[1].v, (std::vector<double>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10}));
     }
 }
 

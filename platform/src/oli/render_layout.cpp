@@ -1188,7 +1188,7 @@ void Layouter::graphic(const OliGraphic &g) {
         case 13: if (v(0) > 0) st_now.text_h = std::min(v(0), 5.0); break;
         case 14: st_now.angle = v(0); break;
         case 20: st_now.fill = std::clamp(as_int(v(0)), 0, 64); break;
-        case 38: st_now.dash = r.v; break;
+        case 38: st_now.dash.assign(r.v.begin(), r.v.end()); break;
         case 50: st_now.line_rgb = static_cast<unsigned>(std::clamp(v(0), 0.0, 255.0)) << 16 |
                                    static_cast<unsigned>(std::clamp(v(1), 0.0, 255.0)) << 8 |
                                    static_cast<unsigned>(std::clamp(v(2), 0.0, 255.0));

@@ -56,45 +56,45 @@ double sane(double v) {
 // Integer of a read number, safe for any value.
 int as_int(double v) { return static_cast<int>(std::clamp(v, -2.0e9, 2.0e9)); }
 
-// A plain decimal token ([-]digits[.digits], as the writers write them) of at most 15
-// significant digits and 22 decimals, read without a library call: its digits form an integer
-// m below 2^53 and the divisor 10^decimals is a double too, so m / 10^decimals is one correctly
-// rounded operation and gives the very double that strtod or from_chars give. False (nothing
-// read) for any other token, which then takes the general path.
-bool plain_decimal(std::string_view s, std::size_t i, std::size_t &end, double &out) {
+// A plain decimal token ([-]digits[.digits], as the writers write them) at `start` (before
+// `stop`) of at most 15 significant digits and 22 decimals, read without a library call: its
+// digits form an integer m below 2^53 and the divisor 10^decimals is a double too, so
+// m / 10^decimals is one correctly rounded operation and gives the very double that strtod or
+// from_chars give. The end of the token, or nullptr (nothing read) for any other token, which
+// then takes the general path.
+inline const char *plain_decimal(const char *const start, const char *const stop, double &out) {
     static constexpr double kTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
                                       1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-    const char *const start = s.data() + i, *const stop = s.data() + s.size();
     const char *p = start;
     const bool negative = p < stop && *p == '-';
     if (negative) ++p;
     // the digits as one integer: leading zeros add nothing, so it holds the significant digits
     const char *const first = p;
     std::uint64_t m = 0;
-    for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+    unsigned d = 0;
+    for (; p < stop && (d = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) < 10; ++p) m = m * 10 + d;
     const char *const int_end = p;
     std::ptrdiff_t decimals = 0;
     if (p < stop && *p == '.') {
         const char *const frac = ++p;
-        for (; p < stop && static_cast<unsigned>(*p - '0') < 10; ++p) m = m * 10 + static_cast<unsigned>(*p - '0');
+        for (; p < stop && (d = static_cast<unsigned char>(*p) - static_cast<unsigned>('0')) < 10; ++p) m = m * 10 + d;
         decimals = p - frac;
     }
     // the token must end here
-    if (p < stop && *p != ' ' && *p != '\n' && *p != '\t' && *p != '\r') return false;
+    if (p < stop && *p != ' ' && *p != '\n' && *p != '\t' && *p != '\r') return nullptr;
     const std::ptrdiff_t digits = (int_end - first) + decimals;
-    if (digits == 0) return false;
+    if (digits == 0) return nullptr;
     if (digits > 15) {
         // longer tokens: at most 15 significant digits, 22 decimals, and short enough for the
         // general path's buffer
         std::ptrdiff_t zeros = 0;
         for (const char *q = first; q < p && (*q == '0' || *q == '.'); ++q) zeros += *q == '0';
-        if (digits - zeros > 15 || decimals > 22 || p - start > 63) return false;
+        if (digits - zeros > 15 || decimals > 22 || p - start > 63) return nullptr;
     }
     double v = static_cast<double>(m);
     if (decimals > 0) v /= kTen[decimals];
     out = negative ? -v : v;
-    end = i + static_cast<std::size_t>(p - start);
-    return true;
+    return p;
 }
 
 // Parses one number at s[i] (skipping blanks); false when there is none.
@@ -102,9 +102,8 @@ bool parse_number(std::string_view s, std::size_t &i, double &out) {
     while (i < s.size() && (s[i] == ' ' || s[i] == '\t' || s[i] == '\r')) ++i;
     if (i >= s.size()) return false;
     double v = 0;
-    std::size_t end = i;
-    if (plain_decimal(s, i, end, v)) {
-        i = end;
+    if (const char *end = plain_decimal(s.data() + i, s.data() + s.size(), v)) {
+        i = static_cast<std::size_t>(end - s.data());
         out = sane(v);
         return true;
     }
@@ -395,11 +394,15 @@ bool Reader::read_table(std::size_t start) {
 struct Cursor {
     std::string_view s;
     std::size_t p;
+    // (a byte above the blank, as most are, ends either loop at its first test)
     void blanks() {
-        while (p < s.size() && (s[p] == ' ' || s[p] == '\t' || s[p] == '\r')) ++p;
+        while (p < s.size() && static_cast<unsigned char>(s[p]) <= ' ' && (s[p] == ' ' || s[p] == '\t' || s[p] == '\r'))
+            ++p;
     }
     void all_space() {
-        while (p < s.size() && (s[p] == ' ' || s[p] == '\t' || s[p] == '\r' || s[p] == '\n')) ++p;
+        while (p < s.size() && static_cast<unsigned char>(s[p]) <= ' ' &&
+               (s[p] == ' ' || s[p] == '\t' || s[p] == '\r' || s[p] == '\n'))
+            ++p;
     }
     bool eol() { blanks(); return p >= s.size() || s[p] == '\n'; }
     void next_line() {
@@ -409,6 +412,13 @@ struct Cursor {
     bool num(double &v, bool across_lines) {
         if (across_lines) all_space(); else blanks();
         if (p >= s.size() || s[p] == '\n') return false;
+        // the writers' plain decimals at once, anything else by the general path
+        double x = 0;
+        if (const char *end = plain_decimal(s.data() + p, s.data() + s.size(), x)) {
+            p = static_cast<std::size_t>(end - s.data());
+            v = sane(x);
+            return true;
+        }
         std::size_t i = p;
         if (!parse_number(s, i, v)) return false;
         p = i;
@@ -653,6 +663,17 @@ void Reader::run() {
 }
 
 } // namespace
+
+void OliValues::reserve_heap(std::size_t n) {
+    to_heap();
+    heap_.reserve(n);
+}
+
+void OliValues::push_heap(double v) {
+    to_heap();
+    heap_.push_back(v);
+    ++n_;
+}
 
 std::string OliRender_Glyphs_To_Utf8(std::string_view cp850) {
     std::string out;
