@@ -24,6 +24,7 @@ constexpr double kMonoAdvance = 0.6021;  // advance of DejaVu Sans Mono per em
 constexpr double kCapHeight = 0.729;     // capital height of DejaVu Sans per em
 constexpr std::size_t kMaxPages = 5000;
 constexpr double kBlockGap = 0.5;  // space below a table or graphic block
+constexpr std::size_t kPageOps = 512;  // ops a page of text takes, about
 constexpr double kMinTextScale = 0.8;  // texts of a block drawn smaller shrink no further
 constexpr double kMinDrawingCap = 0.2;  // cm: the capitals of a drawing's text are never lower
 
@@ -511,6 +512,8 @@ struct Layouter {
             slots[fresh_slot] = Slot{true, page() + 1, kTop};
         fresh_slot = -1;
         out.pages.emplace_back();
+        // room for the ops of a page of text at once (a growing vector of them moves them all)
+        out.pages.back().ops.reserve(kPageOps);
         y = kTop;
         lowest = kTop;
         floor_y = kTop;
@@ -552,7 +555,7 @@ struct Layouter {
         ensure();
         if (h > room() + 1e-9 && !fresh()) new_page();
     }
-    void emit(OliOp op) {
+    void emit(OliOp &&op) {
         ensure();
         op.item = item;
         if (op.kind == OliOpKind::Text || op.kind == OliOpKind::Placeholder) op.source_line = source_line;
@@ -1125,7 +1128,7 @@ void Layouter::graphic(const OliGraphic &g) {
     const double text_s = std::max(s, std::min(1.0, kMinTextScale));
     auto px = [&](double x) { return (x - g.x1) * sx * s; };
     auto py = [&](double yy) { return (g.y2 - yy) * sy * s; };
-    auto emit = [&](OliOp op) { drawn.push_back(std::move(op)); };
+    auto emit = [&](OliOp &&op) { drawn.push_back(std::move(op)); };
     // One axis runs the other way (y downwards): the writers turn text angles by half a turn
     // there (a horizontal dimension label comes as 180 degrees), so texts are set upright.
     const bool mirrored = sx * sy < 0;
@@ -1299,7 +1302,12 @@ void Layouter::graphic(const OliGraphic &g) {
         y += 0.38;
     }
     const double top = y + above;
-    out.pages.back().ops.reserve(out.pages.back().ops.size() + drawn.size());
+    {
+        // room for the drawing, and as much again for what follows it on the page
+        std::vector<OliOp> &ops = out.pages.back().ops;
+        if (ops.capacity() < ops.size() + drawn.size())
+            ops.reserve(std::max(2 * ops.capacity(), ops.size() + drawn.size()));
+    }
     for (OliOp &op : drawn) {
         op.x += x0, op.y += top;
         if (op.kind != OliOpKind::Text) op.x2 += x0, op.y2 += top;
