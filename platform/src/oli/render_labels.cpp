@@ -523,6 +523,15 @@ namespace {
 // own dot is free otherwise.
 enum class Placing { InOrder, NumbersFirst, NumbersDisplace };
 
+// What a place about a numbered dot must better: a rank below RANK, or where BY_MARGIN, among the
+// last resorts (12, 13) the same rank with a margin larger than MARGIN.
+struct To_Better {
+    int rank;
+    double margin;
+    bool by_margin;
+    bool beaten_by(int r, double m) const { return r < rank || (by_margin && r == rank && r >= 12 && m > margin); }
+};
+
 // The labels of the block from FIRST kept off the line art (OliRender_Keep_Off_Ink), placed as
 // PLACING tells.
 int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing) {
@@ -567,8 +576,11 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
         ink.push_back(std::move(k));
     };
     std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
+    std::vector<std::size_t> recent_ink;  // the pieces of line art the places tried last met
+    std::size_t next_recent = 0;
     std::vector<std::size_t> waiting;  // labels still to come that a number may displace
     std::vector<std::array<double, 3>> others;  // the named points but the one of the number at hand
+    std::vector<double> squares;                // the squared distances of a place to those
     int changed = 0;
     // The labels in their order, but the numbers that name points by how near the next named
     // point lies, the nearest first: where dots crowd, their numbers take the few places first.
@@ -613,8 +625,16 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                          h = box.y2 - box.y1 + op.point_r + reach + 0.05;
             zone = unite(zone, OliBox{op.point_x - w, op.point_y - h, op.point_x + w, op.point_y + h});
         }
+        // Whether line art lies under the box. The places a label tries lie close together, and
+        // what one of them met mostly meets the next: the last pieces met are asked first.
         auto inked = [&](const OliBox &b) {
-            return ink_cells.any(b, [&](std::size_t k) { return OliRender_Ink_Meets(ink[k], b); });
+            for (std::size_t k : recent_ink)
+                if (OliRender_Ink_Meets(ink[k], b)) return true;
+            std::size_t met = 0;
+            if (!ink_cells.any(b, [&](std::size_t k) { return OliRender_Ink_Meets(ink[met = k], b); })) return false;
+            if (recent_ink.size() < 4) recent_ink.push_back(met);
+            else recent_ink[next_recent++ % 4] = met;
+            return true;
         };
         // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
         // as "422"): the same holds along the line of two turned labels.
@@ -708,17 +728,20 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
             others.clear();
             for (const auto &q : named)
                 if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3) others.push_back(q);
+            squares.resize(others.size());
             auto margin_of = [&](const OliBox &b) {
                 const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2, own = std::hypot(cx - pxn, cy - pyn);
                 if (others.empty()) return std::numeric_limits<double>::max();
                 double least = std::numeric_limits<double>::max();
-                for (const auto &q : others)
-                    least = std::min(least, (cx - q[0]) * (cx - q[0]) + (cy - q[1]) * (cy - q[1]));
+                for (std::size_t k = 0; k < others.size(); ++k) {
+                    const double ex = cx - others[k][0], ey = cy - others[k][1];
+                    squares[k] = ex * ex + ey * ey;
+                    least = std::min(least, squares[k]);
+                }
                 const double within = least * (1 + 1e-9) + 1e-200;
                 double nearest = std::numeric_limits<double>::max();
-                for (const auto &q : others)
-                    if ((cx - q[0]) * (cx - q[0]) + (cy - q[1]) * (cy - q[1]) <= within)
-                        nearest = std::min(nearest, std::hypot(cx - q[0], cy - q[1]));
+                for (std::size_t k = 0; k < others.size(); ++k)
+                    if (squares[k] <= within) nearest = std::min(nearest, std::hypot(cx - others[k][0], cy - others[k][1]));
                 return nearest - own;
             };
             // the leader from the dot's edge to a hair short of the number's box; false where the
@@ -763,24 +786,21 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
             // (13). *ground tells whether it needs a white ground, *margin by how much it stands
             // nearer its own dot.
             //   The rank is asked of many places about the dot and most cannot better the best
-            // found: BEATS tells whether a rank (with the place's margin) would replace the best,
-            // and the place is given up (-1) as soon as its rank is known to do not. The cheap
-            // parts come first (the margin, the gap and the other labels bound the rank from
+            // found (TO_BEAT): a place is given up (-1) as soon as its rank is known not to. The
+            // cheap parts come first (the other labels, the gap and the margin bound the rank from
             // below); the line art, the leader and the hatch are asked only where they can still
             // decide. Where the place is not given up, its rank is the full one.
-            auto rank_if = [&](const OliBox &b, bool *ground, double *margin, auto beats) {
-                const double mg = margin_of(b);
-                // the rank unless the place is too close to a label, its leader crosses one, or its
+            auto rank_if = [&](const OliBox &b, bool *ground, double *margin, const To_Better &to_beat) {
+                // The rank unless the place is too close to a label, its leader crosses one, or its
                 // ground lies over a leader (13): exact where the line art does not decide it, else
-                // the best it can be (free of the line art)
+                // the best it can be (free of the line art). A margin too small ranks it 11 or 12
+                // before all else; without that, where a label still to come was set ranks it 11, no
+                // blank beside the other labels 10, else its gap. The margin is the dearest part:
+                // where the rest leaves no rank that could better the best, it is not asked.
                 int rank = 0;
                 bool by_gap = false;  // the rank is the gap's: the line art and a hatch decide
                 double gap = 0;
-                if (mg < kNearerBy) {
-                    rank = mg < kNearerBy / 10 ? 12 : 11;
-                } else if (std::any_of(waiting.begin(), waiting.end(),
-                                       [&](std::size_t o) { return overlaps(b, boxes[o]); })) {
-                    // where a label still to come was set: only where nothing else is nearer its dot
+                if (std::any_of(waiting.begin(), waiting.end(), [&](std::size_t o) { return overlaps(b, boxes[o]); })) {
                     rank = 11;
                 } else {
                     // a blank beside every other label, whichever way it reads, and a hair above and below
@@ -794,8 +814,11 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                         rank = gap <= beside + 1e-9 ? 1 : gap <= mid + 1e-9 ? 3 : gap <= far + 1e-9 ? 5 : 9;
                     }
                 }
-                const bool worst_beats = beats(13, mg);
-                if (!worst_beats && !beats(rank, mg)) return -1;
+                if (to_beat.rank <= 11 && rank >= to_beat.rank) return -1;
+                const double mg = margin_of(b);
+                if (mg < kNearerBy) rank = mg < kNearerBy / 10 ? 12 : 11, by_gap = false;
+                const bool worst_beats = to_beat.beaten_by(13, mg);
+                if (!worst_beats && !to_beat.beaten_by(rank, mg)) return -1;
                 if (crowded(b)) return -1;
                 // too close to a label on its line: only where nothing else is free
                 const bool near_label = close_by(b);
@@ -807,7 +830,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 // on the line art a place ranks below the free ones of its gap
                 const bool hatch_decides = by_gap && !free && gap <= far + 1e-9;
                 if (hatch_decides) ++rank;
-                if (!worst_beats && !beats(rank, mg)) return -1;
+                if (!worst_beats && !to_beat.beaten_by(rank, mg)) return -1;
                 if (near_label) return 13;
                 // its leader across a label, or its ground over a leader (which is drawn over the
                 // grounds): only where nothing else is free
@@ -820,11 +843,11 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 // beside it on any line art (7: a ground cuts a plate or a line there) or farther
                 // out so (8), unless only a hatch lies under it
                 if (hatch_decides && !on_hatch_only(under)) rank = gap <= beside + 1e-9 ? 7 : 8;
-                return beats(rank, mg) ? rank : -1;
+                return to_beat.beaten_by(rank, mg) ? rank : -1;
             };
             // the full rank (where the writer set the number)
             auto rank_of = [&](const OliBox &b, bool *ground, double *margin) {
-                return rank_if(b, ground, margin, [](int, double) { return true; });
+                return rank_if(b, ground, margin, To_Better{std::numeric_limits<int>::max(), 0, false});
             };
             // sixteen directions from the dot, the one the writer chose first, then by how far
             // they turn from it
@@ -872,9 +895,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                     at_gap(d, gap);
                     for (const OliBox &b : at) {
                         // a better rank, or among the last resorts the larger margin
-                        const int r = rank_if(b, &g, &m, [&](int rank, double margin) {
-                            return rank < best_rank || (rank == best_rank && rank >= 12 && margin > best_margin);
-                        });
+                        const int r = rank_if(b, &g, &m, To_Better{best_rank, best_margin, true});
                         if (r < 0) continue;
                         best = b, best_rank = r, ground = g, best_margin = m;
                     }
@@ -913,7 +934,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 for (const auto &[gap, b] : cell) {
                     // no place this far off or farther can rank better than the best found
                     if (best_rank <= best_at(gap)) break;
-                    const int r = rank_if(b, &g, &m, [&](int rank, double) { return rank < best_rank; });
+                    const int r = rank_if(b, &g, &m, To_Better{best_rank, 0, false});
                     if (r < 0) continue;
                     best = b, best_rank = r, ground = g, best_margin = m;
                 }
