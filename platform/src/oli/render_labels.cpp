@@ -15,6 +15,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <limits>
+#include <string>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -81,8 +83,15 @@ bool contains(const OliBox &outer, const OliBox &inner) {
 double OliRender_Sans_Advance(const std::string &utf8, double em, bool bold) {
     cairo_scaled_font_t *f = sans_font(bold);
     if (!f) return 0.6 * em * static_cast<double>(utf8.size());
+    // The same few texts are measured again and again (each label by both rules, and every
+    // placing tried): each one's advance per em is kept once measured, as the faces are.
+    thread_local std::unordered_map<std::string, double> measured[2];
+    std::unordered_map<std::string, double> &known = measured[bold ? 1 : 0];
+    if (const auto it = known.find(utf8); it != known.end()) return it->second * em;
     cairo_text_extents_t e;
     cairo_scaled_font_text_extents(f, utf8.c_str(), &e);
+    if (known.size() >= 4096) known.clear();  // a bound for a long session
+    known.emplace(utf8, e.x_advance);
     return e.x_advance * em;
 }
 
@@ -458,6 +467,7 @@ OliBox OliRender_Ink_Box(const OliOp &text) {
 
 std::vector<OliInk> OliRender_Ink(const std::vector<OliOp> &ops, std::size_t first) {
     std::vector<OliInk> ink;
+    ink.reserve(ops.size() - std::min(first, ops.size()));
     for (std::size_t i = first; i < ops.size(); ++i) {
         const OliOp &op = ops[i];
         OliInk k;
