@@ -149,10 +149,6 @@ private:
         OliPdf_Number(ops_, v);
         ops_ += ' ';
     }
-    void path_num(double v) {
-        OliPdf_Number(path_, v);
-        path_ += ' ';
-    }
 
     double width_, height_;
     std::vector<std::string> pages_;  // deflated content streams

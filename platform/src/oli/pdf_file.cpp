@@ -17,6 +17,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -182,26 +184,19 @@ std::string to_unicode(const std::vector<bool> &used, const std::vector<char32_t
     return cmap;
 }
 
-// ---- outline ----
+// The most characters number_chars writes: a sign, 13 digits, the point and three decimals.
+constexpr std::size_t kNumberChars = 24;
 
-struct Node {
-    std::vector<int> children;
-    int count = 0;  // visible descendants when open
-};
-
-} // namespace
-
-void OliPdf_Number(std::string &out, double v) {
+// Writes OliPdf_Number's text of v so that it ends just before `end`; its first character.
+char *number_chars(char *const end, double v) {
     if (!(v == v)) v = 0;
     v = std::clamp(v, -1e12, 1e12);
     const long long n = round_half_away(v * 1000.0);  // |v * 1000| <= 1e15 < 2^52
-    if (n == 0) {
-        out += '0';
-        return;
-    }
-    char buf[24];
-    char *const end = buf + sizeof buf;
     char *p = end;
+    if (n == 0) {
+        *--p = '0';
+        return p;
+    }
     unsigned long long u = n < 0 ? static_cast<unsigned long long>(-n) : static_cast<unsigned long long>(n);
     unsigned frac = static_cast<unsigned>(u % 1000);
     u /= 1000;
@@ -213,6 +208,36 @@ void OliPdf_Number(std::string &out, double v) {
     }
     p = whole_digits(p, u);
     if (n < 0) *--p = '-';
+    return p;
+}
+
+// Appends the numbers, each followed by a blank, then the operator `op` (one append for a
+// whole path segment).
+void append_numbers(std::string &out, std::initializer_list<double> values, std::string_view op) {
+    char buf[6 * (kNumberChars + 1) + 8];
+    char *const end = buf + sizeof buf;
+    char *p = end - op.size();
+    std::memcpy(p, op.data(), op.size());
+    for (const double *v = values.end(); v != values.begin();) {
+        *--p = ' ';
+        p = number_chars(p, *--v);
+    }
+    out.append(p, static_cast<std::size_t>(end - p));
+}
+
+// ---- outline ----
+
+struct Node {
+    std::vector<int> children;
+    int count = 0;  // visible descendants when open
+};
+
+}  // namespace
+
+void OliPdf_Number(std::string &out, double v) {
+    char buf[kNumberChars];
+    char *const end = buf + sizeof buf;
+    const char *const p = number_chars(end, v);
     out.append(p, static_cast<std::size_t>(end - p));
 }
 
@@ -384,28 +409,20 @@ void OliPdfFile::end_page() {
 
 void OliPdfFile::move(double x, double y) {
     settle();
-    path_num(x);
-    path_num(y);
-    path_ += "m\n";
+    append_numbers(path_, {x, y}, "m\n");
 }
 
-void OliPdfFile::line(double x, double y) {
-    path_num(x);
-    path_num(y);
-    path_ += "l\n";
-}
+void OliPdfFile::line(double x, double y) { append_numbers(path_, {x, y}, "l\n"); }
 
 void OliPdfFile::curve(double x1, double y1, double x2, double y2, double x3, double y3) {
-    for (double v : {x1, y1, x2, y2, x3, y3}) path_num(v);
-    path_ += "c\n";
+    append_numbers(path_, {x1, y1, x2, y2, x3, y3}, "c\n");
 }
 
 void OliPdfFile::close() { path_ += "h\n"; }
 
 void OliPdfFile::rect(double x, double y, double w, double h) {
     settle();
-    for (double v : {x, y, w, h}) path_num(v);
-    path_ += "re\n";
+    append_numbers(path_, {x, y, w, h}, "re\n");
 }
 
 void OliPdfFile::circle(double cx, double cy, double r) {

@@ -97,10 +97,19 @@ char32_t next_cp(const std::string &s, std::size_t &i) {
 
 // The glyph of a character in a face (0: the face has none), remembered per face: a list sets
 // the same few hundred characters tens of thousands of times.
-unsigned glyph_index(Face_Id id, char32_t cp) {
-    static std::vector<std::int32_t> known[FACE_COUNT];
-    std::vector<std::int32_t> &k = known[id];
+std::vector<std::int32_t> known_glyphs[FACE_COUNT];  // -1: not asked yet
+
+unsigned new_glyph_index(Face_Id id, char32_t cp);
+
+inline unsigned glyph_index(Face_Id id, char32_t cp) {
+    const std::vector<std::int32_t> &k = known_glyphs[id];
     if (cp < k.size() && k[cp] >= 0) return static_cast<unsigned>(k[cp]);
+    return new_glyph_index(id, cp);
+}
+
+// The glyph of a character not asked for before, asked of the face and remembered.
+unsigned new_glyph_index(Face_Id id, char32_t cp) {
+    std::vector<std::int32_t> &k = known_glyphs[id];
     const Face &f = face(id);
     if (!f.ft) return 0;
     const unsigned g = FT_Get_Char_Index(f.ft, cp);
@@ -429,8 +438,15 @@ bool OliRender_As_Circle(const double *xy, std::size_t points, double &cx, doubl
     for (std::size_t i = 0; i < points; ++i) cx += xy[2 * i], cy += xy[2 * i + 1];
     cx /= static_cast<double>(points);
     cy /= static_cast<double>(points);
+    // the corners' distances from the centre, kept for the test below where there is room
+    double dist[256];
+    const bool kept = points <= std::size(dist);
     r = 0;
-    for (std::size_t i = 0; i < points; ++i) r += std::hypot(xy[2 * i] - cx, xy[2 * i + 1] - cy);
+    for (std::size_t i = 0; i < points; ++i) {
+        const double d = std::hypot(xy[2 * i] - cx, xy[2 * i + 1] - cy);
+        if (kept) dist[i] = d;
+        r += d;
+    }
     r /= static_cast<double>(points);
     if (!(r > 0)) return false;
     // every corner on the circle, and the corners once around it in even steps: the polygon
@@ -439,7 +455,7 @@ bool OliRender_As_Circle(const double *xy, std::size_t points, double &cx, doubl
     double turn = 0;
     for (std::size_t i = 0; i < points; ++i) {
         const double x = xy[2 * i] - cx, y = xy[2 * i + 1] - cy;
-        if (std::fabs(std::hypot(x, y) - r) > 0.005 * r) return false;
+        if (std::fabs((kept ? dist[i] : std::hypot(x, y)) - r) > 0.005 * r) return false;
         const std::size_t k = (i + 1) % points;
         const double x2 = xy[2 * k] - cx, y2 = xy[2 * k + 1] - cy;
         const double a = std::atan2(x * y2 - y * x2, x * x2 + y * y2);
