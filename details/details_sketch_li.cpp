@@ -34,6 +34,9 @@
 
 namespace {
 
+// The height in cm up to which the box of a sketch grows where its notch points crowd.
+constexpr double kCrowdedBoxHeight = 16.0;
+
 enum { BLACK = 0, GREY = 2, RED = 4, FILL_BLUE = 5, BLUE = 6, GREEN = 10, BROWN = 13 };
 
 bool i_type(int type) { return Profile_Type_Matches(PROFILE_I, type) != 0; }
@@ -541,8 +544,101 @@ Box number_place(const std::vector<Numbered_Point> &pts, std::size_t i, const st
     return box_at(dirs[0], rings[0]);
 }
 
-// The notch points keep their row numbers: an inactive row (kind -1) is skipped, not renumbered.
-// Points that coincide carry their numbers together ("33,34").
+// The numbered notch points of the sketch, the girder's axis at xa and its upper edge at yt, in
+// the order of their rows: an inactive row (kind -1) is skipped, not renumbered, and points nearer
+// each other than half the paper millimetre u carry their numbers together ("33,34").
+std::vector<Numbered_Point> numbered_points(const Details_Girder_Model &m, double xa, double yt, double u) {
+    std::vector<Numbered_Point> pts;
+    const int n = m.point_count < DETAILS_MODEL_POINTS ? m.point_count : int(DETAILS_MODEL_POINTS);
+    for (int i = 0; i < n; ++i) {
+        const Details_Model_Point &pt = m.points[i];
+        if (pt.kind == DETAILS_NOTCH_FREE) continue;
+        const double x = xa - pt.y_f, y = yt + pt.z_f;
+        bool joined = false;
+        for (Numbered_Point &q : pts)
+            if (std::hypot(q.x - x, q.y - y) < 0.5 * u && std::strlen(q.text) + 4 < sizeof q.text) {
+                std::snprintf(q.text + std::strlen(q.text), sizeof q.text - std::strlen(q.text), ",%d", i + 1);
+                joined = true;
+                break;
+            }
+        if (joined) continue;
+        Numbered_Point q{x, y, {}};
+        std::snprintf(q.text, sizeof q.text, "%d", i + 1);
+        pts.push_back(q);
+    }
+    return pts;
+}
+
+// What the numbers of the notch points keep off besides the other dots: the bolts of the end plate,
+// where the sketch draws them (circles of radius bolt_r), and the axis arrows with their names at
+// the girder's top and at its centroid (y to the left, z downwards, 0.6 cm long).
+struct Number_Obstacles {
+    std::vector<double> bolt_x, bolt_y;
+    double bolt_r = 0;
+    std::vector<Box> names;
+};
+
+Number_Obstacles number_obstacles(const Details_Girder_Model &m, const Details_Sketch_Frame &f, double dy_s,
+                                  double z_s) {
+    Number_Obstacles o;
+    const double xa = f.x_a, yt = f.y_t, k = f.k;
+    if (m.end_plate_switch && m.bolt_switch) {
+        const int rows = m.bolt_rows < 0 ? 0 : m.bolt_rows > DETAILS_MODEL_ROWS ? int(DETAILS_MODEL_ROWS) : m.bolt_rows;
+        double y = yt - m.plate_offset + m.e_1;
+        for (int r = 0; r < rows; ++r) {
+            if (r > 0) y += m.row_spacings[r - 1];
+            for (double x : {m.e, f.W - m.e}) o.bolt_x.push_back(x), o.bolt_y.push_back(y);
+        }
+        o.bolt_r = std::fmax(std::fmax(m.bolts.d_e, m.bolts.d_p), m.bolts.d) / 2;
+    }
+    auto axes = [&](double mx, double my) {
+        o.names.push_back(Box{mx - 1.0 * k, my - 0.45 * k, mx - 0.1 * k, my + 0.12 * k});
+        o.names.push_back(Box{mx - 0.12 * k, my + 0.1 * k, mx + 0.5 * k, my + 1.0 * k});
+    };
+    if (m.show_points) axes(xa, yt);
+    if (!(std::fabs(dy_s - xa) <= 0.001 && std::fabs(z_s - yt) <= 0.001)) axes(xa + dy_s, yt + z_s);
+    return o;
+}
+
+// Whether every numbered point has room for its number at the scale of u (the paper millimetre,
+// a dot's radius) and k (the paper centimetre): a box of the number's size, half a millimetre off
+// its dot's edge or up to a short leader's length farther in one of 16 directions, whose middle
+// lies nearer its own point than any other by half a millimetre, which keeps half a millimetre
+// off every other dot and stays off the bolts and the axis arrows with their names. A number with
+// no such place reads as the number of a neighbour, wherever it is put.
+bool numbers_have_room(const std::vector<Numbered_Point> &pts, const Number_Obstacles &o, double u, double k) {
+    const double h = 0.36 * k;
+    for (std::size_t i = 0; i < pts.size(); ++i) {
+        const Numbered_Point &pt = pts[i];
+        const double w = 0.27 * k * static_cast<double>(std::strlen(pt.text)) + 0.06 * k;
+        bool room = false;
+        for (int ring = 0; ring <= 4 && !room; ++ring)
+            for (int a = 0; a < 16 && !room; ++a) {
+                const double gap = 1.5 * u + 0.1 * k * ring;
+                const double dx = std::cos(a * kPi / 8), dy = std::sin(a * kPi / 8);
+                const double cx = pt.x + dx * (gap + w / 2), cy = pt.y + dy * (gap + h / 2);
+                const Box b{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+                const double own = std::hypot(cx - pt.x, cy - pt.y);
+                room = true;
+                for (std::size_t j = 0; j < pts.size() && room; ++j)
+                    room = j == i || (std::hypot(cx - pts[j].x, cy - pts[j].y) > own + 0.5 * u &&
+                                      distance_to(b, pts[j].x, pts[j].y) >= 1.5 * u);
+                for (std::size_t j = 0; j < o.bolt_x.size() && room; ++j)
+                    room = distance_to(b, o.bolt_x[j], o.bolt_y[j]) >= o.bolt_r;
+                for (const Box &n : o.names) room = room && !meet(b, n);
+            }
+        if (!room) return false;
+    }
+    return true;
+}
+
+// Whether the notch points of the frame's sketch leave every number a place beside its dot.
+bool point_numbers_fit(const Details_Girder_Model &m, const Details_Sketch_Frame &f, double dy_s, double z_s) {
+    if (m.point_count < 1 || !i_type(m.girder.type)) return true;
+    return numbers_have_room(numbered_points(m, f.x_a, f.y_t, f.u), number_obstacles(m, f, dy_s, z_s), f.u, f.k);
+}
+
+// The notch points with their numbers beside them (numbered_points).
 void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Frame &f, double dy_s, double z_s) {
     if (m.point_count < 1 || !i_type(m.girder.type)) return;
     const double xa = f.x_a, yt = f.y_t;
@@ -554,50 +650,18 @@ void draw_fatigue_points(const Details_Girder_Model &m, const Details_Sketch_Fra
     Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 10);
     Gfx_Select_Plot_Colour(BLUE);
     const int n = m.point_count < DETAILS_MODEL_POINTS ? m.point_count : int(DETAILS_MODEL_POINTS);
-    std::vector<Numbered_Point> pts;
     for (int i = 0; i < n; ++i) {
         const Details_Model_Point &pt = m.points[i];
         if (pt.kind == DETAILS_NOTCH_FREE) continue;
-        const double x = xa - pt.y_f, y = yt + pt.z_f;
-        Plot_Filled_Circle(x, y, f.u);
-        Plot_Arc(x, y, f.u, 0.0, 360.0);
-        bool joined = false;
-        for (Numbered_Point &q : pts)
-            if (std::hypot(q.x - x, q.y - y) < 0.5 * f.u && std::strlen(q.text) + 4 < sizeof q.text) {
-                std::snprintf(q.text + std::strlen(q.text), sizeof q.text - std::strlen(q.text), ",%d", i + 1);
-                joined = true;
-                break;
-            }
-        if (joined) continue;
-        Numbered_Point q{x, y, {}};
-        std::snprintf(q.text, sizeof q.text, "%d", i + 1);
-        pts.push_back(q);
+        Plot_Filled_Circle(xa - pt.y_f, yt + pt.z_f, f.u);
+        Plot_Arc(xa - pt.y_f, yt + pt.z_f, f.u, 0.0, 360.0);
     }
-    // the bolts of the end plate, where the sketch draws them
-    std::vector<double> bolt_x, bolt_y;
-    double bolt_r = 0;
-    if (m.end_plate_switch && m.bolt_switch) {
-        const int rows = m.bolt_rows < 0 ? 0 : m.bolt_rows > DETAILS_MODEL_ROWS ? int(DETAILS_MODEL_ROWS) : m.bolt_rows;
-        double y = yt - m.plate_offset + m.e_1;
-        for (int r = 0; r < rows; ++r) {
-            if (r > 0) y += m.row_spacings[r - 1];
-            for (double x : {m.e, f.W - m.e}) bolt_x.push_back(x), bolt_y.push_back(y);
-        }
-        bolt_r = std::fmax(std::fmax(m.bolts.d_e, m.bolts.d_p), m.bolts.d) / 2;
-    }
-    // the axis arrows with their names at the girder's top and at its centroid: y to the left, z
-    // downwards, 0.6 cm long
-    std::vector<Box> placed;
-    auto axes = [&](double mx, double my) {
-        const double k = f.k;
-        placed.push_back(Box{mx - 1.0 * k, my - 0.45 * k, mx - 0.1 * k, my + 0.12 * k});
-        placed.push_back(Box{mx - 0.12 * k, my + 0.1 * k, mx + 0.5 * k, my + 1.0 * k});
-    };
-    if (m.show_points) axes(xa, yt);
-    if (!(std::fabs(dy_s - xa) <= 0.001 && std::fabs(z_s - yt) <= 0.001)) axes(xa + dy_s, yt + z_s);
+    const std::vector<Numbered_Point> pts = numbered_points(m, xa, yt, f.u);
+    const Number_Obstacles o = number_obstacles(m, f, dy_s, z_s);
+    std::vector<Box> placed = o.names;
     for (std::size_t i = 0; i < pts.size(); ++i) {
         bool leader = false;
-        const Box b = number_place(pts, i, placed, bolt_x, bolt_y, bolt_r, xa, f.u, f.k, &leader);
+        const Box b = number_place(pts, i, placed, o.bolt_x, o.bolt_y, o.bolt_r, xa, f.u, f.k, &leader);
         placed.push_back(b);
         const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2;
         if (leader) {
@@ -702,7 +766,18 @@ void Details_Sketch_Load_Introduction(Details_Girder_Model *m, double dy_s, doub
                                       double sigma_1, double sigma_2) {
     if (!m || !list) return;
     Gfx_Init_Plot_Palette();
-    const Details_Sketch_Frame f = Details_Sketch_Layout(m, scale, box_width, box_height, sigma_1, sigma_2);
+    Details_Sketch_Frame f = Details_Sketch_Layout(m, scale, box_width, box_height, sigma_1, sigma_2);
+    // Notch points so close that a number has no place beside its dot: the box grows in height, a
+    // centimetre at a time up to kCrowdedBoxHeight, until every number has one or the box's width
+    // holds the scale. A scale the user gave stays.
+    for (double height = box_height + 1.0; !f.scale_given && f.k > 0.0 && std::isfinite(f.k) &&
+                                           height < kCrowdedBoxHeight + 1.0 && !point_numbers_fit(*m, f, dy_s, z_s);
+         height += 1.0) {
+        const Details_Sketch_Frame larger =
+            Details_Sketch_Layout(m, scale, box_width, std::fmin(height, kCrowdedBoxHeight), sigma_1, sigma_2);
+        if (!(larger.factor > f.factor)) break;
+        f = larger;
+    }
     if (!(f.k > 0.0) || !std::isfinite(f.k)) return;
     m->paper_mm = f.u;
     const double k = f.k;

@@ -92,48 +92,40 @@ inline std::vector<Design> design_corpus() {
                            std::move(open_marks), std::move(open_points)});
     };
     // a bolted bracket with four rows, the plate reaching below the bracket
-    add("bolted_4_rows", Example::K001,
-        [](Konsole_Record *r) {
-            bolt_side(r, 0, {60, 60, 60}, 50, 0, 40);
-            load_side(r, 0, 120, 10, 40);
-        },
-        {}, {"16", "30"});
+    add("bolted_4_rows", Example::K001, [](Konsole_Record *r) {
+        bolt_side(r, 0, {60, 60, 60}, 50, 0, 40);
+        load_side(r, 0, 120, 10, 40);
+    });
     // one row at mid-depth of an IPE 240 bracket on an HE 200 B
-    add("bolted_1_row", Example::K001,
-        [](Konsole_Record *r) {
-            r->data.column = column_of("HE200B");
-            r->data.side[0].bracket = bracket_of("IPE240");
-            r->data.side[0].L_k = 200;
-            r->data.side[0].a = 150;
-            bolt_side(r, 0, {}, 120);
-            load_side(r, 0, 30, 0, 10);
-        },
-        {}, {"21"});
+    add("bolted_1_row", Example::K001, [](Konsole_Record *r) {
+        r->data.column = column_of("HE200B");
+        r->data.side[0].bracket = bracket_of("IPE240");
+        r->data.side[0].L_k = 200;
+        r->data.side[0].a = 150;
+        bolt_side(r, 0, {}, 120);
+        load_side(r, 0, 30, 0, 10);
+    });
     // five rows on a plate of an HE 400 A bracket extended upwards, one row above the bracket
-    add("bolted_5_rows_he400a", Example::K001,
-        [](Konsole_Record *r) {
-            r->data.column = column_of("HE400B");
-            r->data.side[0].bracket = bracket_of("HE400A");
-            bolt_side(r, 0, {110, 75, 75, 75}, 50, 100, 0);
-            load_side(r, 0, 250, 20, 60);
-        },
-        {}, {"21"});
+    add("bolted_5_rows_he400a", Example::K001, [](Konsole_Record *r) {
+        r->data.column = column_of("HE400B");
+        r->data.side[0].bracket = bracket_of("HE400A");
+        bolt_side(r, 0, {110, 75, 75, 75}, 50, 100, 0);
+        load_side(r, 0, 250, 20, 60);
+    });
     // loads far beyond what the bracket carries
     add("failing", Example::K001, [](Konsole_Record *r) { load_side(r, 0, 900, 150, 250); });
     // a small column with a short small bracket
-    add("ipe140_lk80", Example::K001,
-        [](Konsole_Record *r) {
-            r->data.column = column_of("IPE140");
-            Konsole_Side_Record &s = r->data.side[0];
-            s.bracket = bracket_of("IPE100");
-            s.L_k = 80;
-            s.a = 50;
-            s.weld_top.a = s.weld_bottom.a = 3;
-            s.weld_web.a = 3;
-            r->data.side[0].stiffener_switch = 0;
-            load_side(r, 0, 8, 1, 3);
-        },
-        {}, {"5", "21"});
+    add("ipe140_lk80", Example::K001, [](Konsole_Record *r) {
+        r->data.column = column_of("IPE140");
+        Konsole_Side_Record &s = r->data.side[0];
+        s.bracket = bracket_of("IPE100");
+        s.L_k = 80;
+        s.a = 50;
+        s.weld_top.a = s.weld_bottom.a = 3;
+        s.weld_web.a = 3;
+        r->data.side[0].stiffener_switch = 0;
+        load_side(r, 0, 8, 1, 3);
+    });
     // a deep column carrying shallower brackets on both sides
     add("he500b_he280a_he300b", Example::K001, [](Konsole_Record *r) {
         r->data.sides = KONSOLE_SIDES_BOTH;
@@ -151,23 +143,19 @@ inline std::vector<Design> design_corpus() {
     });
     // two-sided, both bolted: the proposed two rows on the right, five on the left with one below
     // the bracket
-    add("two_sided_bolted", Example::K002,
-        [](Konsole_Record *r) {
-            bolt_side(r, 0);
-            bolt_side(r, 1, {60, 60, 60, 100}, 40, 0, 100);
-        },
-        {}, {"21", "30", "31,32"});
+    add("two_sided_bolted", Example::K002, [](Konsole_Record *r) {
+        bolt_side(r, 0);
+        bolt_side(r, 1, {60, 60, 60, 100}, 40, 0, 100);
+    });
     // two-sided with an offset between the sides and a haunch on the left
-    add("two_sided_haunch", Example::K002,
-        [](Konsole_Record *r) {
-            r->data.side[1].conn_type = KONSOLE_WELDED;
-            r->data.v = 50;
-            Konsole_Side_Record &s = r->data.side[1];
-            s.L_k = 400;
-            s.a = 300;
-            s.alpha_v = 20;
-        },
-        {}, {"21"});
+    add("two_sided_haunch", Example::K002, [](Konsole_Record *r) {
+        r->data.side[1].conn_type = KONSOLE_WELDED;
+        r->data.v = 50;
+        Konsole_Side_Record &s = r->data.side[1];
+        s.L_k = 400;
+        s.a = 300;
+        s.alpha_v = 20;
+    });
     // the bolted side with backing plates on the column flange
     add("backing_plates", Example::K002, [](Konsole_Record *r) {
         Konsole_Side_Record &s = r->data.side[1];

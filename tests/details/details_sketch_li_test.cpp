@@ -190,6 +190,38 @@ TEST(DetailSketch, FatiguePointsKeepTheirNumbers) {
     EXPECT_TRUE(r.has_text("yf"));
 }
 
+// Notch points so close that a number has no place beside its dot draw the sketch larger than its
+// box (300 x 500 mm in 16 x 8 cm: 83.34 mm per cm), at most as large as a box 16 cm high lets it
+// (35.72 mm per cm); points apart, and a scale the user gave, leave the scale as it was.
+TEST(DetailSketch, CrowdedFatiguePointsDrawTheSketchLarger) {
+    const double spread[][2] = {{150.0, 0.0}, {-150.0, 0.0}, {0.0, 250.0}, {150.0, 500.0}, {-150.0, 500.0}};
+    struct Case {
+        const char *what;
+        double gap;    // between three points one above the other below the web's top, 0: none
+        double scale;  // given, 0: chosen for the box
+        double mm_from, mm_to;
+    } cases[] = {
+        {"points apart", 0.0, 0.0, 8.334, 8.334},
+        {"three points 10 mm apart", 10.0, 0.0, 3.572, 8.0},
+        {"three points 10 mm apart, at a given scale", 10.0, 10.0, 10.0, 10.0},
+    };
+    for (const Case &c : cases) {
+        auto m = i_girder();
+        m->show_points = 1;
+        m->point_count = 0;
+        for (const auto &p : spread) m->points[m->point_count++] = {0, 0, 0, p[0], p[1], 0, 0, 0};
+        if (c.gap > 0) {
+            m->points[m->point_count++] = {0, 0, 0, 0.0, 30.0, 0, 0, 0};
+            m->points[m->point_count++] = {0, 0, 0, 0.0, 30.0 + c.gap, 0, 0, 0};
+            m->points[m->point_count++] = {0, 0, 0, 0.0, 30.0 + 2 * c.gap, 0, 0, 0};
+        }
+        plot_records::Records r = sketch(m.get(), c.scale);
+        EXPECT_GE(m->paper_mm, c.mm_from - 1e-9) << c.what;
+        EXPECT_LE(m->paper_mm, c.mm_to + 1e-9) << c.what;
+        EXPECT_TRUE(r.has_text("5")) << c.what << r.raw;
+    }
+}
+
 TEST(DetailSketchLoads, RailHeads) {
     Details_Crane_Record c;
     Details_Init_Crane(&c);
