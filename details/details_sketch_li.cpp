@@ -611,6 +611,11 @@ bool numbers_have_room(const std::vector<Numbered_Point> &pts, const Number_Obst
     for (std::size_t i = 0; i < pts.size(); ++i) {
         const Numbered_Point &pt = pts[i];
         const double w = 0.27 * k * static_cast<double>(std::strlen(pt.text)) + 0.06 * k;
+        // only points this near can stand nearer a place's middle or on its box
+        const double reach = 2 * (1.5 * u + 0.4 * k + std::fmax(w, h) / 2) + std::hypot(w, h) / 2 + 1.5 * u;
+        std::vector<std::size_t> near;
+        for (std::size_t j = 0; j < pts.size(); ++j)
+            if (j != i && std::hypot(pts[j].x - pt.x, pts[j].y - pt.y) <= reach) near.push_back(j);
         bool room = false;
         for (int ring = 0; ring <= 4 && !room; ++ring)
             for (int a = 0; a < 16 && !room; ++a) {
@@ -620,12 +625,14 @@ bool numbers_have_room(const std::vector<Numbered_Point> &pts, const Number_Obst
                 const Box b{cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
                 const double own = std::hypot(cx - pt.x, cy - pt.y);
                 room = true;
-                for (std::size_t j = 0; j < pts.size() && room; ++j)
-                    room = j == i || (std::hypot(cx - pts[j].x, cy - pts[j].y) > own + 0.5 * u &&
-                                      distance_to(b, pts[j].x, pts[j].y) >= 1.5 * u);
+                for (const Box &n : o.names) room = room && !meet(b, n);
                 for (std::size_t j = 0; j < o.bolt_x.size() && room; ++j)
                     room = distance_to(b, o.bolt_x[j], o.bolt_y[j]) >= o.bolt_r;
-                for (const Box &n : o.names) room = room && !meet(b, n);
+                for (std::size_t j : near) {
+                    if (!room) break;
+                    room = std::hypot(cx - pts[j].x, cy - pts[j].y) > own + 0.5 * u &&
+                           distance_to(b, pts[j].x, pts[j].y) >= 1.5 * u;
+                }
             }
         if (!room) return false;
     }
