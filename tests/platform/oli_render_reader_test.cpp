@@ -137,6 +137,30 @@ TEST(OliReader, InlineMarkupRuns) {
         if (r.text.find("A") != std::string::npos) { EXPECT_EQ(r.attr, 0u); }
 }
 
+// A long line of plain characters keeps every one of them, in order and counted once, with
+// control bytes dropped and tabs as blanks, wherever markup or a heading number's end cuts it.
+TEST(OliReader, LongPlainStretchesKeepEveryCharacter) {
+    std::string cp850, want;
+    for (int k = 0; k < 120; ++k) cp850 += "a\x81" "b\tc\x01", want += "aüb c";  // 0x81: u umlaut
+    OliLine l = OliRender_Parse_Markup(cp850);
+    EXPECT_EQ(OliRender_Line_Text(l), want);
+    ASSERT_EQ(l.runs.size(), 1u);
+    EXPECT_EQ(l.chars, 600);
+    EXPECT_EQ(l.runs[0].chars, 600);
+
+    // a heading number before it, a bold stretch in its middle
+    OliLine h = OliRender_Parse_Markup(MK "@12.3 " + cp850.substr(0, 300) + MK "b" + cp850.substr(300) + MK "r.");
+    EXPECT_EQ(OliRender_Line_Text(h), "12.3 " + want + ".");
+    ASSERT_EQ(h.runs.size(), 4u);
+    EXPECT_EQ(h.runs[0].text, "12.3");
+    EXPECT_TRUE(h.runs[0].attr & OLI_RUN_HEADNUM);
+    EXPECT_EQ(h.runs[1].chars + h.runs[2].chars, 601);  // the blank and the stretches before and after the switch
+    EXPECT_EQ(h.runs[2].attr, unsigned{OLI_RUN_BOLD});
+    EXPECT_EQ(h.runs[1].chars, 251);
+    EXPECT_EQ(h.runs[3].text, ".");
+    EXPECT_EQ(h.chars, 4 + 1 + 600 + 1);
+}
+
 TEST(OliReader, ListFontSymbolsBecomeTheirGlyphs) {
     struct Case {
         unsigned char byte;

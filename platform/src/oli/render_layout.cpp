@@ -256,6 +256,7 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
     Breaks br;
     bool classified = false;
     std::vector<std::size_t> src;  // item of each cell of the current visual line
+    src.reserve(f.size());
     double x = 0, gx = 0;
     for (std::size_t i = 0; i < f.size(); ++i) {
         const Item &it = f[i];
@@ -654,13 +655,20 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
         op.rgb = (c0.attr & OLI_RUN_COLOUR) ? c0.rgb : 0;
         op.size = c0.script ? em * 0.7 : em;
         op.y = base + (c0.script < 0 ? em * 0.22 : c0.script > 0 ? -em * 0.33 : 0);
-        std::size_t j = i;
+        std::size_t j = i, bytes = 0;
         double xe = c0.x;
         while (j < vl.cells.size() && vl.cells[j].attr == c0.attr && vl.cells[j].script == c0.script &&
                vl.cells[j].rgb == c0.rgb && std::fabs(vl.cells[j].x - xe) < 1e-6) {
-            op.text += vl.cells[j].ch.view();
+            bytes += vl.cells[j].ch.n;
             xe += op.advance;
             ++j;
+        }
+        // the run's characters copied into its text at once
+        op.text.resize(bytes);
+        char *q = op.text.data();
+        for (std::size_t k = i; k < j; ++k) {
+            std::memcpy(q, vl.cells[k].ch.b, vl.cells[k].ch.n);
+            q += vl.cells[k].ch.n;
         }
         if (c0.script > 0) op.copy = exponent_copy(op.text);
         emit(std::move(op));

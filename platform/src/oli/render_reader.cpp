@@ -710,11 +710,26 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
         if (b == '\n') break;
         if (b != 0xCE) {
             if (headnum && b == ' ') { headnum = false; restyle(); }
-            unsigned char shown = b == '\t' ? ' ' : b;
-            if (shown < 0x20 || shown == 0x7F) continue;
-            append_glyph(cur.text, shown);
-            ++cur.chars;
-            ++line.chars;
+            // this character and the plain ones after it (up to markup, the line's end or the
+            // blank that ends a heading number) go into the run at once
+            char buf[256];
+            std::size_t n = 0;
+            int chars = 0;
+            std::size_t j = i;
+            for (; j < s.size() && n + 4 <= sizeof buf; ++j) {
+                unsigned char c = static_cast<unsigned char>(s[j]);
+                if (c == 0xCE || c == '\n' || (j > i && headnum && c == ' ')) break;
+                if (c == '\t') c = ' ';
+                if (c < 0x20 || c == 0x7F) continue;
+                const Utf8_Glyph &g = list_glyph(c);
+                std::memcpy(buf + n, g.b, sizeof g.b);
+                n += g.n;
+                ++chars;
+            }
+            cur.text.append(buf, n);
+            cur.chars += chars;
+            line.chars += chars;
+            i = j - 1;
             continue;
         }
         if (i + 1 >= s.size()) break;
