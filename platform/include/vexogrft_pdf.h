@@ -35,7 +35,11 @@ struct OliPdfMatrix {
     // a then b
     static OliPdfMatrix multiply(const OliPdfMatrix &a, const OliPdfMatrix &b);
     bool invert();
-    void apply(double &x, double &y) const;
+    void apply(double &x, double &y) const {
+        const double nx = xx * x + xy * y, ny = yx * x + yy * y;
+        x = nx + x0;
+        y = ny + y0;
+    }
 };
 
 // Deflate (zlib format) of `bytes` at the writer's level; empty when zlib fails.
@@ -88,7 +92,11 @@ public:
     // The font of a face (its index); the face stays the caller's and must live until finish().
     int font(FT_Face face);
     // The advance of glyph `index` of font `f` in em.
-    double advance(int f, unsigned index);
+    double advance(int f, unsigned index) {
+        const Font &font = fonts_[static_cast<std::size_t>(f)];
+        if (index < font.advance.size() && font.advance[index] >= 0) return font.advance[index];
+        return read_advance(f, index);
+    }
     // Glyphs of one font and colour, `scale` the font's matrix on the page (size and turn, the
     // translation unused). Written as cairo writes them: a text matrix where the scale changes
     // or a text object starts, a move where a glyph leaves the baseline or jumps more than ten
@@ -134,6 +142,7 @@ private:
 
     struct Writer;  // the file being written: its bytes, the objects' numbers and offsets
 
+    double read_advance(int f, unsigned index);  // from the face, the first time it is asked
     bool embed_fonts(std::vector<OliPdfFontFile> &files, std::string *why);
     void write_document(Writer &w) const;
     void write_pages(Writer &w) const;

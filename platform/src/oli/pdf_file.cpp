@@ -321,12 +321,6 @@ bool OliPdfMatrix::invert() {
     return true;
 }
 
-void OliPdfMatrix::apply(double &x, double &y) const {
-    const double nx = xx * x + xy * y, ny = yx * x + yy * y;
-    x = nx + x0;
-    y = ny + y0;
-}
-
 std::string OliPdf_Deflate(std::string_view bytes) {
     // one compressor for the whole run (its tables are set up once); the zlib format, as
     // /FlateDecode reads it
@@ -336,11 +330,14 @@ std::string OliPdf_Deflate(std::string_view bytes) {
     };
     static thread_local Compressor compressor;
     if (!compressor.c) return {};
-    std::string out(libdeflate_zlib_compress_bound(compressor.c, bytes.size()), '\0');
-    const std::size_t size = libdeflate_zlib_compress(compressor.c, bytes.data(), bytes.size(), out.data(), out.size());
+    // into a buffer kept for the run (its room is not cleared for each page), then copied out
+    // at the size it came to
+    static thread_local std::vector<char> room;
+    const std::size_t bound = libdeflate_zlib_compress_bound(compressor.c, bytes.size());
+    if (room.size() < bound) room.resize(bound);
+    const std::size_t size = libdeflate_zlib_compress(compressor.c, bytes.data(), bytes.size(), room.data(), bound);
     if (size == 0) return {};
-    out.resize(size);
-    return out;
+    return std::string(room.data(), size);
 }
 
 OliPdfFontFile OliPdf_Font_Subset(FT_Face face, const std::vector<bool> &used, const std::vector<char32_t> &chars) {
@@ -514,7 +511,7 @@ int OliPdfFile::font(FT_Face face) {
     return static_cast<int>(fonts_.size() - 1);
 }
 
-double OliPdfFile::advance(int f, unsigned index) {
+double OliPdfFile::read_advance(int f, unsigned index) {
     Font &font = fonts_[static_cast<std::size_t>(f)];
     if (index >= font.advance.size()) return 0;
     double &a = font.advance[index];

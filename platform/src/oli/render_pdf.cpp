@@ -114,7 +114,8 @@ unsigned new_glyph_index(Face_Id id, char32_t cp) {
     if (!f.ft) return 0;
     const unsigned g = FT_Get_Char_Index(f.ft, cp);
     if (cp < 0x10000) {
-        if (k.empty()) k.assign(0x10000, -1);
+        // the table grows to the characters met (a list's lie low in the first plane)
+        if (cp >= k.size()) k.resize(std::min<std::size_t>(0x10000, std::max<std::size_t>(2 * k.size(), cp + 257)), -1);
         k[cp] = static_cast<std::int32_t>(g);
     }
     return g;

@@ -490,11 +490,8 @@ bool Reader::read_graphic(std::size_t start) {
     bool ended = false;
     {
         // about one record a line up to the next '#' line: room for them at once
-        const std::size_t block_end = std::min(c.s.find("\n#", c.p), c.s.size());
         std::size_t lines = 1;
-        for (const char *q = c.s.data() + c.p, *e = c.s.data() + block_end;
-             (q = static_cast<const char *>(std::memchr(q, '\n', static_cast<std::size_t>(e - q)))) != nullptr; ++q)
-            ++lines;
+        for (std::size_t q = k + 1; q < src.count() && src.bytes[src.starts[q]] != '#'; ++q) ++lines;
         g.records.reserve(lines);
     }
     while (true) {

@@ -12,6 +12,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -159,21 +160,25 @@ bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
     if (!in) return false;
     // the whole file in one read where its size is known; a stream of unknown size (a pipe)
     // is read to its end
-    std::string bytes;
     in.seekg(0, std::ios::end);
     const std::streamoff size = in.tellg();
     in.seekg(0, std::ios::beg);
     if (size > 0 && in) {
-        bytes.resize(static_cast<std::size_t>(size));
-        in.read(bytes.data(), size);
-        bytes.resize(static_cast<std::size_t>(in.gcount()));
-        if (in.gcount() == size) bytes.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        // into room that is not cleared first (a list runs to megabytes); what a file that grew
+        // meanwhile holds beyond it is read on
+        const auto room = std::make_unique_for_overwrite<char[]>(static_cast<std::size_t>(size));
+        in.read(room.get(), size);
+        const std::size_t got = static_cast<std::size_t>(in.gcount());
+        std::string more;
+        if (in.gcount() == size) more.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (more.empty()) doc = OliRender_Read(std::string_view(room.get(), got));
+        else doc = OliRender_Read(std::string(room.get(), got) + more);
     } else {
         in.clear();
         in.seekg(0, std::ios::beg);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        doc = OliRender_Read(bytes);
     }
-    doc = OliRender_Read(bytes);
     std::size_t cut = path.find_last_of('/');
     doc.folder = cut == std::string::npos ? "." : path.substr(0, cut == 0 ? 1 : cut);
     return true;
