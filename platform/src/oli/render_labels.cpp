@@ -642,8 +642,10 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 if (OliRender_Ink_Meets(ink[k], b)) return true;
             std::size_t met = 0;
             if (!ink_cells.any(b, [&](std::size_t k) { return OliRender_Ink_Meets(ink[met = k], b); })) return false;
-            if (recent_ink.size() < 4) recent_ink.push_back(met);
-            else recent_ink[next_recent++ % 4] = met;
+            if (recent_ink.size() < 4)
+                recent_ink.push_back(met);
+            else
+                recent_ink[next_recent++ % 4] = met;
             return true;
         };
         // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
@@ -751,7 +753,8 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 const double within = least * (1 + 1e-9) + 1e-200;
                 double nearest = std::numeric_limits<double>::max();
                 for (std::size_t k = 0; k < others.size(); ++k)
-                    if (squares[k] <= within) nearest = std::min(nearest, std::hypot(cx - others[k][0], cy - others[k][1]));
+                    if (squares[k] <= within)
+                        nearest = std::min(nearest, std::hypot(cx - others[k][0], cy - others[k][1]));
                 return nearest - own;
             };
             // the leader from the dot's edge to a hair short of the number's box; false where the
