@@ -849,10 +849,12 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 // grounds): only where nothing else is free
                 OliOp l;
                 const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
-                if ((leader_to(b, &l) && !leader_free(l)) || (!free && ink_cells.any(under, [&](std::size_t k) {
-                        return k >= art_count && OliRender_Ink_Meets(ink[k], under);
-                    })))
-                    return worst_beats ? 13 : -1;
+                auto over_leader = [&] {
+                    for (std::size_t k = art_count; k < ink.size(); ++k)
+                        if (OliRender_Ink_Meets(ink[k], under)) return true;
+                    return false;
+                };
+                if ((leader_to(b, &l) && !leader_free(l)) || (!free && over_leader())) return worst_beats ? 13 : -1;
                 // beside it on any line art (7: a ground cuts a plate or a line there) or farther
                 // out so (8), unless only a hatch lies under it
                 if (hatch_decides && !on_hatch_only(under)) rank = gap <= beside + 1e-9 ? 7 : 8;
