@@ -509,6 +509,10 @@ bool OliRender_Ink_Meets(const OliInk &k, const OliBox &b) {
     if (!overlaps(k.box, b)) return false;
     const std::size_t m = k.pts.size() / 2;
     if (m == 2) return segment_meets(k.pts[0], k.pts[1], k.pts[2], k.pts[3], k.half, b);
+    // a box whose middle lies inside an area meets it, whatever its edges do; a polygon neither
+    // filled nor framed is no ink
+    if (k.area && point_in_polygon(k.pts, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2)) return true;
+    if (!k.outline && !k.area) return false;
     // an edge wholly to one side of the box (by more than a rounding) is passed at once: most
     // edges of an outline lie far from a label's box
     const double x1 = b.x1 - k.half - 1e-9, y1 = b.y1 - k.half - 1e-9, x2 = b.x2 + k.half + 1e-9,
@@ -517,12 +521,10 @@ bool OliRender_Ink_Meets(const OliInk &k, const OliBox &b) {
         const std::size_t f = e + 1 == m ? 0 : e + 1;
         const double ax = k.pts[2 * e], ay = k.pts[2 * e + 1], bx = k.pts[2 * f], by = k.pts[2 * f + 1];
         if ((ax < x1 && bx < x1) || (ax > x2 && bx > x2) || (ay < y1 && by < y1) || (ay > y2 && by > y2)) continue;
-        if (segment_meets(ax, ay, bx, by, k.half, b)) {
-            // an area's edge drawn only as the border of its fill counts as the fill
-            if (k.outline || k.area) return true;
-        }
+        // (an area's edge drawn only as the border of its fill counts as the fill)
+        if (segment_meets(ax, ay, bx, by, k.half, b)) return true;
     }
-    return k.area && point_in_polygon(k.pts, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2);
+    return false;
 }
 
 namespace {
@@ -587,7 +589,6 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     };
     std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
     std::vector<std::size_t> recent_ink;  // the pieces of line art the places tried last met
-    std::size_t next_recent = 0;
     std::vector<std::size_t> waiting;  // labels still to come that a number may displace
     std::vector<std::array<double, 3>> others;  // the named points but the one of the number at hand
     std::vector<double> squares;                // the squared distances of a place to those
@@ -636,16 +637,19 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
             zone = unite(zone, OliBox{op.point_x - w, op.point_y - h, op.point_x + w, op.point_y + h});
         }
         // Whether line art lies under the box. The places a label tries lie close together, and
-        // what one of them met mostly meets the next: the last pieces met are asked first.
+        // what one of them met mostly meets the next: the pieces met last are asked first, the
+        // latest first.
         auto inked = [&](const OliBox &b) {
-            for (std::size_t k : recent_ink)
-                if (OliRender_Ink_Meets(ink[k], b)) return true;
+            for (std::size_t r = 0; r < recent_ink.size(); ++r)
+                if (OliRender_Ink_Meets(ink[recent_ink[r]], b)) {
+                    std::rotate(recent_ink.begin(), recent_ink.begin() + static_cast<std::ptrdiff_t>(r),
+                                recent_ink.begin() + static_cast<std::ptrdiff_t>(r) + 1);
+                    return true;
+                }
             std::size_t met = 0;
             if (!ink_cells.any(b, [&](std::size_t k) { return OliRender_Ink_Meets(ink[met = k], b); })) return false;
-            if (recent_ink.size() < 4)
-                recent_ink.push_back(met);
-            else
-                recent_ink[next_recent++ % 4] = met;
+            if (recent_ink.size() == 4) recent_ink.pop_back();
+            recent_ink.insert(recent_ink.begin(), met);
             return true;
         };
         // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
@@ -1154,15 +1158,16 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     // Where dots crowd, a label placed before their numbers may take the only place a number has
     // beside its dot: the numbers are then placed first, and that placing kept where it leaves
     // fewer numbers astray and no more labels on each other or on marks.
-    const std::vector<OliOp> as_written(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end());
+    // Each placing works on a copy of the block as written, which OPS keeps till the best is known.
     // (The numbers astray are counted first: where none is, or another placing leaves no fewer,
     // the other faults need no count.)
-    std::vector<OliOp> best = as_written;
+    const auto as_written = ops.begin() + static_cast<std::ptrdiff_t>(first);
+    std::vector<OliOp> best(as_written, ops.end());
     int kept = keep_off_ink(best, 0, area, Placing::InOrder);
     int astray = astray_of(best, placed_texts(best)), wrong = -1;  // -1: not counted yet
     for (Placing p : {Placing::NumbersFirst, Placing::NumbersDisplace}) {
         if (astray == 0) break;
-        std::vector<OliOp> other = as_written;
+        std::vector<OliOp> other(as_written, ops.end());
         const int moved = keep_off_ink(other, 0, area, p);
         const Placed_Texts texts = placed_texts(other);
         const int a = astray_of(other, texts);
