@@ -341,6 +341,11 @@ public:
         nx_ = std::max(1, static_cast<int>(std::ceil((extent.x2 - extent.x1) / cell_)));
         ny_ = std::max(1, static_cast<int>(std::ceil((extent.y2 - extent.y1) / cell_)));
     }
+    // Room for about N entries, each listed in a few cells.
+    void reserve(std::size_t n) {
+        listed_.reserve(4 * n);
+        seen_.reserve(n);
+    }
     void add_box(std::size_t id, const OliBox &b) {
         int i1, j1, i2, j2;
         span(b, i1, j1, i2, j2);
@@ -567,6 +572,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     for (const OliBox &m : marks) extent = unite(extent, m);
     const double cell = std::max(0.05, 2 * ops[labels.front().ops.front()].size);
     Cell_Index ink_cells(extent, cell), mark_cells(extent, cell);
+    ink_cells.reserve(ink.size());
     for (std::size_t k = 0; k < ink.size(); ++k) index_ink(ink_cells, k, ink[k]);
     for (std::size_t k = 0; k < marks.size(); ++k) mark_cells.add_box(k, marks[k]);
     // the points the drawing's numbers name, with their dots' radii
@@ -785,12 +791,16 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 return true;
             };
             // only the inside of hatched areas lies under the box (which a ground may mask)
+            // (the line art other than a hatch that the last place met is asked first)
+            std::size_t solid_met = std::numeric_limits<std::size_t>::max();
             auto on_hatch_only = [&](const OliBox &b) {
-                return !ink_cells.any(b, [&](std::size_t k) {
+                auto solid = [&](std::size_t k) {
                     const OliInk &i = ink[k];
                     if (!OliRender_Ink_Meets(i, b)) return false;
                     return i.pts.size() <= 4 || i.outline || ops[i.op].fill < 2 || ops[i.op].fill >= 55;
-                });
+                };
+                if (solid_met < ink.size() && solid(solid_met)) return false;
+                return !ink_cells.any(b, [&](std::size_t k) { return solid(k) && (solid_met = k, true); });
             };
             const double near = kPointGapEm * em, beside = kBesideEm * em, mid = 1.5 * em;
             const double far = kCloseReachEm * em, farthest = kCloseFarEm * em;
@@ -851,18 +861,25 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                 if (near_label) return 13;
                 // its leader across a label, or its ground over a leader (which is drawn over the
                 // grounds): only where nothing else is free
-                OliOp l;
                 const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
-                auto over_leader = [&] {
+                auto last_resort = [&] {
+                    OliOp l;
+                    if (leader_to(b, &l) && !leader_free(l)) return true;
+                    if (free) return false;
                     for (std::size_t k = art_count; k < ink.size(); ++k)
                         if (OliRender_Ink_Meets(ink[k], under)) return true;
                     return false;
                 };
-                if ((leader_to(b, &l) && !leader_free(l)) || (!free && over_leader())) return worst_beats ? 13 : -1;
                 // beside it on any line art (7: a ground cuts a plate or a line there) or farther
                 // out so (8), unless only a hatch lies under it
-                if (hatch_decides && !on_hatch_only(under)) rank = gap <= beside + 1e-9 ? 7 : 8;
-                return to_beat.beaten_by(rank, mg) ? rank : -1;
+                auto on_any_art = [&] { return hatch_decides && !on_hatch_only(under); };
+                if (worst_beats) {
+                    if (last_resort()) return 13;
+                    return on_any_art() ? (gap <= beside + 1e-9 ? 7 : 8) : rank;
+                }
+                // (where a last resort cannot better the best, the rank without it is asked first)
+                if (on_any_art()) rank = gap <= beside + 1e-9 ? 7 : 8;
+                return to_beat.beaten_by(rank, mg) && !last_resort() ? rank : -1;
             };
             // the full rank (where the writer set the number)
             auto rank_of = [&](const OliBox &b, bool *ground, double *margin) {
