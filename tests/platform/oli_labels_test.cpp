@@ -56,6 +56,29 @@ TEST(OliLabels, BoxFollowsAlignmentAndAngle) {
     EXPECT_LT(v.x2 - v.x1, 0.35);
 }
 
+// A text's advance depends on its weight and grows with the size, whichever weight or size asked
+// for it first: measured texts are kept, and a kept one must not answer for the other weight or
+// another size. (Texts of their own here, so that no other test has measured them before.)
+TEST(OliLabels, AdvanceFollowsWeightAndSizeWhateverWasMeasuredFirst) {
+    struct Case {
+        const char *text;
+        bool bold_first;
+    };
+    for (const Case &c : {Case{"WMWM 71", false}, Case{"MWMW 72", true}}) {
+        SCOPED_TRACE(c.text);
+        const double first = OliRender_Sans_Advance(c.text, 0.5, c.bold_first);
+        const double other = OliRender_Sans_Advance(c.text, 0.5, !c.bold_first);
+        const double regular = c.bold_first ? other : first, bold = c.bold_first ? first : other;
+        EXPECT_GT(regular, 0.5 * 3);  // seven characters, the wide capitals about 0.8 em
+        EXPECT_GT(bold, regular);     // the bold face is wider
+        EXPECT_DOUBLE_EQ(OliRender_Sans_Advance(c.text, 0.5, c.bold_first), first);
+        EXPECT_DOUBLE_EQ(OliRender_Sans_Advance(c.text, 0.5, !c.bold_first), other);
+        // twice the size, twice the advance; a quarter, a quarter
+        EXPECT_DOUBLE_EQ(OliRender_Sans_Advance(c.text, 1.0, false), 2 * regular);
+        EXPECT_DOUBLE_EQ(OliRender_Sans_Advance(c.text, 0.125, true), bold / 4);
+    }
+}
+
 TEST(OliLabels, LaterLabelMovesTheLeastDistance) {
     struct Case {
         const char *what;
