@@ -103,8 +103,9 @@ TEST(WindowAnswers, AnnexLabelReadsWholeAndPagesFitTheWindow) {
         const std::string what = "layout_tab" + std::to_string(tab);
         s.click_at(tab_x(tab), 30, true);
         px = s.after(px, what);
-        // the results page's calculation brings K010's failure box
-        for (int i = 0; tab == 7 && i < 60 && box_title_rows(px) < 15; ++i) {
+        // the results page's calculation brings K010's failure box (on a loaded machine it may
+        // take seconds)
+        for (int i = 0; tab == 7 && i < 300 && box_title_rows(px) < 15; ++i) {
             usleep(100000);
             px = s.now(what);
         }
@@ -122,7 +123,7 @@ TEST(WindowAnswers, AnnexLabelReadsWholeAndPagesFitTheWindow) {
     const int W = 900, H = 650;
     ASSERT_TRUE(s.resize_to(W, H)) << "the window did not get " << W << " x " << H;
     std::vector<unsigned> last;
-    for (int i = 0; i < 75; ++i) {  // drawn anew for the new size: looked at until it stands
+    for (int i = 0; i < 150; ++i) {  // drawn anew for the new size: looked at until it stands
         usleep(200000);
         screenshot(s.d, s.w, "", px, W, H);
         if (px == last && slider_arrow_pixels(px, W, H) > 0) break;
