@@ -20,7 +20,8 @@ struct Utf8_Glyph {
     unsigned char n;
 };
 
-const Utf8_Glyph &list_glyph(unsigned char b) {
+// The glyphs of all 256 bytes (a loop over many characters asks for the table once).
+const Utf8_Glyph *list_glyphs() {
     static const struct Table {
         Utf8_Glyph g[256];
         Table() {
@@ -32,8 +33,10 @@ const Utf8_Glyph &list_glyph(unsigned char b) {
             }
         }
     } table;
-    return table.g[b];
+    return table.g;
 }
+
+const Utf8_Glyph &list_glyph(unsigned char b) { return list_glyphs()[b]; }
 
 void append_glyph(std::string &out, unsigned char b) {
     const Utf8_Glyph &g = list_glyph(b);
@@ -713,12 +716,13 @@ OliLine OliRender_Parse_Markup(std::string_view s) {
             std::size_t n = 0;
             int chars = 0;
             std::size_t j = i;
+            const Utf8_Glyph *const glyphs = list_glyphs();
             for (; j < s.size() && n + 4 <= sizeof buf; ++j) {
                 unsigned char c = static_cast<unsigned char>(s[j]);
                 if (c == 0xCE || c == '\n' || (j > i && headnum && c == ' ')) break;
                 if (c == '\t') c = ' ';
                 if (c < 0x20 || c == 0x7F) continue;
-                const Utf8_Glyph &g = list_glyph(c);
+                const Utf8_Glyph &g = glyphs[c];
                 std::memcpy(buf + n, g.b, sizeof g.b);
                 n += g.n;
                 ++chars;

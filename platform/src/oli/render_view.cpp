@@ -171,8 +171,10 @@ bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
         const std::size_t got = static_cast<std::size_t>(in.gcount());
         std::string more;
         if (in.gcount() == size) more.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        if (more.empty()) doc = OliRender_Read(std::string_view(room.get(), got));
-        else doc = OliRender_Read(std::string(room.get(), got) + more);
+        if (more.empty())
+            doc = OliRender_Read(std::string_view(room.get(), got));
+        else
+            doc = OliRender_Read(std::string(room.get(), got) + more);
     } else {
         in.clear();
         in.seekg(0, std::ios::beg);
