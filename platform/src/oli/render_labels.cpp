@@ -315,16 +315,16 @@ bool segment_meets(double ax, double ay, double bx, double by, double half, cons
     return true;
 }
 
-bool point_in_polygon(const std::vector<double> &pts, double x, double y) {
+// Whether (x, y) lies inside the polygon of the N numbers (x y of each corner) at PTS.
+bool point_in_polygon(const double *pts, std::size_t n, double x, double y) {
     bool in = false;
-    const std::size_t m = pts.size() / 2;
+    const std::size_t m = n / 2;
     for (std::size_t k = 0, j = m - 1; k < m; j = k++) {
         const double xi = pts[2 * k], yi = pts[2 * k + 1], xj = pts[2 * j], yj = pts[2 * j + 1];
         if ((yi > y) != (yj > y) && x < (xj - xi) * (y - yi) / (yj - yi) + xi) in = !in;
     }
     return in;
 }
-
 
 // The line art or the marks of a drawing sorted into square cells: a place a label tries meets
 // only what is listed in the cells its box covers. A segment is listed in the cells it passes
@@ -431,10 +431,88 @@ private:
     }
 };
 
+// A piece of line art as the label rule of a drawing asks it (as OliInk): a polygon's corners
+// are read where its op holds them, a line's ends or a rectangle's corners are kept in the piece,
+// so that listing the line art of a drawing allocates nothing for each piece.
+struct Art {
+    std::size_t op = 0;
+    const double *held = nullptr;  // the corners in the op, or none: those in `own`
+    std::size_t n = 0;             // numbers of the corners (x y of each)
+    std::array<double, 8> own{};
+    double half = 0;
+    bool area = false, outline = false;
+    OliBox box;
+    const double *pts() const { return held ? held : own.data(); }
+};
+
+// The piece of line art OP draws, false where it draws none a label must keep off (a light
+// colour, a point, a polygon neither filled dark nor framed dark). OP's corners must stay where
+// they are while the piece is asked.
+bool art_of(const OliOp &op, std::size_t i, Art &k) {
+    k = Art{};
+    k.op = i;
+    switch (op.kind) {
+    case OliOpKind::Line:
+        if (!dark(op.rgb) || (op.x == op.x2 && op.y == op.y2)) return false;
+        k.own = {op.x, op.y, op.x2, op.y2};
+        k.n = 4;
+        k.half = std::max(op.width, 0.005) / 2;
+        break;
+    case OliOpKind::Rect:
+    case OliOpKind::Polygon: {
+        if (op.kind == OliOpKind::Rect)
+            k.own = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2}, k.n = 8;
+        else
+            k.held = op.pts.data(), k.n = op.pts.size();
+        if (k.n < 6) return false;
+        const bool solid = op.fill == 1 || op.fill >= 55, hatch = op.fill >= 2 && op.fill < 55;
+        k.area = (solid || hatch) && dark(op.fill_rgb);
+        k.outline = op.framed && dark(op.rgb);
+        if (!k.area && !k.outline) return false;
+        k.half = std::max(op.width, 0.005) / 2;
+        break;
+    }
+    case OliOpKind::Picture:
+        k.own = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
+        k.n = 8;
+        k.area = true;
+        break;
+    default: return false;
+    }
+    k.box = box_around(k.pts(), k.n);
+    k.box = {k.box.x1 - k.half, k.box.y1 - k.half, k.box.x2 + k.half, k.box.y2 + k.half};
+    return true;
+}
+
+// Where a piece of line art (the N numbers at PTS with its half width and box) meets the box B.
+bool art_meets(const double *pts, std::size_t n, double half, bool area, bool outline, const OliBox &box,
+               const OliBox &b) {
+    if (!overlaps(box, b)) return false;
+    const std::size_t m = n / 2;
+    if (m == 2) return segment_meets(pts[0], pts[1], pts[2], pts[3], half, b);
+    // a box whose middle lies inside an area meets it, whatever its edges do; a polygon neither
+    // filled nor framed is no ink
+    if (area && point_in_polygon(pts, n, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2)) return true;
+    if (!outline && !area) return false;
+    // an edge wholly to one side of the box (by more than a rounding) is passed at once: most
+    // edges of an outline lie far from a label's box
+    const double x1 = b.x1 - half - 1e-9, y1 = b.y1 - half - 1e-9, x2 = b.x2 + half + 1e-9, y2 = b.y2 + half + 1e-9;
+    for (std::size_t e = 0; e < m; ++e) {
+        const std::size_t f = e + 1 == m ? 0 : e + 1;
+        const double ax = pts[2 * e], ay = pts[2 * e + 1], bx = pts[2 * f], by = pts[2 * f + 1];
+        if ((ax < x1 && bx < x1) || (ax > x2 && bx > x2) || (ay < y1 && by < y1) || (ay > y2 && by > y2)) continue;
+        // (an area's edge drawn only as the border of its fill counts as the fill)
+        if (segment_meets(ax, ay, bx, by, half, b)) return true;
+    }
+    return false;
+}
+
+bool art_meets(const Art &k, const OliBox &b) { return art_meets(k.pts(), k.n, k.half, k.area, k.outline, k.box, b); }
+
 // Lists a piece of line art: a segment in the cells it passes, an area or outline in its box's.
-void index_ink(Cell_Index &index, std::size_t id, const OliInk &k) {
-    if (k.pts.size() == 4)
-        index.add_segment(id, k.pts[0], k.pts[1], k.pts[2], k.pts[3], k.half);
+void index_art(Cell_Index &index, std::size_t id, const Art &k) {
+    if (k.n == 4)
+        index.add_segment(id, k.pts()[0], k.pts()[1], k.pts()[2], k.pts()[3], k.half);
     else
         index.add_box(id, k.box);
 }
@@ -473,63 +551,20 @@ OliBox OliRender_Ink_Box(const OliOp &text) {
 std::vector<OliInk> OliRender_Ink(const std::vector<OliOp> &ops, std::size_t first) {
     std::vector<OliInk> ink;
     ink.reserve(ops.size() - std::min(first, ops.size()));
+    Art a;
     for (std::size_t i = first; i < ops.size(); ++i) {
-        const OliOp &op = ops[i];
+        if (!art_of(ops[i], i, a)) continue;
         OliInk k;
-        k.op = i;
-        switch (op.kind) {
-        case OliOpKind::Line:
-            if (!dark(op.rgb) || (op.x == op.x2 && op.y == op.y2)) continue;
-            k.pts = {op.x, op.y, op.x2, op.y2};
-            k.half = std::max(op.width, 0.005) / 2;
-            break;
-        case OliOpKind::Rect:
-        case OliOpKind::Polygon: {
-            if (op.kind == OliOpKind::Rect)
-                k.pts = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
-            else
-                k.pts = op.pts;
-            if (k.pts.size() < 6) continue;
-            const bool solid = op.fill == 1 || op.fill >= 55, hatch = op.fill >= 2 && op.fill < 55;
-            k.area = (solid || hatch) && dark(op.fill_rgb);
-            k.outline = op.framed && dark(op.rgb);
-            if (!k.area && !k.outline) continue;
-            k.half = std::max(op.width, 0.005) / 2;
-            break;
-        }
-        case OliOpKind::Picture:
-            k.pts = {op.x, op.y, op.x2, op.y, op.x2, op.y2, op.x, op.y2};
-            k.area = true;
-            break;
-        default: continue;
-        }
-        k.box = box_around(k.pts.data(), k.pts.size());
-        k.box = {k.box.x1 - k.half, k.box.y1 - k.half, k.box.x2 + k.half, k.box.y2 + k.half};
+        k.op = a.op;
+        k.pts.assign(a.pts(), a.pts() + a.n);
+        k.half = a.half, k.area = a.area, k.outline = a.outline, k.box = a.box;
         ink.push_back(std::move(k));
     }
     return ink;
 }
 
 bool OliRender_Ink_Meets(const OliInk &k, const OliBox &b) {
-    if (!overlaps(k.box, b)) return false;
-    const std::size_t m = k.pts.size() / 2;
-    if (m == 2) return segment_meets(k.pts[0], k.pts[1], k.pts[2], k.pts[3], k.half, b);
-    // a box whose middle lies inside an area meets it, whatever its edges do; a polygon neither
-    // filled nor framed is no ink
-    if (k.area && point_in_polygon(k.pts, (b.x1 + b.x2) / 2, (b.y1 + b.y2) / 2)) return true;
-    if (!k.outline && !k.area) return false;
-    // an edge wholly to one side of the box (by more than a rounding) is passed at once: most
-    // edges of an outline lie far from a label's box
-    const double x1 = b.x1 - k.half - 1e-9, y1 = b.y1 - k.half - 1e-9, x2 = b.x2 + k.half + 1e-9,
-                 y2 = b.y2 + k.half + 1e-9;
-    for (std::size_t e = 0; e < m; ++e) {
-        const std::size_t f = e + 1 == m ? 0 : e + 1;
-        const double ax = k.pts[2 * e], ay = k.pts[2 * e + 1], bx = k.pts[2 * f], by = k.pts[2 * f + 1];
-        if ((ax < x1 && bx < x1) || (ax > x2 && bx > x2) || (ay < y1 && by < y1) || (ay > y2 && by > y2)) continue;
-        // (an area's edge drawn only as the border of its fill counts as the fill)
-        if (segment_meets(ax, ay, bx, by, k.half, b)) return true;
-    }
-    return false;
+    return art_meets(k.pts.data(), k.pts.size(), k.half, k.area, k.outline, k.box, b);
 }
 
 namespace {
@@ -555,7 +590,11 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     const bool numbers_first = placing != Placing::InOrder;
     const std::vector<Unit> labels = label_units(ops, first);
     if (labels.empty()) return 0;
-    std::vector<OliInk> ink = OliRender_Ink(ops, first);
+    // (the ops' corners stay where they are till the labels are placed: only texts move)
+    std::vector<Art> ink;
+    ink.reserve(ops.size() - first);
+    for (std::size_t i = first; i < ops.size(); ++i)
+        if (Art a; art_of(ops[i], i, a)) ink.push_back(a);
     const std::vector<OliBox> marks = OliRender_Marks(ops, first);
     std::vector<OliBox> boxes;  // every label's box where it stands now
     boxes.reserve(labels.size());
@@ -568,12 +607,12 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     // what lies in the cells it covers, not every line of the drawing within the label's reach.
     OliBox extent = boxes.front();
     for (const OliBox &b : boxes) extent = unite(extent, b);
-    for (const OliInk &k : ink) extent = unite(extent, k.box);
+    for (const Art &k : ink) extent = unite(extent, k.box);
     for (const OliBox &m : marks) extent = unite(extent, m);
     const double cell = std::max(0.05, 2 * ops[labels.front().ops.front()].size);
     Cell_Index ink_cells(extent, cell), mark_cells(extent, cell);
     ink_cells.reserve(ink.size());
-    for (std::size_t k = 0; k < ink.size(); ++k) index_ink(ink_cells, k, ink[k]);
+    for (std::size_t k = 0; k < ink.size(); ++k) index_art(ink_cells, k, ink[k]);
     for (std::size_t k = 0; k < marks.size(); ++k) mark_cells.add_box(k, marks[k]);
     // the points the drawing's numbers name, with their dots' radii
     std::vector<std::array<double, 3>> named;
@@ -586,12 +625,13 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     // a leader drawn: with the line art from now on, for the labels still to place
     auto add_leader = [&](const OliOp &l) {
         leaders.push_back(l);
-        OliInk k;
-        k.pts = {l.x, l.y, l.x2, l.y2};
+        Art k;
+        k.own = {l.x, l.y, l.x2, l.y2};
+        k.n = 4;
         k.half = 0.005;
-        k.box = box_around(k.pts.data(), 4);
-        index_ink(ink_cells, ink.size(), k);
-        ink.push_back(std::move(k));
+        k.box = box_around(k.pts(), 4);
+        index_art(ink_cells, ink.size(), k);
+        ink.push_back(k);
     };
     std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
     std::vector<std::size_t> recent_ink;  // the pieces of line art the places tried last met
@@ -647,13 +687,13 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
         // latest first.
         auto inked = [&](const OliBox &b) {
             for (std::size_t r = 0; r < recent_ink.size(); ++r)
-                if (OliRender_Ink_Meets(ink[recent_ink[r]], b)) {
+                if (art_meets(ink[recent_ink[r]], b)) {
                     std::rotate(recent_ink.begin(), recent_ink.begin() + static_cast<std::ptrdiff_t>(r),
                                 recent_ink.begin() + static_cast<std::ptrdiff_t>(r) + 1);
                     return true;
                 }
             std::size_t met = 0;
-            if (!ink_cells.any(b, [&](std::size_t k) { return OliRender_Ink_Meets(ink[met = k], b); })) return false;
+            if (!ink_cells.any(b, [&](std::size_t k) { return art_meets(ink[met = k], b); })) return false;
             if (recent_ink.size() == 4) recent_ink.pop_back();
             recent_ink.insert(recent_ink.begin(), met);
             return true;
@@ -795,9 +835,9 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
             std::size_t solid_met = std::numeric_limits<std::size_t>::max();
             auto on_hatch_only = [&](const OliBox &b) {
                 auto solid = [&](std::size_t k) {
-                    const OliInk &i = ink[k];
-                    if (!OliRender_Ink_Meets(i, b)) return false;
-                    return i.pts.size() <= 4 || i.outline || ops[i.op].fill < 2 || ops[i.op].fill >= 55;
+                    const Art &i = ink[k];
+                    if (!art_meets(i, b)) return false;
+                    return i.n <= 4 || i.outline || ops[i.op].fill < 2 || ops[i.op].fill >= 55;
                 };
                 if (solid_met < ink.size() && solid(solid_met)) return false;
                 return !ink_cells.any(b, [&](std::size_t k) { return solid(k) && (solid_met = k, true); });
@@ -867,7 +907,7 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
                     if (leader_to(b, &l) && !leader_free(l)) return true;
                     if (free) return false;
                     for (std::size_t k = art_count; k < ink.size(); ++k)
-                        if (OliRender_Ink_Meets(ink[k], under)) return true;
+                        if (art_meets(ink[k], under)) return true;
                     return false;
                 };
                 // beside it on any line art (7: a ground cuts a plate or a line there) or farther
