@@ -49,6 +49,39 @@ constexpr struct Digit_Pairs {
     }
 } kPairs;
 
+// The texts of 0 to 999 and of the thousandths 0.001 to 0.999 (".5", ".25", ".125": no trailing
+// zeros), each at the end of four bytes: a path number is one or two copies of four bytes.
+struct Piece {
+    char c[4] = {};
+    unsigned char n = 0;
+};
+constexpr struct Pieces {
+    Piece whole[1000];
+    Piece thousandths[1000];
+    constexpr Pieces() {
+        for (int k = 0; k < 1000; ++k) {
+            const char d[3] = {static_cast<char>('0' + k / 100), static_cast<char>('0' + k / 10 % 10),
+                               static_cast<char>('0' + k % 10)};
+            const int n = k >= 100 ? 3 : k >= 10 ? 2 : 1;
+            whole[k].n = static_cast<unsigned char>(n);
+            for (int i = 0; i < n; ++i) whole[k].c[4 - n + i] = d[3 - n + i];
+            if (k == 0) continue;
+            int m = 3;
+            while (d[m - 1] == '0') --m;
+            thousandths[k].n = static_cast<unsigned char>(m + 1);
+            thousandths[k].c[3 - m] = '.';
+            for (int i = 0; i < m; ++i) thousandths[k].c[4 - m + i] = d[i];
+        }
+    }
+} kPieces;
+
+// Writes a piece so that it ends just before p (the four bytes before p are written: the
+// caller's buffer has room there); where it starts.
+char *put_piece(char *p, const Piece &piece) {
+    std::memcpy(p - 4, piece.c, 4);
+    return p - piece.n;
+}
+
 // Writes the decimal digits of u so that they end just before p; the first digit written.
 char *whole_digits(char *p, unsigned long long u) {
     while (u >= 100) {
@@ -184,7 +217,8 @@ std::string to_unicode(const std::vector<bool> &used, const std::vector<char32_t
     return cmap;
 }
 
-// The most characters number_chars writes: a sign, 13 digits, the point and three decimals.
+// The most characters number_chars writes (a sign, 13 digits, the point and three decimals),
+// with the room before them that its copies of four bytes may write.
 constexpr std::size_t kNumberChars = 24;
 
 // Writes OliPdf_Number's text of v so that it ends just before `end`; its first character.
@@ -198,15 +232,10 @@ char *number_chars(char *const end, double v) {
         return p;
     }
     unsigned long long u = n < 0 ? static_cast<unsigned long long>(-n) : static_cast<unsigned long long>(n);
-    unsigned frac = static_cast<unsigned>(u % 1000);
+    const unsigned frac = static_cast<unsigned>(u % 1000);
     u /= 1000;
-    if (frac != 0) {
-        int digits = 3;
-        while (frac % 10 == 0) frac /= 10, --digits;
-        p = fixed_digits(p, frac, digits);
-        *--p = '.';
-    }
-    p = whole_digits(p, u);
+    if (frac != 0) p = put_piece(p, kPieces.thousandths[frac]);
+    p = u < 1000 ? put_piece(p, kPieces.whole[u]) : whole_digits(p, u);
     if (n < 0) *--p = '-';
     return p;
 }
