@@ -1146,14 +1146,13 @@ void Layouter::graphic(const OliGraphic &g) {
     bool naming = false;
     double named_x = 0, named_y = 0, named_r = 0;
     auto line_op = [&](double xa, double ya, double xb, double yb) {
-        OliOp op;
+        OliOp &op = drawn.emplace_back();  // made in place: most of a drawing's ops are lines
         op.kind = OliOpKind::Line;
         op.x = px(xa); op.y = py(ya); op.x2 = px(xb); op.y2 = py(yb);
         op.width = st_now.width * s;
         op.dash = st_now.dash;
         for (double &d : op.dash) d *= s;
         op.rgb = st_now.line_rgb;
-        emit(std::move(op));
     };
     for (const OliPlotRecord &r : g.records) {
         auto v = [&](std::size_t i) { return i < r.v.size() ? r.v[i] : 0.0; };
