@@ -612,8 +612,10 @@ void OliPdfFile::glyphs(int f, const OliPdfMatrix &scale, unsigned rgb, const Ol
     if (font.used.empty()) return;  // a face without glyphs (its file is finally refused)
     for (std::size_t k = 0; k < n; ++k) {
         const unsigned index = g[k].index < font.used.size() ? g[k].index : 0;
-        font.used[index] = true;
-        if (font.cp[index] == 0) font.cp[index] = g[k].cp;
+        if (font.cp[index] == 0) {  // (a glyph given its character is marked used already)
+            font.used[index] = true;
+            font.cp[index] = g[k].cp;
+        }
         double x = g[k].x, y = g[k].y;
         to_text_.apply(x, y);
         if (!std::isfinite(x) || !std::isfinite(y) || std::fabs(x) > 1e9) continue;  // no place on a page

@@ -558,10 +558,20 @@ struct Layouter {
     }
     void emit(OliOp &&op) {
         ensure();
+        out.pages.back().ops.push_back(std::move(op));
+        emitted(out.pages.back().ops.back());
+    }
+    // An op made in place at the end of the page's list (no move): filled in by the caller, who
+    // then hands it to emitted().
+    OliOp &new_op() {
+        ensure();
+        return out.pages.back().ops.emplace_back();
+    }
+    // What an op takes from where the layout stands once it is on the page.
+    void emitted(OliOp &op) {
         op.item = item;
         if (op.kind == OliOpKind::Text || op.kind == OliOpKind::Placeholder) op.source_line = source_line;
         if (op.line < 0 && (op.kind == OliOpKind::Text || op.kind == OliOpKind::Placeholder)) op.line = ++lines;
-        out.pages.back().ops.push_back(std::move(op));
     }
     void placed(double bottom) {
         for (OliOutline &o : pending) {
@@ -644,7 +654,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
     std::size_t i = 0;
     while (i < vl.cells.size()) {
         const Cell &c0 = vl.cells[i];
-        OliOp op;
+        OliOp &op = new_op();
         op.kind = OliOpKind::Text;
         op.mono = true;
         op.advance = advance_of(c0.script, pitch);
@@ -671,7 +681,7 @@ void Layouter::draw_line(const VisualLine &vl, double x0, double top, double lh,
             q += vl.cells[k].ch.n;
         }
         if (c0.script > 0) op.copy = exponent_copy(op.text);
-        emit(std::move(op));
+        emitted(op);
         i = j;
     }
 }
