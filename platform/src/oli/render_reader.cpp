@@ -413,13 +413,20 @@ struct Cursor {
         if (p < s.size()) ++p;
     }
     bool num(double &v, bool across_lines) {
-        if (across_lines) all_space(); else blanks();
-        if (p >= s.size() || s[p] == '\n') return false;
-        // the writers' plain decimals at once, anything else by the general path
+        // the blanks are passed over in a local pointer: the cursor is stored once, not per byte
+        const char *const stop = s.data() + s.size();
+        const char *q = s.data() + p;
+        while (q < stop && static_cast<unsigned char>(*q) <= ' ' &&
+               (*q == ' ' || *q == '\t' || *q == '\r' || (across_lines && *q == '\n')))
+            ++q;
+        p = static_cast<std::size_t>(q - s.data());
+        if (q >= stop || *q == '\n') return false;
+        // the writers' plain decimals at once (always finite, so only clamped), anything else
+        // by the general path
         double x = 0;
-        if (const char *end = plain_decimal(s.data() + p, s.data() + s.size(), x)) {
+        if (const char *end = plain_decimal(q, stop, x)) {
             p = static_cast<std::size_t>(end - s.data());
-            v = sane(x);
+            v = std::clamp(x, -4.3e9, 4.3e9);
             return true;
         }
         std::size_t i = p;
