@@ -174,6 +174,36 @@ inline std::vector<Design> design_corpus() {
         {"a4"});  // the web weld's throat on the bolt head of the one row the plate holds
     // a fatigue case without a stress range
     add("zero_fatigue_range", Example::K001, [](Konsole_Record *r) { set_load(r->fatigue_cases[0], 0, 0.0, 0.0); });
+    // three rows on an IPE 300 bracket at a light HE 240 A column
+    add("he240a_ipe300_3_rows", Example::K001, [](Konsole_Record *r) {
+        r->data.column = column_of("HE240A");
+        r->data.side[0].bracket = bracket_of("IPE300");
+        r->data.side[0].L_k = 400;
+        r->data.side[0].a = 300;
+        bolt_side(r, 0, {70, 70}, 45);
+        load_side(r, 0, 80, 10, 30);
+    });
+    // two-sided on an HE 320 B: a welded HE 220 B bracket and a bolted HE 200 A with the proposed rows
+    add("he320b_two_sided", Example::K002, [](Konsole_Record *r) {
+        r->data.column = column_of("HE320B");
+        r->data.side[0].bracket = bracket_of("HE220B");
+        r->data.side[1].bracket = bracket_of("HE200A");
+        r->data.side[0].L_k = 250;
+        r->data.side[0].a = 200;
+        bolt_side(r, 1);
+        load_side(r, 0, 100, 10, 40);
+        load_side(r, 1, 60, 0, 20);
+    });
+    // a haunched IPE 200 bracket, 600 mm long, on an IPE 360 column
+    add("ipe360_haunch_lk600", Example::K001, [](Konsole_Record *r) {
+        r->data.column = column_of("IPE360");
+        Konsole_Side_Record &s = r->data.side[0];
+        s.bracket = bracket_of("IPE200");
+        s.L_k = 600;
+        s.a = 500;
+        s.alpha_v = 15;
+        load_side(r, 0, 30, 3, 10);
+    });
     return t;
 }
 
