@@ -508,9 +508,27 @@ bool Reader::read_graphic(std::size_t start) {
         c.all_space();
         if (c.p >= c.s.size()) break;
         if (c.s[c.p] == '#') break;
-        double code_d = 0;
-        if (!c.num(code_d, false)) { c.next_line(); continue; }
-        int code = as_int(code_d);
+        int code = 0;
+        const char *const at = c.s.data() + c.p;
+        const std::size_t left = c.s.size() - c.p;
+        const auto digit = [](char ch) { return static_cast<unsigned>(static_cast<unsigned char>(ch) - '0') < 10; };
+        const auto blank = [](char ch) { return ch == ' ' || ch == '\n' || ch == '\t' || ch == '\r'; };
+        if (left >= 2 && digit(at[0]) && blank(at[1])) {
+            // a code of one or two digits and a blank, as nearly every record begins: its
+            // integer at once
+            code = at[0] - '0';
+            c.p += 1;
+        } else if (left >= 3 && digit(at[0]) && digit(at[1]) && blank(at[2])) {
+            code = (at[0] - '0') * 10 + (at[1] - '0');
+            c.p += 2;
+        } else {
+            double code_d = 0;
+            if (!c.num(code_d, false)) {
+                c.next_line();
+                continue;
+            }
+            code = as_int(code_d);
+        }
         if (code == -1) { c.next_line(); ended = true; break; }
         OliPlotRecord &r = g.records.emplace_back();  // filled in place: no copy of its texts
         r.code = code;
