@@ -30,8 +30,11 @@ std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t f
 // stays beside the point it names) that clears every earlier text and every mark; a text that
 // cannot be cleared within that reach stays where it was. With AREA a text moves only within it
 // (or the part beyond it where the writer set the text). A text that names a point is left to
-// OliRender_Keep_Off_Ink. Returns the texts moved.
-int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr);
+// OliRender_Keep_Off_Ink. Returns the texts moved. MARKS, where given, are OliRender_Marks(ops,
+// first) (the rule moves only texts, so a caller that keeps the labels off the line art after it
+// finds the marks once for both).
+int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr,
+                           const std::vector<OliBox> *marks = nullptr);
 
 // The area a drawing text's glyphs cover: from the top of its capitals to its baseline (to the
 // foot of its descenders where it has letters that reach below), less a sliver at both ends. A
@@ -70,5 +73,6 @@ bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);
 // set before the numbers takes the only place a number has, the numbers take their places first
 // (and, where nothing else is free, where such a label was set, which then moves), if that leaves
 // fewer numbers astray and no more labels on another, on a mark or on unmasked line art.
-// Returns the texts moved or grounded.
-int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr);
+// Returns the texts moved or grounded. MARKS, where given, are OliRender_Marks(ops, first).
+int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr,
+                           const std::vector<OliBox> *marks = nullptr);

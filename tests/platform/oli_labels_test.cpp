@@ -424,13 +424,16 @@ TEST(OliLabels, ManyLabelsEndWhereThePlainRulePutsThem) {
             EXPECT_TRUE(marks[m].x1 == want[m].x1 && marks[m].y1 == want[m].y1 && marks[m].x2 == want[m].x2 &&
                         marks[m].y2 == want[m].y2)
                 << spread << " mark " << m;
-        std::vector<OliOp> plain = ops;
+        std::vector<OliOp> plain = ops, given = ops;
         const int moved = OliRender_Clear_Labels(ops, first);
         EXPECT_EQ(moved, plain_clear_labels(plain, first)) << spread;
+        // the marks found beforehand by the caller lead to the same places
+        EXPECT_EQ(OliRender_Clear_Labels(given, first, nullptr, &marks), moved) << spread;
         ASSERT_EQ(ops.size(), plain.size());
         for (size_t i = 0; i < ops.size(); ++i) {
             EXPECT_EQ(ops[i].x, plain[i].x) << spread << " #" << i;
             EXPECT_EQ(ops[i].y, plain[i].y) << spread << " #" << i;
+            EXPECT_TRUE(given[i].x == ops[i].x && given[i].y == ops[i].y) << spread << " #" << i;
         }
         moved_total += moved;
         for (size_t i = first; i < ops.size(); ++i) unmoved_total += ops[i].kind == OliOpKind::Text && !ops[i].mono;

@@ -196,11 +196,14 @@ void move_unit(std::vector<OliOp> &ops, const Unit &u, double dx, double dy) {
 
 }  // namespace
 
-int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area) {
+int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
+                           const std::vector<OliBox> *marks_found) {
     // The marks of the drawing (weld triangles, bolts, arrow heads), wherever the writer put
     // them in the block: a label neither lies on one nor moves onto one. A text the writer set
     // inside a mark (a number in a badge) is left there.
-    const std::vector<OliBox> marks = OliRender_Marks(ops, first);
+    std::vector<OliBox> found;
+    if (!marks_found) found = OliRender_Marks(ops, first);
+    const std::vector<OliBox> &marks = marks_found ? *marks_found : found;
     std::vector<OliBox> placed;
     std::vector<OliBox> taken;  // what the label at hand must keep off, as far as it can reach
     int moved = 0;
@@ -585,8 +588,9 @@ struct To_Better {
 };
 
 // The labels of the block from FIRST kept off the line art (OliRender_Keep_Off_Ink), placed as
-// PLACING tells.
-int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing) {
+// PLACING tells, MARKS those of the block.
+int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
+                 const std::vector<OliBox> &marks) {
     const bool numbers_first = placing != Placing::InOrder;
     const std::vector<Unit> labels = label_units(ops, first);
     if (labels.empty()) return 0;
@@ -595,7 +599,6 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
     ink.reserve(ops.size() - first);
     for (std::size_t i = first; i < ops.size(); ++i)
         if (Art a; art_of(ops[i], i, a)) ink.push_back(a);
-    const std::vector<OliBox> marks = OliRender_Marks(ops, first);
     std::vector<OliBox> boxes;  // every label's box where it stands now
     boxes.reserve(labels.size());
     for (const Unit &u : labels) boxes.push_back(u.box);
@@ -1208,10 +1211,16 @@ int wrong_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
 
 }  // namespace
 
-int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area) {
+int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
+                           const std::vector<OliBox> *marks_found) {
+    // the marks are found once: every placing starts from the block as written, where only
+    // texts differ
+    std::vector<OliBox> found;
+    if (!marks_found) found = OliRender_Marks(ops, first);
+    const std::vector<OliBox> &marks = marks_found ? *marks_found : found;
     const bool numbered = std::any_of(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end(),
                                       [](const OliOp &o) { return o.kind == OliOpKind::Text && o.names_point; });
-    if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder);
+    if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder, marks);
     // Where dots crowd, a label placed before their numbers may take the only place a number has
     // beside its dot: the numbers are then placed first, and that placing kept where it leaves
     // fewer numbers astray and no more labels on each other or on marks.
@@ -1220,12 +1229,12 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     // the other faults need no count.)
     const auto as_written = ops.begin() + static_cast<std::ptrdiff_t>(first);
     std::vector<OliOp> best(as_written, ops.end());
-    int kept = keep_off_ink(best, 0, area, Placing::InOrder);
+    int kept = keep_off_ink(best, 0, area, Placing::InOrder, marks);
     int astray = astray_of(best, placed_texts(best)), wrong = -1;  // -1: not counted yet
     for (Placing p : {Placing::NumbersFirst, Placing::NumbersDisplace}) {
         if (astray == 0) break;
         std::vector<OliOp> other(as_written, ops.end());
-        const int moved = keep_off_ink(other, 0, area, p);
+        const int moved = keep_off_ink(other, 0, area, p, marks);
         const Placed_Texts texts = placed_texts(other);
         const int a = astray_of(other, texts);
         if (a >= astray) continue;

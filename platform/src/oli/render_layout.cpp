@@ -1290,15 +1290,17 @@ void Layouter::graphic(const OliGraphic &g) {
         default: break;
         }
     }
-    // the labels of one drawing never lie on each other
-    OliRender_Clear_Labels(drawn, 0);
+    // the labels of one drawing never lie on each other (the marks they keep off found once:
+    // the label rules move only texts)
+    const std::vector<OliBox> marks = OliRender_Marks(drawn, 0);
+    OliRender_Clear_Labels(drawn, 0, nullptr, &marks);
     // nor on the line art: beside it, or on a white ground, within the room the drawing takes
     // (a line's half width at the frame's edge is no room of its own)
     auto past = [](double d) { return d > 0.05 ? d : 0.0; };
     const OliBox drawn_ink = drawn_extent(drawn);
     const OliBox area{-past(-drawn_ink.x1), -past(-drawn_ink.y1), w * s + past(drawn_ink.x2 - w * s),
                       h * s + past(drawn_ink.y2 - h * s)};
-    OliRender_Keep_Off_Ink(drawn, 0, &area);
+    OliRender_Keep_Off_Ink(drawn, 0, &area, &marks);
     // the room the ink takes beyond the declared extent, above and below it and to either side
     const OliBox ink = drawn_extent(drawn);
     const double above = past(-ink.y1), below = past(ink.y2 - h * s);
