@@ -649,17 +649,18 @@ int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
         order[n] = n;
         if (ops[labels[n].ops.front()].names_point) named_at.push_back(n);
     }
-    auto next_point = [&](std::size_t n) {
+    // (each number's distance to the next named point measured once, before the sort)
+    std::vector<double> next_point(labels.size(), 0.0);
+    for (std::size_t n : named_at) {
         const OliOp &o = ops[labels[n].ops.front()];
         double d = std::numeric_limits<double>::max();
         for (const auto &q : named)
-            if (std::hypot(q[0] - o.point_x, q[1] - o.point_y) > 1e-3)
-                d = std::min(d, std::hypot(q[0] - o.point_x, q[1] - o.point_y));
-        return d;
-    };
+            if (const double to = std::hypot(q[0] - o.point_x, q[1] - o.point_y); to > 1e-3) d = std::min(d, to);
+        next_point[n] = d;
+    }
     std::vector<std::size_t> by_crowd = named_at;
     std::stable_sort(by_crowd.begin(), by_crowd.end(),
-                     [&](std::size_t a, std::size_t b) { return next_point(a) < next_point(b); });
+                     [&](std::size_t a, std::size_t b) { return next_point[a] < next_point[b]; });
     if (numbers_first) {
         order = by_crowd;
         for (std::size_t n = 0; n < labels.size(); ++n)
