@@ -194,6 +194,15 @@ void move_unit(std::vector<OliOp> &ops, const Unit &u, double dx, double dy) {
     for (std::size_t i : u.ops) ops[i].x += dx, ops[i].y += dy;
 }
 
+// The marks GIVEN (found before by the caller), or else those of the block from FIRST on, found
+// into FOUND.
+const std::vector<OliBox> &marks_of(const std::vector<OliOp> &ops, std::size_t first, const std::vector<OliBox> *given,
+                                    std::vector<OliBox> &found) {
+    if (given) return *given;
+    found = OliRender_Marks(ops, first);
+    return found;
+}
+
 }  // namespace
 
 int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
@@ -202,8 +211,7 @@ int OliRender_Clear_Labels(std::vector<OliOp> &ops, std::size_t first, const Oli
     // them in the block: a label neither lies on one nor moves onto one. A text the writer set
     // inside a mark (a number in a badge) is left there.
     std::vector<OliBox> found;
-    if (!marks_found) found = OliRender_Marks(ops, first);
-    const std::vector<OliBox> &marks = marks_found ? *marks_found : found;
+    const std::vector<OliBox> &marks = marks_of(ops, first, marks_found, found);
     std::vector<OliBox> placed;
     std::vector<OliBox> taken;  // what the label at hand must keep off, as far as it can reach
     int moved = 0;
@@ -1217,8 +1225,7 @@ int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const Oli
     // the marks are found once: every placing starts from the block as written, where only
     // texts differ
     std::vector<OliBox> found;
-    if (!marks_found) found = OliRender_Marks(ops, first);
-    const std::vector<OliBox> &marks = marks_found ? *marks_found : found;
+    const std::vector<OliBox> &marks = marks_of(ops, first, marks_found, found);
     const bool numbered = std::any_of(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end(),
                                       [](const OliOp &o) { return o.kind == OliOpKind::Text && o.names_point; });
     if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder, marks);
