@@ -73,14 +73,22 @@ inline void write_bracket_file(const std::string &path, const std::function<void
     Example_Record rec(input);
     rec->data.sides = KONSOLE_SIDES_BOTH;
     if (change) change(rec.r.get());
-    std::FILE *f = std::fopen(path.c_str(), "w");
+    // written beside and then renamed, as the bracket program does: a viewer that looks in between
+    // never takes a file still being written (an empty one would be a state it cannot read, and
+    // the state or end word written after it would be lost)
+    const std::string part = path + ".part";
+    std::FILE *f = std::fopen(part.c_str(), "w");
     ASSERT_NE(f, nullptr);
     EXPECT_EQ(Konsole_Write_Record(f, rec.r.get()), 0);
     std::fclose(f);
+    ASSERT_EQ(std::rename(part.c_str(), path.c_str()), 0);
 }
 
+// A text file put in place whole (written beside, then renamed), as a viewer's data file must be.
 inline void write_text(const std::string &path, const std::string &text) {
-    std::ofstream(path, std::ios::binary) << text;
+    const std::string part = path + ".part";
+    std::ofstream(part, std::ios::binary) << text;
+    std::rename(part.c_str(), path.c_str());
 }
 
 inline bool exists(const std::string &path) { return access(path.c_str(), F_OK) == 0; }
