@@ -76,3 +76,10 @@ bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);
 // Returns the texts moved or grounded. MARKS, where given, are OliRender_Marks(ops, first).
 int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr,
                            const std::vector<OliBox> *marks = nullptr);
+
+// OliRender_Keep_Off_Ink with every search in full: each place about a numbered dot ranked
+// against every label, mark and piece of line art of the block, no search ended early, every
+// placing's faults counted. It puts every label where OliRender_Keep_Off_Ink does, only slower:
+// the reference the shortened searches are tested against.
+int OliRender_Keep_Off_Ink_Plain(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr,
+                                 const std::vector<OliBox> *marks = nullptr);

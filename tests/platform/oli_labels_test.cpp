@@ -650,3 +650,109 @@ TEST(OliLabels, NumbersStandBesideTheDotsTheyName) {
 }
 
 }  // namespace BRACKET_TEST_FILE_ID
+
+namespace BRACKET_TEST_FILE_ID {
+
+// The label rule's searches are shortened (a place about a numbered dot given up as soon as it
+// cannot better the best found, a search ended where no farther place can, the line art and marks
+// asked by cells, what was met last asked first, only the labels within reach asked, a placing's
+// faults counted only where they decide). Crowded drawings of numbered dots in clusters, hatched
+// and solid areas, frames, lines, labels on the line art and labels that read as one word, packed
+// tight and spread wide, with and without an area: the shortened rule puts every label, ground and
+// leader where the plain one does, to the last bit.
+TEST(OliLabels, ShortenedSearchesPlaceEveryLabelAsThePlainSearch) {
+    unsigned long long seed = 7;
+    auto next = [&seed] {
+        seed = seed * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(seed >> 11) / 9007199254740992.0;
+    };
+    const char *const texts[] = {"a4", "M20", "245", "S235", "1", "HEA 200", "e1 = 40", "zf", "23", "0"};
+    int grounds = 0, leaders = 0, numbers_moved = 0;
+    for (double spread : {1.5, 3.0, 8.0})
+        for (bool with_area : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "spread " << spread << (with_area ? " in an area" : ""));
+            std::vector<OliOp> ops(2);  // ops of the block before: never looked at
+            ops[0] = label("x", 1, 1);
+            ops[1] = line(0, 0, 1, 1);
+            const size_t first = ops.size();
+            std::vector<OliOp> numbers;
+            int number = 1;
+            for (int k = 0; k < 60; ++k) {
+                const double x = next() * spread, y = next() * spread;
+                switch (k % 6) {
+                case 0: {  // a cluster of dots, each a solid circle with its number written beside it
+                    const int dots = 2 + static_cast<int>(next() * 5);
+                    for (int d = 0; d < dots; ++d) {
+                        const double px = x + next() * 0.5, py = y + next() * 0.5;
+                        std::vector<double> circle;
+                        for (int c = 0; c < 16; ++c)
+                            circle.insert(circle.end(), {px + 0.05 * std::cos(c * M_PI / 8),
+                                                         py + 0.05 * std::sin(c * M_PI / 8)});
+                        ops.push_back(polygon(circle, 1));
+                        OliOp t = label(std::to_string(number++).c_str(), px + 0.1, py - 0.1 + next() * 0.2);
+                        t.size = 0.2 + next() * 0.1;
+                        t.names_point = true;
+                        t.point_x = px, t.point_y = py, t.point_r = 0.05;
+                        numbers.push_back(t);
+                    }
+                    break;
+                }
+                case 1: {  // a hatched plate, a solid bar or an outlined frame
+                    const double r = next();
+                    OliOp a = rect(x, y, x + 0.3 + next() * 1.5, y + 0.2 + next() * 0.8, r < 0.5 ? 26 : r < 0.7 ? 64 : -1);
+                    a.framed = r >= 0.7 || next() < 0.3;
+                    ops.push_back(a);
+                    break;
+                }
+                case 2: ops.push_back(line(x, y, x + next() * 2 - 1, y + next() * 2 - 1)); break;
+                case 3: {  // a label on the line art, perhaps turned, perhaps with an index
+                    const int halign = static_cast<int>(next() * 3);
+                    const double angle = next() < 0.2 ? 90.0 : 0.0;
+                    OliOp t = label(texts[static_cast<int>(next() * 10)], x, y, halign, angle);
+                    t.size = 0.2 + next() * 0.2;
+                    ops.push_back(t);
+                    if (next() < 0.2) {
+                        OliOp index = label("Ed", x + 0.3, y + 0.05);
+                        index.size = 0.15;
+                        index.follows = true;
+                        ops.push_back(index);
+                    }
+                    break;
+                }
+                case 4: {  // two labels that read as one word ("zf" and "23" as "zf23")
+                    OliOp a = label("zf", x, y), b = label("23", x + OliRender_Sans_Advance("zf", 0.3) + 0.02, y);
+                    ops.push_back(a);
+                    ops.push_back(b);
+                    break;
+                }
+                default: ops.push_back(polygon({x, y, x + 0.3, y, x + 0.15, y + 0.3}, 1)); break;  // a weld mark
+                }
+            }
+            // the numbers are written after the line art, as the drawings write them
+            for (OliOp &t : numbers) ops.push_back(t);
+            const OliBox area{0, 0, spread + 0.5, spread + 0.5};
+            const OliBox *in = with_area ? &area : nullptr;
+            std::vector<OliOp> plain = ops;
+            const int moved = OliRender_Keep_Off_Ink(ops, first, in);
+            EXPECT_EQ(moved, OliRender_Keep_Off_Ink_Plain(plain, first, in));
+            ASSERT_EQ(ops.size(), plain.size());
+            for (size_t i = 0; i < ops.size(); ++i) {
+                const OliOp &a = ops[i], &b = plain[i];
+                EXPECT_TRUE(a.kind == b.kind && a.text == b.text && a.x == b.x && a.y == b.y && a.x2 == b.x2 &&
+                            a.y2 == b.y2 && a.fill == b.fill && a.pts == b.pts)
+                    << "#" << i << " " << a.text << " at " << a.x << " " << a.y << ", plainly at " << b.x << " " << b.y;
+                grounds += a.kind == OliOpKind::Rect && a.fill == 0;
+                leaders += a.kind == OliOpKind::Line && a.width == 0.01;
+            }
+            for (const OliOp &t : numbers)
+                numbers_moved += std::none_of(ops.begin(), ops.end(), [&](const OliOp &o) {
+                    return o.names_point && o.text == t.text && o.x == t.x && o.y == t.y;
+                });
+        }
+    // the drawings hold what the shortened searches decide on: grounds, leaders, numbers moved
+    EXPECT_GT(grounds, 10);
+    EXPECT_GT(leaders, 10);
+    EXPECT_GT(numbers_moved, 20);
+}
+
+}  // namespace BRACKET_TEST_FILE_ID

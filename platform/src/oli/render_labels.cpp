@@ -345,6 +345,7 @@ bool point_in_polygon(const double *pts, std::size_t n, double x, double y) {
 // after that (a leader drawn meanwhile) is asked wherever a place is tried.
 class Cell_Index {
 public:
+    Cell_Index() = default;
     Cell_Index(const OliBox &extent, double cell) {
         x0_ = extent.x1, y0_ = extent.y1;
         // at most 256 cells a side: a larger drawing takes larger cells
@@ -595,550 +596,778 @@ struct To_Better {
     bool beaten_by(int r, double m) const { return r < rank || (by_margin && r == rank && r >= 12 && m > margin); }
 };
 
-// The labels of the block from FIRST kept off the line art (OliRender_Keep_Off_Ink), placed as
-// PLACING tells, MARKS those of the block.
-int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
-                 const std::vector<OliBox> &marks) {
-    const bool numbers_first = placing != Placing::InOrder;
-    const std::vector<Unit> labels = label_units(ops, first);
-    if (labels.empty()) return 0;
+// How the places of labels are searched: shortened, as the rule runs (a place about a numbered dot
+// given up as soon as it cannot better the best found, a search ended where no farther place can,
+// the line art and the marks asked by cells, what a label met last asked first, only the labels
+// within reach asked), or plain: every place ranked in full against everything in the drawing.
+// Both put every label in the same place; the plain search is the reference the shortened one is
+// tested against.
+enum class Search { Shortened, Plain };
+
+// The labels of one drawing kept off its line art (OliRender_Keep_Off_Ink), in steps: the labels,
+// the line art and the marks are listed, and the cells that find them (the constructor); the order
+// the labels take their places in (placing_order); then for each label its surroundings
+// (label_at), and a number its place about its dot (place_number), any other label a free place
+// near (move_to_free_place), else a place apart or a white ground (set_apart_or_ground); at last
+// the block is drawn in the order that lets no ground hide a label (draw_in_order).
+class Ink_Rule {
+public:
+    Ink_Rule(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
+             const std::vector<OliBox> &marks, Search search);
+    // Places every label as PLACING tells; returns the labels moved or grounded.
+    int run();
+
+private:
+    // The label at hand and what about it its places are asked against.
+    struct Label_At {
+        std::size_t n = 0;  // among the labels
+        const Unit *unit = nullptr;
+        const OliOp *op = nullptr;  // its first text
+        OliBox box;                 // where it stands now
+        OliBox inner;               // its glyphs
+        double em = 0;
+        double sep = 0;   // the least gap to another label on its line
+        OliBox zone;      // where every place tried lies
+        OliBox room;      // where it may move (with an area)
+        OliBox clear;     // its glyphs with the gap kept off the line art
+        bool on_ink = false;
+    };
+    class Number_Place;
+
+    std::vector<std::size_t> placing_order() const;
+    Label_At label_at(std::size_t n);
+    void list_nearby(const Label_At &at);
+    bool inked(const OliBox &b);
+    bool close_by(const Label_At &at, const OliBox &b) const;
+    bool crowded(const Label_At &at, const OliBox &b);
+    OliBox lay_ground(const Label_At &at, const OliBox &where);
+    void add_leader(const OliOp &l);
+    void place_number(const Label_At &at);
+    bool move_to_free_place(const Label_At &at);
+    void set_apart_or_ground(const Label_At &at);
+    void draw_in_order();
+
+    std::vector<OliOp> &ops_;
+    const std::size_t first_;
+    const OliBox *const area_;
+    const Placing placing_;
+    const std::vector<OliBox> &marks_;
+    const Search search_;
+    const std::vector<Unit> labels_;
+    std::vector<Art> ink_;       // the line art, then the leaders drawn meanwhile
+    std::size_t art_count_ = 0;  // the line art's part of ink_
+    std::vector<OliBox> boxes_;  // every label's box where it stands now
+    std::vector<bool> upright_;  // set along the page's width (else turned by about a quarter)
+    Cell_Index ink_cells_, mark_cells_;
+    std::vector<std::array<double, 3>> named_;  // the points the numbers name, with their dots' radii
+    std::vector<OliOp> grounds_, leaders_;
+    std::vector<bool> done_;            // placed already
+    std::vector<std::size_t> nearby_;   // the other labels within reach of the label at hand
+    std::vector<std::size_t> recent_ink_;  // the pieces of line art the places tried last met
+    std::vector<std::size_t> waiting_;  // labels still to come that a number may displace
+    std::vector<std::array<double, 3>> others_;  // the named points but the one of the number at hand
+    std::vector<double> squares_;                // the squared distances of a place to those
+    int changed_ = 0;
+};
+
+Ink_Rule::Ink_Rule(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
+                   const std::vector<OliBox> &marks, Search search)
+    : ops_(ops), first_(first), area_(area), placing_(placing), marks_(marks), search_(search),
+      labels_(label_units(ops, first)) {
+    if (labels_.empty()) return;
     // (the ops' corners stay where they are till the labels are placed: only texts move)
-    std::vector<Art> ink;
-    ink.reserve(ops.size() - first);
-    for (std::size_t i = first; i < ops.size(); ++i)
-        if (Art a; art_of(ops[i], i, a)) ink.push_back(a);
-    std::vector<OliBox> boxes;  // every label's box where it stands now
-    boxes.reserve(labels.size());
-    for (const Unit &u : labels) boxes.push_back(u.box);
-    std::vector<bool> upright;  // set along the page's width (else turned by about a quarter)
-    upright.reserve(labels.size());
-    for (const Unit &u : labels) upright.push_back(std::fabs(std::sin(ops[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
-    std::vector<OliOp> grounds, leaders;
+    ink_.reserve(ops_.size() - first_);
+    for (std::size_t i = first_; i < ops_.size(); ++i)
+        if (Art a; art_of(ops_[i], i, a)) ink_.push_back(a);
+    // leaders drawn meanwhile are listed after the line art: they go over the grounds
+    art_count_ = ink_.size();
+    boxes_.reserve(labels_.size());
+    for (const Unit &u : labels_) boxes_.push_back(u.box);
+    upright_.reserve(labels_.size());
+    for (const Unit &u : labels_)
+        upright_.push_back(std::fabs(std::sin(ops_[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
     // The line art and the marks by cells of about two label heights: a place tried meets only
     // what lies in the cells it covers, not every line of the drawing within the label's reach.
-    OliBox extent = boxes.front();
-    for (const OliBox &b : boxes) extent = unite(extent, b);
-    for (const Art &k : ink) extent = unite(extent, k.box);
-    for (const OliBox &m : marks) extent = unite(extent, m);
-    const double cell = std::max(0.05, 2 * ops[labels.front().ops.front()].size);
-    Cell_Index ink_cells(extent, cell), mark_cells(extent, cell);
-    ink_cells.reserve(ink.size());
-    for (std::size_t k = 0; k < ink.size(); ++k) index_art(ink_cells, k, ink[k]);
-    for (std::size_t k = 0; k < marks.size(); ++k) mark_cells.add_box(k, marks[k]);
-    // the points the drawing's numbers name, with their dots' radii
-    std::vector<std::array<double, 3>> named;
-    for (const Unit &u : labels) {
-        const OliOp &o = ops[u.ops.front()];
-        if (o.names_point) named.push_back({o.point_x, o.point_y, o.point_r});
+    OliBox extent = boxes_.front();
+    for (const OliBox &b : boxes_) extent = unite(extent, b);
+    for (const Art &k : ink_) extent = unite(extent, k.box);
+    for (const OliBox &m : marks_) extent = unite(extent, m);
+    const double cell = std::max(0.05, 2 * ops_[labels_.front().ops.front()].size);
+    ink_cells_ = Cell_Index(extent, cell), mark_cells_ = Cell_Index(extent, cell);
+    ink_cells_.reserve(ink_.size());
+    for (std::size_t k = 0; k < ink_.size(); ++k) index_art(ink_cells_, k, ink_[k]);
+    for (std::size_t k = 0; k < marks_.size(); ++k) mark_cells_.add_box(k, marks_[k]);
+    for (const Unit &u : labels_) {
+        const OliOp &o = ops_[u.ops.front()];
+        if (o.names_point) named_.push_back({o.point_x, o.point_y, o.point_r});
     }
-    // leaders drawn meanwhile are listed after the line art: they go over the grounds
-    const std::size_t art_count = ink.size();
-    // a leader drawn: with the line art from now on, for the labels still to place
-    auto add_leader = [&](const OliOp &l) {
-        leaders.push_back(l);
-        Art k;
-        k.own = {l.x, l.y, l.x2, l.y2};
-        k.n = 4;
-        k.half = 0.005;
-        k.box = box_around(k.pts(), 4);
-        index_art(ink_cells, ink.size(), k);
-        ink.push_back(k);
-    };
-    std::vector<std::size_t> nearby;  // the other labels within reach of the label at hand
-    std::vector<std::size_t> recent_ink;  // the pieces of line art the places tried last met
-    std::vector<std::size_t> waiting;  // labels still to come that a number may displace
-    std::vector<std::array<double, 3>> others;  // the named points but the one of the number at hand
-    std::vector<double> squares;                // the squared distances of a place to those
-    int changed = 0;
-    // The labels in their order, but the numbers that name points by how near the next named
-    // point lies, the nearest first: where dots crowd, their numbers take the few places first.
-    std::vector<std::size_t> order(labels.size()), named_at;
-    for (std::size_t n = 0; n < labels.size(); ++n) {
+    done_.assign(labels_.size(), false);
+}
+
+// The labels in their order, but the numbers that name points by how near the next named point
+// lies, the nearest first: where dots crowd, their numbers take the few places first. Placed with
+// the numbers first, these come before every other label.
+std::vector<std::size_t> Ink_Rule::placing_order() const {
+    std::vector<std::size_t> order(labels_.size()), named_at;
+    for (std::size_t n = 0; n < labels_.size(); ++n) {
         order[n] = n;
-        if (ops[labels[n].ops.front()].names_point) named_at.push_back(n);
+        if (ops_[labels_[n].ops.front()].names_point) named_at.push_back(n);
     }
     // (each number's distance to the next named point measured once, before the sort)
-    std::vector<double> next_point(labels.size(), 0.0);
+    std::vector<double> next_point(labels_.size(), 0.0);
     for (std::size_t n : named_at) {
-        const OliOp &o = ops[labels[n].ops.front()];
+        const OliOp &o = ops_[labels_[n].ops.front()];
         double d = std::numeric_limits<double>::max();
-        for (const auto &q : named)
+        for (const auto &q : named_)
             if (const double to = std::hypot(q[0] - o.point_x, q[1] - o.point_y); to > 1e-3) d = std::min(d, to);
         next_point[n] = d;
     }
     std::vector<std::size_t> by_crowd = named_at;
     std::stable_sort(by_crowd.begin(), by_crowd.end(),
                      [&](std::size_t a, std::size_t b) { return next_point[a] < next_point[b]; });
-    if (numbers_first) {
+    if (placing_ != Placing::InOrder) {
         order = by_crowd;
-        for (std::size_t n = 0; n < labels.size(); ++n)
-            if (!ops[labels[n].ops.front()].names_point) order.push_back(n);
+        for (std::size_t n = 0; n < labels_.size(); ++n)
+            if (!ops_[labels_[n].ops.front()].names_point) order.push_back(n);
     } else {
         for (std::size_t k = 0; k < named_at.size(); ++k) order[named_at[k]] = by_crowd[k];
     }
-    std::vector<bool> done(labels.size(), false);
-    for (std::size_t at = 0; at < labels.size(); ++at) {
-        const std::size_t n = order[at];
-        done[n] = true;
-        const Unit &u = labels[n];
-        const OliOp &op = ops[u.ops.front()];
-        const OliBox box = boxes[n];
-        OliBox inner = OliRender_Ink_Box(op);
-        for (std::size_t k = 1; k < u.ops.size(); ++k) inner = unite(inner, OliRender_Ink_Box(ops[u.ops[k]]));
-        const double em = std::max(op.size, 0.01);
-        const double reach = kCloseFarEm * em;  // the farthest any move goes
-        OliBox zone{box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
-        // a number that names a point looks for its place about the point
-        if (op.names_point) {
-            const double w = box.x2 - box.x1 + op.point_r + reach + 0.05,
-                         h = box.y2 - box.y1 + op.point_r + reach + 0.05;
-            zone = unite(zone, OliBox{op.point_x - w, op.point_y - h, op.point_x + w, op.point_y + h});
-        }
-        // Whether line art lies under the box. The places a label tries lie close together, and
-        // what one of them met mostly meets the next: the pieces met last are asked first, the
-        // latest first.
-        auto inked = [&](const OliBox &b) {
-            for (std::size_t r = 0; r < recent_ink.size(); ++r)
-                if (art_meets(ink[recent_ink[r]], b)) {
-                    std::rotate(recent_ink.begin(), recent_ink.begin() + static_cast<std::ptrdiff_t>(r),
-                                recent_ink.begin() + static_cast<std::ptrdiff_t>(r) + 1);
-                    return true;
-                }
-            std::size_t met = 0;
-            if (!ink_cells.any(b, [&](std::size_t k) { return art_meets(ink[met = k], b); })) return false;
-            if (recent_ink.size() == 4) recent_ink.pop_back();
-            recent_ink.insert(recent_ink.begin(), met);
+    return order;
+}
+
+// The label N where it stands now: its glyphs, the zone its places are tried in, the labels near
+// enough to be met there, and whether its glyphs lie on line art now.
+Ink_Rule::Label_At Ink_Rule::label_at(std::size_t n) {
+    Label_At at;
+    at.n = n;
+    at.unit = &labels_[n];
+    at.op = &ops_[at.unit->ops.front()];
+    const OliOp &op = *at.op;
+    at.box = boxes_[n];
+    at.inner = OliRender_Ink_Box(op);
+    for (std::size_t k = 1; k < at.unit->ops.size(); ++k)
+        at.inner = unite(at.inner, OliRender_Ink_Box(ops_[at.unit->ops[k]]));
+    at.em = std::max(op.size, 0.01);
+    const OliBox &box = at.box;
+    const double reach = kCloseFarEm * at.em;  // the farthest any move goes
+    at.zone = {box.x1 - reach - 0.05, box.y1 - reach - 0.05, box.x2 + reach + 0.05, box.y2 + reach + 0.05};
+    // a number that names a point looks for its place about the point
+    if (op.names_point) {
+        const double w = box.x2 - box.x1 + op.point_r + reach + 0.05, h = box.y2 - box.y1 + op.point_r + reach + 0.05;
+        at.zone = unite(at.zone, OliBox{op.point_x - w, op.point_y - h, op.point_x + w, op.point_y + h});
+    }
+    // Two labels on one line that stand closer than a blank read as one word ("4" and "22" as
+    // "422"): the same holds along the line of two turned labels.
+    at.sep = kWordGapEm * at.em;
+    list_nearby(at);
+    at.on_ink = inked(at.inner);
+    // A label moves within the drawing's area (or the part beyond it where the writer set it).
+    if (area_)
+        at.room = {std::min(area_->x1, box.x1), std::min(area_->y1, box.y1), std::max(area_->x2, box.x2),
+                   std::max(area_->y2, box.y2)};
+    // a new place keeps a little off the line art: what prints a hair away still reads free
+    at.clear = {at.inner.x1 - kInkClear, at.inner.y1 - kInkClear, at.inner.x2 + kInkClear, at.inner.y2 + kInkClear};
+    return at;
+}
+
+// Every place tried lies within the zone, and a leader or ground around it within a hair of it:
+// only the labels that come within a blank of the zone can be met there.
+void Ink_Rule::list_nearby(const Label_At &at) {
+    nearby_.clear();
+    const double margin = at.sep + kGroundPad + 0.05;
+    const OliBox &zone = at.zone;
+    for (std::size_t o = 0; o < boxes_.size(); ++o) {
+        const OliBox &q = boxes_[o];
+        if (o != at.n && (search_ == Search::Plain || (q.x1 <= zone.x2 + margin && zone.x1 - margin <= q.x2 &&
+                                                         q.y1 <= zone.y2 + margin && zone.y1 - margin <= q.y2)))
+            nearby_.push_back(o);
+    }
+}
+
+// Whether line art lies under the box. The places a label tries lie close together, and what one
+// of them met mostly meets the next: the pieces met last are asked first, the latest first.
+bool Ink_Rule::inked(const OliBox &b) {
+    if (search_ == Search::Plain)
+        return std::any_of(ink_.begin(), ink_.end(), [&](const Art &k) { return art_meets(k, b); });
+    for (std::size_t r = 0; r < recent_ink_.size(); ++r)
+        if (art_meets(ink_[recent_ink_[r]], b)) {
+            std::rotate(recent_ink_.begin(), recent_ink_.begin() + static_cast<std::ptrdiff_t>(r),
+                        recent_ink_.begin() + static_cast<std::ptrdiff_t>(r) + 1);
             return true;
-        };
-        // Two labels on one line that stand closer than a blank read as one word ("4" and "22"
-        // as "422"): the same holds along the line of two turned labels.
-        const double sep = kWordGapEm * em;
-        // Every place tried lies within the zone, and a leader or ground around it within a hair
-        // of it: only the labels that come within a blank of the zone can be met there.
-        const double margin = sep + kGroundPad + 0.05;
-        nearby.clear();
-        for (std::size_t o = 0; o < boxes.size(); ++o) {
-            const OliBox &q = boxes[o];
-            if (o != n && q.x1 <= zone.x2 + margin && zone.x1 - margin <= q.x2 && q.y1 <= zone.y2 + margin &&
-                zone.y1 - margin <= q.y2)
-                nearby.push_back(o);
         }
-        auto close_by = [&](const OliBox &b) {
-            for (std::size_t o : nearby) {
-                if (upright[o] != upright[n]) continue;
-                const OliBox &q = boxes[o];
-                const double across = upright[n] ? std::min(b.y2, q.y2) - std::max(b.y1, q.y1)
-                                                 : std::min(b.x2, q.x2) - std::max(b.x1, q.x1);
-                const double height = upright[n] ? std::min(b.y2 - b.y1, q.y2 - q.y1) : std::min(b.x2 - b.x1, q.x2 - q.x1);
-                const double gap = upright[n] ? std::max(q.x1 - b.x2, b.x1 - q.x2) : std::max(q.y1 - b.y2, b.y1 - q.y2);
-                if (across > 0.3 * height && gap < sep) return true;
-            }
-            return false;
-        };
-        const bool on_ink = inked(inner);
-        if (!on_ink && !close_by(box) && !op.names_point) continue;
-        // A label moves within the drawing's area (or the part beyond it where the writer set it).
-        OliBox room{};
-        if (area)
-            room = {std::min(area->x1, box.x1), std::min(area->y1, box.y1), std::max(area->x2, box.x2),
-                    std::max(area->y2, box.y2)};
-        auto crowded = [&](const OliBox &b) {
-            if (area && !contains(room, b)) return true;
-            for (std::size_t o : nearby)
-                if (overlaps(b, boxes[o])) return true;
-            return mark_cells.any(b, [&](std::size_t m) { return overlaps(b, marks[m]) && !contains(marks[m], box); });
-        };
-        // a new place keeps a little off the line art: what prints a hair away still reads free
-        const OliBox clear{inner.x1 - kInkClear, inner.y1 - kInkClear, inner.x2 + kInkClear, inner.y2 + kInkClear};
-        // A white ground under the label at AT, with a margin where the labels beside it leave
-        // room for one.
-        auto lay_ground = [&](const OliBox &at) {
-            OliBox g = at;
-            for (double pad : {kGroundPad, kGroundPad / 3}) {
-                const OliBox grown{at.x1 - pad, at.y1 - pad, at.x2 + pad, at.y2 + pad};
-                bool free = true;
-                for (std::size_t o : nearby) free = free && !overlaps(grown, boxes[o]);
-                if (free) {
-                    g = grown;
+    std::size_t met = 0;
+    if (!ink_cells_.any(b, [&](std::size_t k) { return art_meets(ink_[met = k], b); })) return false;
+    if (recent_ink_.size() == 4) recent_ink_.pop_back();
+    recent_ink_.insert(recent_ink_.begin(), met);
+    return true;
+}
+
+// Whether the box B of the label at hand stands closer than a blank to another label on its line.
+bool Ink_Rule::close_by(const Label_At &at, const OliBox &b) const {
+    const std::size_t n = at.n;
+    for (std::size_t o : nearby_) {
+        if (upright_[o] != upright_[n]) continue;
+        const OliBox &q = boxes_[o];
+        const double across = upright_[n] ? std::min(b.y2, q.y2) - std::max(b.y1, q.y1)
+                                          : std::min(b.x2, q.x2) - std::max(b.x1, q.x1);
+        const double height = upright_[n] ? std::min(b.y2 - b.y1, q.y2 - q.y1) : std::min(b.x2 - b.x1, q.x2 - q.x1);
+        const double gap = upright_[n] ? std::max(q.x1 - b.x2, b.x1 - q.x2) : std::max(q.y1 - b.y2, b.y1 - q.y2);
+        if (across > 0.3 * height && gap < at.sep) return true;
+    }
+    return false;
+}
+
+// Whether the box B lies outside the room, on another label or on a mark (one that does not hold
+// the label where it stands).
+bool Ink_Rule::crowded(const Label_At &at, const OliBox &b) {
+    if (area_ && !contains(at.room, b)) return true;
+    for (std::size_t o : nearby_)
+        if (overlaps(b, boxes_[o])) return true;
+    auto on_mark = [&](std::size_t m) { return overlaps(b, marks_[m]) && !contains(marks_[m], at.box); };
+    if (search_ == Search::Plain) {
+        for (std::size_t m = 0; m < marks_.size(); ++m)
+            if (on_mark(m)) return true;
+        return false;
+    }
+    return mark_cells_.any(b, on_mark);
+}
+
+// A white ground under the label at hand at WHERE, with a margin where the labels beside it leave
+// room for one; returns the ground's box.
+OliBox Ink_Rule::lay_ground(const Label_At &at, const OliBox &where) {
+    OliBox g = where;
+    for (double pad : {kGroundPad, kGroundPad / 3}) {
+        const OliBox grown{where.x1 - pad, where.y1 - pad, where.x2 + pad, where.y2 + pad};
+        bool free = true;
+        for (std::size_t o : nearby_) free = free && !overlaps(grown, boxes_[o]);
+        if (free) {
+            g = grown;
+            break;
+        }
+    }
+    OliOp r;
+    r.kind = OliOpKind::Rect;
+    r.x = g.x1, r.y = g.y1, r.x2 = g.x2, r.y2 = g.y2;
+    r.fill = 0;
+    r.width = 0;
+    r.item = at.op->item;
+    grounds_.push_back(r);
+    return g;
+}
+
+// A leader drawn: with the line art from now on, for the labels still to place.
+void Ink_Rule::add_leader(const OliOp &l) {
+    leaders_.push_back(l);
+    Art k;
+    k.own = {l.x, l.y, l.x2, l.y2};
+    k.n = 4;
+    k.half = 0.005;
+    k.box = box_around(k.pts(), 4);
+    index_art(ink_cells_, ink_.size(), k);
+    ink_.push_back(k);
+}
+
+int Ink_Rule::run() {
+    if (labels_.empty()) return 0;
+    const std::vector<std::size_t> order = placing_order();
+    for (std::size_t n : order) {
+        done_[n] = true;
+        const Label_At at = label_at(n);
+        if (at.op->names_point)
+            place_number(at);
+        else if ((at.on_ink || close_by(at, at.box)) && !move_to_free_place(at))
+            set_apart_or_ground(at);
+    }
+    if (grounds_.empty() && leaders_.empty() && changed_ == 0) return 0;
+    draw_in_order();
+    return changed_;
+}
+
+// A number that names a point (a numbered dot) stands beside its dot, nearer it than any other
+// named point, off the line art, the marks and the other labels. Where no such place is free it
+// stands beside the dot on a white ground, first where only a hatch lies under it, else a little
+// farther out with a leader, and so on (the ranks below); where the dots crowd so that no place is
+// nearer its own dot than another, where it comes nearest to that. A number that stands off its
+// dot is joined to it by a thin leader.
+class Ink_Rule::Number_Place {
+public:
+    Number_Place(Ink_Rule &rule, const Label_At &at);
+    // The best place about the dot: where the writer set the number unless a place of a better
+    // rank is found about the dot, or in the dot's cell where the dots crowd.
+    void search();
+    OliBox best;
+    bool ground = false;  // the best place needs a white ground
+    bool found = false;   // a place was ranked (else the number stays where the writer set it)
+    bool leader_to(const OliBox &b, OliOp *l) const;
+
+private:
+    double margin_of(const OliBox &b);
+    bool leader_free(const OliOp &l) const;
+    bool on_hatch_only(const OliBox &b);
+    int gap_rank(double gap) const;
+    int rank_if(const OliBox &b, bool *ground, double *margin, const To_Better &to_beat);
+    int plain_rank(const OliBox &b, bool *ground, double *margin);
+    void try_place(const OliBox &b, bool by_margin);
+    void directions();
+    void places_at_gap(const std::array<double, 2> &d, double gap);
+    void search_about_dot();
+    void search_dot_cell();
+
+    Ink_Rule &rule_;
+    const Label_At &at_;
+    const double pxn_, pyn_, prn_;  // the dot's middle and radius
+    const double near_, beside_, mid_, far_, farthest_;
+    const double bw_, bh_;  // the number's box
+    std::array<std::array<double, 2>, 16> dirs_{};
+    std::vector<OliBox> places_;
+    // the line art other than a hatch that the last place met (asked first)
+    std::size_t solid_met_ = std::numeric_limits<std::size_t>::max();
+    int best_rank_ = std::numeric_limits<int>::max();
+    double best_margin_ = -std::numeric_limits<double>::max();
+};
+
+Ink_Rule::Number_Place::Number_Place(Ink_Rule &rule, const Label_At &at)
+    : best(at.box), rule_(rule), at_(at), pxn_(at.op->point_x), pyn_(at.op->point_y), prn_(at.op->point_r),
+      near_(kPointGapEm * at.em), beside_(kBesideEm * at.em), mid_(1.5 * at.em), far_(kCloseReachEm * at.em),
+      farthest_(kCloseFarEm * at.em), bw_(at.box.x2 - at.box.x1), bh_(at.box.y2 - at.box.y1) {
+    // the numbers still to come find their places about their own points after this one: where
+    // the writer set them is no place to keep off; where a number may displace a label still to
+    // come, that label's place is taken only where nothing else is free
+    rule_.waiting_.clear();
+    rule_.nearby_.erase(std::remove_if(rule_.nearby_.begin(), rule_.nearby_.end(),
+                                       [&](std::size_t o) {
+                                           if (rule_.done_[o]) return false;
+                                           if (rule_.ops_[rule_.labels_[o].ops.front()].names_point) return true;
+                                           if (rule_.placing_ != Placing::NumbersDisplace) return false;
+                                           rule_.waiting_.push_back(o);
+                                           return true;
+                                       }),
+                        rule_.nearby_.end());
+    // (the other named points, listed once for every place tried)
+    rule_.others_.clear();
+    for (const auto &q : rule_.named_)
+        if (std::hypot(q[0] - pxn_, q[1] - pyn_) > 1e-3) rule_.others_.push_back(q);
+    rule_.squares_.resize(rule_.others_.size());
+}
+
+// By how much farther the nearest other named point lies from the middle of B than its own (a
+// number beside two dots one above the other names the one level with it). The nearest is found
+// by the squares, and the exact distance taken only of those within a rounding of it, so that the
+// margin is the same as the least of all distances.
+double Ink_Rule::Number_Place::margin_of(const OliBox &b) {
+    const std::vector<std::array<double, 3>> &others = rule_.others_;
+    std::vector<double> &squares = rule_.squares_;
+    const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2, own = std::hypot(cx - pxn_, cy - pyn_);
+    if (others.empty()) return std::numeric_limits<double>::max();
+    double nearest = std::numeric_limits<double>::max();
+    if (rule_.search_ == Search::Plain) {
+        for (const auto &q : others) nearest = std::min(nearest, std::hypot(cx - q[0], cy - q[1]));
+        return nearest - own;
+    }
+    double least = std::numeric_limits<double>::max();
+    for (std::size_t k = 0; k < others.size(); ++k) {
+        const double ex = cx - others[k][0], ey = cy - others[k][1];
+        squares[k] = ex * ex + ey * ey;
+        least = std::min(least, squares[k]);
+    }
+    const double within = least * (1 + 1e-9) + 1e-200;
+    for (std::size_t k = 0; k < others.size(); ++k)
+        if (squares[k] <= within) nearest = std::min(nearest, std::hypot(cx - others[k][0], cy - others[k][1]));
+    return nearest - own;
+}
+
+// The leader from the dot's edge to a hair short of the number's box B; false where the number
+// stands beside its dot and needs none.
+bool Ink_Rule::Number_Place::leader_to(const OliBox &b, OliOp *l) const {
+    const double ex = std::clamp(pxn_, b.x1, b.x2), ey = std::clamp(pyn_, b.y1, b.y2);
+    const double dx = ex - pxn_, dy = ey - pyn_, len = std::hypot(dx, dy);
+    if (len <= prn_ + kBesideEm * at_.em) return false;
+    l->kind = OliOpKind::Line;
+    l->x = pxn_ + dx / len * prn_, l->y = pyn_ + dy / len * prn_;
+    l->x2 = ex - dx / len * kInkClear, l->y2 = ey - dy / len * kInkClear;
+    l->rgb = at_.op->rgb;
+    l->width = 0.01;
+    return true;
+}
+
+// A leader crosses no other label and passes no other named dot.
+bool Ink_Rule::Number_Place::leader_free(const OliOp &l) const {
+    for (std::size_t o : rule_.nearby_)
+        if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, rule_.boxes_[o])) return false;
+    for (std::size_t o : rule_.waiting_)
+        if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, rule_.boxes_[o])) return false;
+    for (const auto &q : rule_.others_)
+        if (segment_meets(l.x, l.y, l.x2, l.y2, q[2] + 0.01, OliBox{q[0], q[1], q[0], q[1]})) return false;
+    return true;
+}
+
+// Only the inside of hatched areas lies under the box B (which a ground may mask).
+bool Ink_Rule::Number_Place::on_hatch_only(const OliBox &b) {
+    auto solid = [&](std::size_t k) {
+        const Art &i = rule_.ink_[k];
+        if (!art_meets(i, b)) return false;
+        return i.n <= 4 || i.outline || rule_.ops_[i.op].fill < 2 || rule_.ops_[i.op].fill >= 55;
+    };
+    if (rule_.search_ == Search::Plain) {
+        for (std::size_t k = 0; k < rule_.ink_.size(); ++k)
+            if (solid(k)) return false;
+        return true;
+    }
+    if (solid_met_ < rule_.ink_.size() && solid(solid_met_)) return false;
+    return !rule_.ink_cells_.any(b, [&](std::size_t k) { return solid(k) && (solid_met_ = k, true); });
+}
+
+// The rank a place free of the line art and of other labels has by its gap to the dot's edge:
+// beside it (1), a little farther out (3), farther out (5), farther still (9). It is also the best
+// rank any place tried at that gap can have.
+int Ink_Rule::Number_Place::gap_rank(double gap) const {
+    return gap <= beside_ + 1e-9 ? 1 : gap <= mid_ + 1e-9 ? 3 : gap <= far_ + 1e-9 ? 5 : 9;
+}
+
+// The rank of a place, the lower the better (-1 none): beside the dot off the line art (1) or on a
+// hatch (2), a little farther out likewise (3, 4), farther out likewise (5, 6), then beside it on
+// any line art (7: a ground cuts a plate or a line there) or farther out so (8), or farther still
+// (9); where none of these is free, without a blank beside the other labels (10), a hair nearer its
+// own dot than another (11), or nearest to that (12), and at last where it is only clear of the
+// other labels and the marks (13). *ground tells whether it needs a white ground, *margin by how
+// much it stands nearer its own dot.
+//   The rank is asked of many places about the dot and most cannot better the best found
+// (TO_BEAT): a place is given up (-1) as soon as its rank is known not to. The cheap parts come
+// first (the other labels, the gap and the margin bound the rank from below); the line art, the
+// leader and the hatch are asked only where they can still decide. Where the place is not given
+// up, its rank is the full one (plain_rank's).
+int Ink_Rule::Number_Place::rank_if(const OliBox &b, bool *ground, double *margin, const To_Better &to_beat) {
+    // The rank unless the place is too close to a label, its leader crosses one, or its ground
+    // lies over a leader (13): exact where the line art does not decide it, else the best it can
+    // be (free of the line art). A margin too small ranks it 11 or 12 before all else; without
+    // that, where a label still to come was set ranks it 11, no blank beside the other labels 10,
+    // else its gap. The margin is the dearest part: where the rest leaves no rank that could
+    // better the best, it is not asked.
+    const std::vector<OliBox> &boxes = rule_.boxes_;
+    int rank = 0;
+    bool by_gap = false;  // the rank is the gap's: the line art and a hatch decide
+    double gap = 0;
+    if (std::any_of(rule_.waiting_.begin(), rule_.waiting_.end(),
+                    [&](std::size_t o) { return overlaps(b, boxes[o]); })) {
+        rank = 11;
+    } else {
+        // a blank beside every other label, whichever way it reads, and a hair above and below
+        const double sep = at_.sep;
+        const OliBox apart{b.x1 - sep, b.y1 - sep / 3, b.x2 + sep, b.y2 + sep / 3};
+        if (std::any_of(rule_.nearby_.begin(), rule_.nearby_.end(),
+                        [&](std::size_t o) { return overlaps(apart, boxes[o]); })) {
+            rank = 10;
+        } else {
+            gap = from_point(b, pxn_, pyn_) - prn_;
+            by_gap = true;
+            rank = gap_rank(gap);
+        }
+    }
+    if (to_beat.rank <= 11 && rank >= to_beat.rank) return -1;
+    const double mg = margin_of(b);
+    if (mg < kNearerBy) rank = mg < kNearerBy / 10 ? 12 : 11, by_gap = false;
+    const bool worst_beats = to_beat.beaten_by(13, mg);
+    if (!worst_beats && !to_beat.beaten_by(rank, mg)) return -1;
+    if (rule_.crowded(at_, b)) return -1;
+    // too close to a label on its line: only where nothing else is free
+    const bool near_label = rule_.close_by(at_, b);
+    if (near_label && !worst_beats) return -1;
+    const double dx = b.x1 - at_.box.x1, dy = b.y1 - at_.box.y1;
+    const bool free = !rule_.inked(shifted(at_.clear, dx, dy));
+    *ground = !free;
+    *margin = mg;
+    // on the line art a place ranks below the free ones of its gap
+    const bool hatch_decides = by_gap && !free && gap <= far_ + 1e-9;
+    if (hatch_decides) ++rank;
+    if (!worst_beats && !to_beat.beaten_by(rank, mg)) return -1;
+    if (near_label) return 13;
+    // its leader across a label, or its ground over a leader (which is drawn over the grounds):
+    // only where nothing else is free
+    const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
+    auto last_resort = [&] {
+        OliOp l;
+        if (leader_to(b, &l) && !leader_free(l)) return true;
+        if (free) return false;
+        for (std::size_t k = rule_.art_count_; k < rule_.ink_.size(); ++k)
+            if (art_meets(rule_.ink_[k], under)) return true;
+        return false;
+    };
+    // beside it on any line art (7: a ground cuts a plate or a line there) or farther out so (8),
+    // unless only a hatch lies under it
+    auto on_any_art = [&] { return hatch_decides && !on_hatch_only(under); };
+    if (worst_beats) {
+        if (last_resort()) return 13;
+        return on_any_art() ? (gap <= beside_ + 1e-9 ? 7 : 8) : rank;
+    }
+    // (where a last resort cannot better the best, the rank without it is asked first)
+    if (on_any_art()) rank = gap <= beside_ + 1e-9 ? 7 : 8;
+    return to_beat.beaten_by(rank, mg) && !last_resort() ? rank : -1;
+}
+
+// The rank of a place as rank_if tells it, each part asked in turn and none left out.
+int Ink_Rule::Number_Place::plain_rank(const OliBox &b, bool *ground, double *margin) {
+    if (rule_.crowded(at_, b)) return -1;
+    const double dx = b.x1 - at_.box.x1, dy = b.y1 - at_.box.y1;
+    const bool free = !rule_.inked(shifted(at_.clear, dx, dy));
+    *ground = !free;
+    *margin = margin_of(b);
+    const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
+    OliOp l;
+    bool over_leader = false;
+    for (std::size_t k = rule_.art_count_; k < rule_.ink_.size(); ++k)
+        over_leader = over_leader || art_meets(rule_.ink_[k], under);
+    if (rule_.close_by(at_, b) || (leader_to(b, &l) && !leader_free(l)) || (!free && over_leader)) return 13;
+    const bool hatch = !free && on_hatch_only(under);
+    if (*margin < kNearerBy) return *margin < kNearerBy / 10 ? 12 : 11;
+    for (std::size_t o : rule_.waiting_)
+        if (overlaps(b, rule_.boxes_[o])) return 11;
+    const OliBox apart{b.x1 - at_.sep, b.y1 - at_.sep / 3, b.x2 + at_.sep, b.y2 + at_.sep / 3};
+    for (std::size_t o : rule_.nearby_)
+        if (overlaps(apart, rule_.boxes_[o])) return 10;
+    const double gap = from_point(b, pxn_, pyn_) - prn_;
+    if (gap <= beside_ + 1e-9) return free ? 1 : hatch ? 2 : 7;
+    if (gap <= mid_ + 1e-9) return free ? 3 : hatch ? 4 : 8;
+    if (gap <= far_ + 1e-9) return free ? 5 : hatch ? 6 : 8;
+    return 9;
+}
+
+// The place B taken as the best where it ranks better than the best found, or (BY_MARGIN) among
+// the last resorts ranks the same with a larger margin.
+void Ink_Rule::Number_Place::try_place(const OliBox &b, bool by_margin) {
+    bool g = false;
+    double m = 0;
+    int r;
+    if (rule_.search_ == Search::Plain) {
+        r = plain_rank(b, &g, &m);
+        if (r < 0 || !To_Better{best_rank_, best_margin_, by_margin}.beaten_by(r, m)) return;
+    } else {
+        r = rank_if(b, &g, &m, To_Better{best_rank_, best_margin_, by_margin});
+        if (r < 0) return;
+    }
+    best = b, best_rank_ = r, ground = g, best_margin_ = m, found = true;
+}
+
+// Sixteen directions from the dot, the one the writer chose first, then by how far they turn
+// from it.
+void Ink_Rule::Number_Place::directions() {
+    const OliBox &box = at_.box;
+    double wx = (box.x1 + box.x2) / 2 - pxn_, wy = (box.y1 + box.y2) / 2 - pyn_;
+    if (std::hypot(wx, wy) < 1e-9) wx = 1, wy = 0;
+    for (int k = 0; k < 16; ++k) dirs_[k] = {std::cos(k * M_PI / 8), std::sin(k * M_PI / 8)};
+    std::stable_sort(dirs_.begin(), dirs_.end(),
+                     [&](const auto &a, const auto &b) { return a[0] * wx + a[1] * wy > b[0] * wx + b[1] * wy; });
+}
+
+// The boxes GAP off the dot's edge in direction D: the edge or corner nearest the dot there, the
+// near edge where D points that way, else centred on that place; straight above, below or beside
+// the dot also slid along it.
+void Ink_Rule::Number_Place::places_at_gap(const std::array<double, 2> &d, double gap) {
+    places_.clear();
+    const double qx = pxn_ + d[0] * (prn_ + gap), qy = pyn_ + d[1] * (prn_ + gap);
+    const double x1 = d[0] > 0.3 ? qx : d[0] < -0.3 ? qx - bw_ : qx - bw_ / 2;
+    const double y1 = d[1] > 0.3 ? qy : d[1] < -0.3 ? qy - bh_ : qy - bh_ / 2;
+    places_.push_back(OliBox{x1, y1, x1 + bw_, y1 + bh_});
+    const bool across = std::fabs(d[0]) < 1e-6, along = std::fabs(d[1]) < 1e-6;
+    for (double f : {0.0, 0.15, 0.35, 0.65, 0.85, 1.0}) {
+        if (across) places_.push_back(OliBox{pxn_ - f * bw_, y1, pxn_ + (1 - f) * bw_, y1 + bh_});
+        if (along) places_.push_back(OliBox{x1, pyn_ - f * bh_, x1 + bw_, pyn_ + (1 - f) * bh_});
+    }
+}
+
+// The places about the dot, from the nearest gap outwards in steps. Once the best rank a place
+// this far off can have is no better than the best found, and the best is not one of those that a
+// larger margin betters, no farther place can replace it.
+void Ink_Rule::Number_Place::search_about_dot() {
+    const bool shortened = rule_.search_ == Search::Shortened;
+    for (double gap = near_; gap <= farthest_ + 1e-9 &&
+                             !(shortened && (best_rank_ <= 1 || (best_rank_ < 12 && best_rank_ <= gap_rank(gap))));
+         gap += kInkStepEm * at_.em)
+        for (const auto &d : dirs_) {
+            places_at_gap(d, gap);
+            for (const OliBox &b : places_) try_place(b, true);
+        }
+}
+
+// Where the dots crowd, the places nearer this dot than any other make a small cell about it,
+// which the steps about the dot may miss: every place whose middle lies in that cell on a fine
+// grid, the nearest the dot first.
+void Ink_Rule::Number_Place::search_dot_cell() {
+    const double step = kCellStep;
+    const int steps = static_cast<int>(std::ceil((prn_ + farthest_ + std::max(bw_, bh_)) / step));
+    std::vector<std::pair<double, OliBox>> cell;
+    for (int i = -steps; i <= steps; ++i)
+        for (int j = -steps; j <= steps; ++j) {
+            const double cx = pxn_ + i * step, cy = pyn_ + j * step;
+            const OliBox b{cx - bw_ / 2, cy - bh_ / 2, cx + bw_ / 2, cy + bh_ / 2};
+            const double gap = from_point(b, pxn_, pyn_) - prn_;
+            if (gap < near_ - 1e-9 || gap > farthest_ + 1e-9) continue;
+            // in the cell: no other named point as near the middle as its own point and the least
+            // margin (the squares compared, the first nearer one ends it)
+            const double reach_own = std::hypot(cx - pxn_, cy - pyn_) + kNearerBy / 10;
+            bool in_cell = true;
+            for (const auto &q : rule_.named_) {
+                const double qx = q[0] - pxn_, qy = q[1] - pyn_;
+                if (qx * qx + qy * qy <= 1e-6) continue;  // the point itself (or one on it)
+                const double ex = cx - q[0], ey = cy - q[1];
+                if (ex * ex + ey * ey < reach_own * reach_own) {
+                    in_cell = false;
                     break;
                 }
             }
-            OliOp r;
-            r.kind = OliOpKind::Rect;
-            r.x = g.x1, r.y = g.y1, r.x2 = g.x2, r.y2 = g.y2;
-            r.fill = 0;
-            r.width = 0;
-            r.item = op.item;
-            grounds.push_back(r);
-            return g;
-        };
-        if (op.names_point) {
-            // A number that names a point (a numbered dot) stands beside its dot, nearer it than
-            // any other named point, off the line art, the marks and the other labels. Where no
-            // such place is free it stands beside the dot on a white ground, first where only a
-            // hatch lies under it, else a little farther out with a leader, and so on (the ranks
-            // below); where the dots crowd so that no place is nearer its own dot than another,
-            // where it comes nearest to that. A number that stands off its dot is joined to it by a
-            // thin leader.
-            const double pxn = op.point_x, pyn = op.point_y, prn = op.point_r;
-            // the numbers still to come find their places about their own points after this one:
-            // where the writer set them is no place to keep off; where a number may displace a
-            // label still to come, that label's place is taken only where nothing else is free
-            waiting.clear();
-            nearby.erase(std::remove_if(nearby.begin(), nearby.end(),
-                                        [&](std::size_t o) {
-                                            if (done[o]) return false;
-                                            if (ops[labels[o].ops.front()].names_point) return true;
-                                            if (placing != Placing::NumbersDisplace) return false;
-                                            waiting.push_back(o);
-                                            return true;
-                                        }),
-                         nearby.end());
-            // by how much farther the nearest other named point lies from the number's middle than
-            // its own (a number beside two dots one above the other names the one level with it)
-            // (the other named points, listed once for every place tried; the nearest found by the
-            // squares, and the exact distance taken only of those within a rounding of it, so that
-            // the margin is the same as the least of all distances)
-            others.clear();
-            for (const auto &q : named)
-                if (std::hypot(q[0] - pxn, q[1] - pyn) > 1e-3) others.push_back(q);
-            squares.resize(others.size());
-            auto margin_of = [&](const OliBox &b) {
-                const double cx = (b.x1 + b.x2) / 2, cy = (b.y1 + b.y2) / 2, own = std::hypot(cx - pxn, cy - pyn);
-                if (others.empty()) return std::numeric_limits<double>::max();
-                double least = std::numeric_limits<double>::max();
-                for (std::size_t k = 0; k < others.size(); ++k) {
-                    const double ex = cx - others[k][0], ey = cy - others[k][1];
-                    squares[k] = ex * ex + ey * ey;
-                    least = std::min(least, squares[k]);
-                }
-                const double within = least * (1 + 1e-9) + 1e-200;
-                double nearest = std::numeric_limits<double>::max();
-                for (std::size_t k = 0; k < others.size(); ++k)
-                    if (squares[k] <= within)
-                        nearest = std::min(nearest, std::hypot(cx - others[k][0], cy - others[k][1]));
-                return nearest - own;
-            };
-            // the leader from the dot's edge to a hair short of the number's box; false where the
-            // number stands beside its dot and needs none
-            auto leader_to = [&](const OliBox &b, OliOp *l) {
-                const double ex = std::clamp(pxn, b.x1, b.x2), ey = std::clamp(pyn, b.y1, b.y2);
-                const double dx = ex - pxn, dy = ey - pyn, len = std::hypot(dx, dy);
-                if (len <= prn + kBesideEm * em) return false;
-                l->kind = OliOpKind::Line;
-                l->x = pxn + dx / len * prn, l->y = pyn + dy / len * prn;
-                l->x2 = ex - dx / len * kInkClear, l->y2 = ey - dy / len * kInkClear;
-                l->rgb = op.rgb;
-                l->width = 0.01;
-                return true;
-            };
-            // a leader crosses no other label and passes no other named dot
-            auto leader_free = [&](const OliOp &l) {
-                for (std::size_t o : nearby)
-                    if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) return false;
-                for (std::size_t o : waiting)
-                    if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) return false;
-                for (const auto &q : others)
-                    if (segment_meets(l.x, l.y, l.x2, l.y2, q[2] + 0.01, OliBox{q[0], q[1], q[0], q[1]})) return false;
-                return true;
-            };
-            // only the inside of hatched areas lies under the box (which a ground may mask)
-            // (the line art other than a hatch that the last place met is asked first)
-            std::size_t solid_met = std::numeric_limits<std::size_t>::max();
-            auto on_hatch_only = [&](const OliBox &b) {
-                auto solid = [&](std::size_t k) {
-                    const Art &i = ink[k];
-                    if (!art_meets(i, b)) return false;
-                    return i.n <= 4 || i.outline || ops[i.op].fill < 2 || ops[i.op].fill >= 55;
-                };
-                if (solid_met < ink.size() && solid(solid_met)) return false;
-                return !ink_cells.any(b, [&](std::size_t k) { return solid(k) && (solid_met = k, true); });
-            };
-            const double near = kPointGapEm * em, beside = kBesideEm * em, mid = 1.5 * em;
-            const double far = kCloseReachEm * em, farthest = kCloseFarEm * em;
-            // The rank of a place, the lower the better (-1 none): beside the dot off the line
-            // art (1) or on a hatch (2), a little farther out likewise (3, 4), farther out likewise
-            // (5, 6), then beside it on any line art (7: a ground cuts a plate or a line there) or
-            // farther out so (8), or farther still (9); where none of these is free, without a blank
-            // beside the other labels (10), a hair nearer its own dot than another (11), or nearest
-            // to that (12), and at last where it is only clear of the other labels and the marks
-            // (13). *ground tells whether it needs a white ground, *margin by how much it stands
-            // nearer its own dot.
-            //   The rank is asked of many places about the dot and most cannot better the best
-            // found (TO_BEAT): a place is given up (-1) as soon as its rank is known not to. The
-            // cheap parts come first (the other labels, the gap and the margin bound the rank from
-            // below); the line art, the leader and the hatch are asked only where they can still
-            // decide. Where the place is not given up, its rank is the full one.
-            auto rank_if = [&](const OliBox &b, bool *ground, double *margin, const To_Better &to_beat) {
-                // The rank unless the place is too close to a label, its leader crosses one, or its
-                // ground lies over a leader (13): exact where the line art does not decide it, else
-                // the best it can be (free of the line art). A margin too small ranks it 11 or 12
-                // before all else; without that, where a label still to come was set ranks it 11, no
-                // blank beside the other labels 10, else its gap. The margin is the dearest part:
-                // where the rest leaves no rank that could better the best, it is not asked.
-                int rank = 0;
-                bool by_gap = false;  // the rank is the gap's: the line art and a hatch decide
-                double gap = 0;
-                if (std::any_of(waiting.begin(), waiting.end(), [&](std::size_t o) { return overlaps(b, boxes[o]); })) {
-                    rank = 11;
-                } else {
-                    // a blank beside every other label, whichever way it reads, and a hair above and below
-                    const OliBox apart{b.x1 - sep, b.y1 - sep / 3, b.x2 + sep, b.y2 + sep / 3};
-                    if (std::any_of(nearby.begin(), nearby.end(),
-                                    [&](std::size_t o) { return overlaps(apart, boxes[o]); })) {
-                        rank = 10;
-                    } else {
-                        gap = from_point(b, pxn, pyn) - prn;
-                        by_gap = true;
-                        rank = gap <= beside + 1e-9 ? 1 : gap <= mid + 1e-9 ? 3 : gap <= far + 1e-9 ? 5 : 9;
-                    }
-                }
-                if (to_beat.rank <= 11 && rank >= to_beat.rank) return -1;
-                const double mg = margin_of(b);
-                if (mg < kNearerBy) rank = mg < kNearerBy / 10 ? 12 : 11, by_gap = false;
-                const bool worst_beats = to_beat.beaten_by(13, mg);
-                if (!worst_beats && !to_beat.beaten_by(rank, mg)) return -1;
-                if (crowded(b)) return -1;
-                // too close to a label on its line: only where nothing else is free
-                const bool near_label = close_by(b);
-                if (near_label && !worst_beats) return -1;
-                const double dx = b.x1 - box.x1, dy = b.y1 - box.y1;
-                const bool free = !inked(shifted(clear, dx, dy));
-                *ground = !free;
-                *margin = mg;
-                // on the line art a place ranks below the free ones of its gap
-                const bool hatch_decides = by_gap && !free && gap <= far + 1e-9;
-                if (hatch_decides) ++rank;
-                if (!worst_beats && !to_beat.beaten_by(rank, mg)) return -1;
-                if (near_label) return 13;
-                // its leader across a label, or its ground over a leader (which is drawn over the
-                // grounds): only where nothing else is free
-                const OliBox under{b.x1 - kGroundPad, b.y1 - kGroundPad, b.x2 + kGroundPad, b.y2 + kGroundPad};
-                auto last_resort = [&] {
-                    OliOp l;
-                    if (leader_to(b, &l) && !leader_free(l)) return true;
-                    if (free) return false;
-                    for (std::size_t k = art_count; k < ink.size(); ++k)
-                        if (art_meets(ink[k], under)) return true;
-                    return false;
-                };
-                // beside it on any line art (7: a ground cuts a plate or a line there) or farther
-                // out so (8), unless only a hatch lies under it
-                auto on_any_art = [&] { return hatch_decides && !on_hatch_only(under); };
-                if (worst_beats) {
-                    if (last_resort()) return 13;
-                    return on_any_art() ? (gap <= beside + 1e-9 ? 7 : 8) : rank;
-                }
-                // (where a last resort cannot better the best, the rank without it is asked first)
-                if (on_any_art()) rank = gap <= beside + 1e-9 ? 7 : 8;
-                return to_beat.beaten_by(rank, mg) && !last_resort() ? rank : -1;
-            };
-            // the full rank (where the writer set the number)
-            auto rank_of = [&](const OliBox &b, bool *ground, double *margin) {
-                return rank_if(b, ground, margin, To_Better{std::numeric_limits<int>::max(), 0, false});
-            };
-            // sixteen directions from the dot, the one the writer chose first, then by how far
-            // they turn from it
-            double wx = (box.x1 + box.x2) / 2 - pxn, wy = (box.y1 + box.y2) / 2 - pyn;
-            if (std::hypot(wx, wy) < 1e-9) wx = 1, wy = 0;
-            std::array<std::array<double, 2>, 16> dirs;
-            for (int k = 0; k < 16; ++k) dirs[k] = {std::cos(k * M_PI / 8), std::sin(k * M_PI / 8)};
-            std::stable_sort(dirs.begin(), dirs.end(), [&](const auto &a, const auto &b) {
-                return a[0] * wx + a[1] * wy > b[0] * wx + b[1] * wy;
-            });
-            const double bw = box.x2 - box.x1, bh = box.y2 - box.y1;
-            // the boxes GAP off the dot's edge in direction D: the edge or corner nearest the dot
-            // there, the near edge where D points that way, else centred on that place; straight
-            // above, below or beside the dot also slid along it
-            std::vector<OliBox> at;
-            auto at_gap = [&](const std::array<double, 2> &d, double gap) {
-                at.clear();
-                const double qx = pxn + d[0] * (prn + gap), qy = pyn + d[1] * (prn + gap);
-                const double x1 = d[0] > 0.3 ? qx : d[0] < -0.3 ? qx - bw : qx - bw / 2;
-                const double y1 = d[1] > 0.3 ? qy : d[1] < -0.3 ? qy - bh : qy - bh / 2;
-                at.push_back(OliBox{x1, y1, x1 + bw, y1 + bh});
-                const bool across = std::fabs(d[0]) < 1e-6, along = std::fabs(d[1]) < 1e-6;
-                for (double f : {0.0, 0.15, 0.35, 0.65, 0.85, 1.0}) {
-                    if (across) at.push_back(OliBox{pxn - f * bw, y1, pxn + (1 - f) * bw, y1 + bh});
-                    if (along) at.push_back(OliBox{x1, pyn - f * bh, x1 + bw, pyn + (1 - f) * bh});
-                }
-            };
-            OliBox best = box;
-            bool ground = false, g = false;
-            int best_rank = std::numeric_limits<int>::max();
-            double best_margin = -std::numeric_limits<double>::max(), m = 0;
-            // where the writer set it, unless a place of a better rank is found
-            const int writer = rank_of(box, &g, &m);
-            if (writer >= 0) best_rank = writer, ground = g, best_margin = m;
-            // the best rank a place this far off the dot can have (a place's gap is the one it is
-            // tried at): once that is no better than the best found, and the best is not one of
-            // those that a larger margin betters, no farther place can replace it
-            auto best_at = [&](double gap) {
-                return gap <= beside + 1e-9 ? 1 : gap <= mid + 1e-9 ? 3 : gap <= far + 1e-9 ? 5 : 9;
-            };
-            for (double gap = near;
-                 gap <= farthest + 1e-9 && best_rank > 1 && !(best_rank < 12 && best_rank <= best_at(gap));
-                 gap += kInkStepEm * em)
-                for (const auto &d : dirs) {
-                    at_gap(d, gap);
-                    for (const OliBox &b : at) {
-                        // a better rank, or among the last resorts the larger margin
-                        const int r = rank_if(b, &g, &m, To_Better{best_rank, best_margin, true});
-                        if (r < 0) continue;
-                        best = b, best_rank = r, ground = g, best_margin = m;
-                    }
-                }
-            // Where the dots crowd, the places nearer this dot than any other make a small cell
-            // about it, which the steps above may miss: every place whose middle lies in that cell
-            // on a fine grid, the nearest the dot first.
-            if (best_rank >= 10) {
-                const double step = kCellStep;
-                const int steps = static_cast<int>(std::ceil((prn + farthest + std::max(bw, bh)) / step));
-                std::vector<std::pair<double, OliBox>> cell;
-                for (int i = -steps; i <= steps; ++i)
-                    for (int j = -steps; j <= steps; ++j) {
-                        const double cx = pxn + i * step, cy = pyn + j * step;
-                        const OliBox b{cx - bw / 2, cy - bh / 2, cx + bw / 2, cy + bh / 2};
-                        const double gap = from_point(b, pxn, pyn) - prn;
-                        if (gap < near - 1e-9 || gap > farthest + 1e-9) continue;
-                        // in the cell: no other named point as near the middle as its own point
-                        // and the least margin (the squares compared, the first nearer one ends it)
-                        const double reach_own = std::hypot(cx - pxn, cy - pyn) + kNearerBy / 10;
-                        bool in_cell = true;
-                        for (const auto &q : named) {
-                            const double qx = q[0] - pxn, qy = q[1] - pyn;
-                            if (qx * qx + qy * qy <= 1e-6) continue;  // the point itself (or one on it)
-                            const double ex = cx - q[0], ey = cy - q[1];
-                            if (ex * ex + ey * ey < reach_own * reach_own) {
-                                in_cell = false;
-                                break;
-                            }
-                        }
-                        if (!in_cell) continue;
-                        cell.emplace_back(gap, b);
-                    }
-                std::stable_sort(cell.begin(), cell.end(),
-                                 [](const auto &a, const auto &b) { return a.first < b.first; });
-                for (const auto &[gap, b] : cell) {
-                    // no place this far off or farther can rank better than the best found
-                    if (best_rank <= best_at(gap)) break;
-                    const int r = rank_if(b, &g, &m, To_Better{best_rank, 0, false});
-                    if (r < 0) continue;
-                    best = b, best_rank = r, ground = g, best_margin = m;
-                }
-            }
-            // else it stays where the writer set it
-            if (best_rank == std::numeric_limits<int>::max()) ground = inked(clear);
-            OliOp l;
-            const double dx = best.x1 - box.x1, dy = best.y1 - box.y1;
-            if (dx != 0 || dy != 0) move_unit(ops, u, dx, dy);
-            boxes[n] = ground ? lay_ground(best) : best;
-            changed += dx != 0 || dy != 0 || ground;
-            if (leader_to(best, &l)) add_leader(l);
-            continue;
+            if (!in_cell) continue;
+            cell.emplace_back(gap, b);
         }
-        // Beside: the nearest place within reach, in eight directions, where neither line art
-        // nor another label lies.
-        double best_dx = 0, best_dy = 0;
-        bool found = false;
-        const double step = kInkStepEm * em;
-        const double dirs[8][2] = {
-            {0, -1},           {0, 1},          {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071},
-            {-0.7071, 0.7071}, {0.7071, 0.7071}};
-        // off the line art within two heights; apart from a label too close, within three
-        const double limit = (on_ink ? kInkReachEm : kCloseReachEm) * em;
-        for (double dist = step; dist <= limit + 1e-9 && !found; dist += step)
+    std::stable_sort(cell.begin(), cell.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+    for (const auto &[gap, b] : cell) {
+        // no place this far off or farther can rank better than the best found
+        if (rule_.search_ == Search::Shortened && best_rank_ <= gap_rank(gap)) break;
+        try_place(b, false);
+    }
+}
+
+void Ink_Rule::Number_Place::search() {
+    // where the writer set it, unless a place of a better rank is found
+    try_place(at_.box, false);
+    directions();
+    search_about_dot();
+    if (best_rank_ >= 10) search_dot_cell();
+}
+
+// A number's place about its dot (Number_Place), moved there, on a ground where it needs one, with
+// a leader where it stands off the dot.
+void Ink_Rule::place_number(const Label_At &at) {
+    Number_Place place(*this, at);
+    place.search();
+    // else it stays where the writer set it
+    if (!place.found) place.ground = inked(at.clear);
+    const OliBox &best = place.best;
+    const double dx = best.x1 - at.box.x1, dy = best.y1 - at.box.y1;
+    if (dx != 0 || dy != 0) move_unit(ops_, *at.unit, dx, dy);
+    boxes_[at.n] = place.ground ? lay_ground(at, best) : best;
+    changed_ += dx != 0 || dy != 0 || place.ground;
+    if (OliOp l; place.leader_to(best, &l)) add_leader(l);
+}
+
+// A label on the line art or too close to another moves to the nearest place within reach, in
+// eight directions, where neither line art nor another label lies: off the line art within two
+// heights, apart from a label too close within three, and two labels that read as one word with
+// no free place near ("zf" and "23" as "zf23") farther out, the later one with a leader back that
+// crosses no other label. A move farther than the label's height draws a thin leader back to where
+// it stood. False where no such place is free.
+bool Ink_Rule::move_to_free_place(const Label_At &at) {
+    const OliBox &box = at.box;
+    const double em = at.em;
+    double best_dx = 0, best_dy = 0;
+    bool found = false;
+    const double step = kInkStepEm * em;
+    const double dirs[8][2] = {
+        {0, -1},           {0, 1},          {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071},
+        {-0.7071, 0.7071}, {0.7071, 0.7071}};
+    const double limit = (at.on_ink ? kInkReachEm : kCloseReachEm) * em;
+    for (double dist = step; dist <= limit + 1e-9 && !found; dist += step)
+        for (const auto &d : dirs) {
+            const double dx = d[0] * dist, dy = d[1] * dist;
+            const OliBox place = shifted(box, dx, dy);
+            // the line art first: it is what most places tried meet
+            if (inked(shifted(at.clear, dx, dy)) || crowded(at, place) || close_by(at, place)) continue;
+            best_dx = dx, best_dy = dy, found = true;
+            break;
+        }
+    auto leader_clear = [&](const OliBox &to) {
+        const double cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2;
+        const double ex = std::clamp(cx, to.x1, to.x2), ey = std::clamp(cy, to.y1, to.y2);
+        for (std::size_t o : nearby_)
+            if (segment_meets(ex, ey, cx, cy, 0.005, boxes_[o])) return false;
+        return true;
+    };
+    if (!at.on_ink)
+        for (double dist = limit + step; dist <= kCloseFarEm * em + 1e-9 && !found; dist += step)
             for (const auto &d : dirs) {
                 const double dx = d[0] * dist, dy = d[1] * dist;
-                const OliBox at = shifted(box, dx, dy);
-                // the line art first: it is what most places tried meet
-                if (inked(shifted(clear, dx, dy)) || crowded(at) || close_by(at)) continue;
+                const OliBox place = shifted(box, dx, dy);
+                if (inked(shifted(at.clear, dx, dy)) || crowded(at, place) || close_by(at, place) ||
+                    !leader_clear(place))
+                    continue;
                 best_dx = dx, best_dy = dy, found = true;
                 break;
             }
-        // Two labels that read as one word with no free place near ("zf" and "23" as "zf23"): the
-        // later one goes farther out, where its leader back crosses no other label.
-        auto leader_clear = [&](const OliBox &to) {
-            const double cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2;
-            const double ex = std::clamp(cx, to.x1, to.x2), ey = std::clamp(cy, to.y1, to.y2);
-            for (std::size_t o : nearby)
-                if (segment_meets(ex, ey, cx, cy, 0.005, boxes[o])) return false;
-            return true;
-        };
-        if (!on_ink)
-            for (double dist = limit + step; dist <= kCloseFarEm * em + 1e-9 && !found; dist += step)
-                for (const auto &d : dirs) {
-                    const double dx = d[0] * dist, dy = d[1] * dist;
-                    const OliBox at = shifted(box, dx, dy);
-                    if (inked(shifted(clear, dx, dy)) || crowded(at) || close_by(at) || !leader_clear(at)) continue;
-                    best_dx = dx, best_dy = dy, found = true;
-                    break;
-                }
-        if (found) {
-            const double dist = std::hypot(best_dx, best_dy);
-            const OliBox from = box;
-            move_unit(ops, u, best_dx, best_dy);
-            boxes[n] = shifted(box, best_dx, best_dy);
-            if (dist > kLeaderFrom * em) {
-                // a thin leader from the new place back to where the label stood
-                const OliBox &to = boxes[n];
-                const double cx = (from.x1 + from.x2) / 2, cy = (from.y1 + from.y2) / 2;
-                const double ex = std::clamp(cx, to.x1 - kInkClear, to.x2 + kInkClear);
-                const double ey = std::clamp(cy, to.y1 - kInkClear, to.y2 + kInkClear);
-                OliOp l;
-                l.kind = OliOpKind::Line;
-                l.x = ex, l.y = ey, l.x2 = cx, l.y2 = cy;
-                l.rgb = op.rgb;
-                l.width = 0.01;
-                bool clear = true;
-                for (std::size_t o : nearby)
-                    if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes[o])) clear = false;
-                if (clear) add_leader(l);
-            }
-            ++changed;
-            continue;
-        }
-        // Still too close to another (with no free place near): the nearest place apart within
-        // reach, on a white ground where line art lies there. On the line art with no free place
-        // near: on a white ground where it stands.
-        OliBox at_box = box;
-        bool grounded = on_ink, apart = false;
-        if (close_by(box))
-            for (double dist = step; dist <= kCloseReachEm * em + 1e-9 && !apart; dist += step)
-                for (const auto &d : dirs) {
-                    const double dx = d[0] * dist, dy = d[1] * dist;
-                    const OliBox at = shifted(box, dx, dy);
-                    if (crowded(at) || close_by(at)) continue;
-                    move_unit(ops, u, dx, dy);
-                    boxes[n] = at_box = at;
-                    grounded = inked(shifted(inner, dx, dy));
-                    apart = true;
-                    break;
-                }
-        if (!grounded) {
-            changed += apart;
-            continue;
-        }
-        // Inside a hatched or lined area: a white ground masks what lies under the label.
-        boxes[n] = lay_ground(at_box);
-        ++changed;
+    if (!found) return false;
+    const double dist = std::hypot(best_dx, best_dy);
+    move_unit(ops_, *at.unit, best_dx, best_dy);
+    boxes_[at.n] = shifted(box, best_dx, best_dy);
+    if (dist > kLeaderFrom * em) {
+        // a thin leader from the new place back to where the label stood
+        const OliBox &to = boxes_[at.n];
+        const double cx = (box.x1 + box.x2) / 2, cy = (box.y1 + box.y2) / 2;
+        const double ex = std::clamp(cx, to.x1 - kInkClear, to.x2 + kInkClear);
+        const double ey = std::clamp(cy, to.y1 - kInkClear, to.y2 + kInkClear);
+        OliOp l;
+        l.kind = OliOpKind::Line;
+        l.x = ex, l.y = ey, l.x2 = cx, l.y2 = cy;
+        l.rgb = at.op->rgb;
+        l.width = 0.01;
+        bool clear = true;
+        for (std::size_t o : nearby_)
+            if (segment_meets(l.x, l.y, l.x2, l.y2, 0.005, boxes_[o])) clear = false;
+        if (clear) add_leader(l);
     }
-    if (grounds.empty() && leaders.empty() && changed == 0) return 0;
-    // Line art first, then the grounds and leaders, then every label: a ground hides line art,
-    // never a label.
-    // Each op moves once, into a list of the final length.
-    const int item = ops[labels.front().ops.front()].item;
+    ++changed_;
+    return true;
+}
+
+// With no free place near: a label still too close to another moves to the nearest place apart
+// within three heights, on a white ground where line art lies there; one on the line art keeps its
+// place on a white ground (inside a hatched or lined area the ground masks what lies under it).
+void Ink_Rule::set_apart_or_ground(const Label_At &at) {
+    const OliBox &box = at.box;
+    const double step = kInkStepEm * at.em;
+    const double dirs[8][2] = {
+        {0, -1},           {0, 1},          {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071},
+        {-0.7071, 0.7071}, {0.7071, 0.7071}};
+    OliBox at_box = box;
+    bool grounded = at.on_ink, apart = false;
+    if (close_by(at, box))
+        for (double dist = step; dist <= kCloseReachEm * at.em + 1e-9 && !apart; dist += step)
+            for (const auto &d : dirs) {
+                const double dx = d[0] * dist, dy = d[1] * dist;
+                const OliBox place = shifted(box, dx, dy);
+                if (crowded(at, place) || close_by(at, place)) continue;
+                move_unit(ops_, *at.unit, dx, dy);
+                boxes_[at.n] = at_box = place;
+                grounded = inked(shifted(at.inner, dx, dy));
+                apart = true;
+                break;
+            }
+    if (!grounded) {
+        changed_ += apart;
+        return;
+    }
+    boxes_[at.n] = lay_ground(at, at_box);
+    ++changed_;
+}
+
+// Line art first, then the grounds and leaders, then every label: a ground hides line art, never
+// a label. Each op moves once, into a list of the final length.
+void Ink_Rule::draw_in_order() {
+    std::vector<OliOp> &ops = ops_;
+    const int item = ops[labels_.front().ops.front()].item;
     std::vector<OliOp> sorted;
-    sorted.reserve(ops.size() + grounds.size() + leaders.size());
-    for (std::size_t i = 0; i < first; ++i) sorted.push_back(std::move(ops[i]));
-    for (std::size_t i = first; i < ops.size(); ++i)
+    sorted.reserve(ops.size() + grounds_.size() + leaders_.size());
+    for (std::size_t i = 0; i < first_; ++i) sorted.push_back(std::move(ops[i]));
+    for (std::size_t i = first_; i < ops.size(); ++i)
         if (ops[i].kind != OliOpKind::Text) sorted.push_back(std::move(ops[i]));
-    for (OliOp &o : grounds) sorted.push_back(std::move(o));
-    for (OliOp &o : leaders) o.item = item, sorted.push_back(std::move(o));
-    for (std::size_t i = first; i < ops.size(); ++i)
+    for (OliOp &o : grounds_) sorted.push_back(std::move(o));
+    for (OliOp &o : leaders_) o.item = item, sorted.push_back(std::move(o));
+    for (std::size_t i = first_; i < ops.size(); ++i)
         if (ops[i].kind == OliOpKind::Text) sorted.push_back(std::move(ops[i]));
     ops.swap(sorted);
-    return changed;
+}
+
+// The labels of the block from FIRST kept off the line art, placed as PLACING tells, MARKS those
+// of the block.
+int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
+                 const std::vector<OliBox> &marks, Search search) {
+    return Ink_Rule(ops, first, area, placing, marks, search).run();
 }
 
 // The texts of a placing of a drawing's labels that print, each with its box.
@@ -1220,37 +1449,53 @@ int wrong_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
 
 }  // namespace
 
-int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
-                           const std::vector<OliBox> *marks_found) {
+namespace {
+
+// The labels kept off the line art in the placing that leaves the fewest faults. Where dots crowd,
+// a label placed before their numbers may take the only place a number has beside its dot: the
+// numbers are then placed first, and that placing kept where it leaves fewer numbers astray and
+// no more labels on each other or on marks. Each placing works on a copy of the block as written,
+// which OPS keeps till the best is known. (The numbers astray are counted first: where none is, or
+// another placing leaves no fewer, the other faults need no count.)
+int keep_off_ink_placed_best(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
+                             const std::vector<OliBox> *marks_found, Search search) {
     // the marks are found once: every placing starts from the block as written, where only
     // texts differ
     std::vector<OliBox> found;
     const std::vector<OliBox> &marks = marks_of(ops, first, marks_found, found);
     const bool numbered = std::any_of(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end(),
                                       [](const OliOp &o) { return o.kind == OliOpKind::Text && o.names_point; });
-    if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder, marks);
-    // Where dots crowd, a label placed before their numbers may take the only place a number has
-    // beside its dot: the numbers are then placed first, and that placing kept where it leaves
-    // fewer numbers astray and no more labels on each other or on marks.
-    // Each placing works on a copy of the block as written, which OPS keeps till the best is known.
-    // (The numbers astray are counted first: where none is, or another placing leaves no fewer,
-    // the other faults need no count.)
+    if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder, marks, search);
     const auto as_written = ops.begin() + static_cast<std::ptrdiff_t>(first);
     std::vector<OliOp> best(as_written, ops.end());
-    int kept = keep_off_ink(best, 0, area, Placing::InOrder, marks);
+    int kept = keep_off_ink(best, 0, area, Placing::InOrder, marks, search);
     int astray = astray_of(best, placed_texts(best)), wrong = -1;  // -1: not counted yet
+    if (search == Search::Plain) wrong = wrong_of(best, placed_texts(best));
     for (Placing p : {Placing::NumbersFirst, Placing::NumbersDisplace}) {
-        if (astray == 0) break;
+        if (astray == 0 && search == Search::Shortened) break;
         std::vector<OliOp> other(as_written, ops.end());
-        const int moved = keep_off_ink(other, 0, area, p, marks);
+        const int moved = keep_off_ink(other, 0, area, p, marks, search);
         const Placed_Texts texts = placed_texts(other);
         const int a = astray_of(other, texts);
+        // (the plain search counts every fault of every placing)
+        const int w = search == Search::Plain || a < astray ? wrong_of(other, texts) : -1;
         if (a >= astray) continue;
         if (wrong < 0) wrong = wrong_of(best, placed_texts(best));
-        const int w = wrong_of(other, texts);
         if (w <= wrong) best.swap(other), kept = moved, astray = a, wrong = w;
     }
     ops.resize(first);
     for (OliOp &o : best) ops.push_back(std::move(o));
     return kept;
+}
+
+}  // namespace
+
+int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
+                           const std::vector<OliBox> *marks_found) {
+    return keep_off_ink_placed_best(ops, first, area, marks_found, Search::Shortened);
+}
+
+int OliRender_Keep_Off_Ink_Plain(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
+                                 const std::vector<OliBox> *marks_found) {
+    return keep_off_ink_placed_best(ops, first, area, marks_found, Search::Plain);
 }
