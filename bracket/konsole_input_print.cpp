@@ -132,9 +132,12 @@ void print_two_sided(FILE *list, const Konsole_Record *r) {
     if (std::fabs(d.v) > 0.1) OList_Printf(list, ", Versatz der Trägeroberkanten rechts-links úv = %.1lf mm"_cp, d.v);
     OList_Printf(list, "\n");
     if (!r->conn_check) return;
-    OList_Printf(list, "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig\n"_cp,
-                 Rec_Line_Prefix);
-    OList_Printf(list, "%svon der anderen untersucht. ", Rec_Line_Prefix);
+    // one sentence on one line, which the page wraps where it must
+    OList_Printf(
+        list,
+        "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig "
+        "von der anderen untersucht. "_cp,
+        Rec_Line_Prefix);
     // except the column web panel, which takes both brackets' flange forces at once (5.3(3))
     OList_Printf(list, "%s", "Das Stützenstegfeld wird nach 5.3(3) mit beiden Seiten nachgewiesen. "_cp);
     double delta = y[1] - y[0];

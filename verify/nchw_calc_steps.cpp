@@ -171,9 +171,12 @@ int Nchw_Safety_Print_Flags(const Anschluss_Geometry *g, Nchw_Model model, int a
 
 void Nchw_Print_Two_Sided_Note(FILE *list, const Anschluss_Geometry *g, double v) {
     if (!list || !g) return;
-    OList_Printf(list, "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig\n"_cp,
-                 Rec_Line_Prefix);
-    OList_Printf(list, "%svon der anderen untersucht. ", Rec_Line_Prefix);
+    // one sentence on one line, which the page wraps where it must
+    OList_Printf(
+        list,
+        "%sNach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede Anschlussseite unabhängig "
+        "von der anderen untersucht. "_cp,
+        Rec_Line_Prefix);
     const bool top_edges = std::fabs(g->top_edge_offset) > 0.1;
     if (top_edges)
         OList_Printf(list, "Der Versatz der Trägeroberkanten (rechts-links) beträgt úv = %.1lf mm."_cp, g->top_edge_offset);

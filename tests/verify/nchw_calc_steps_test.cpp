@@ -170,8 +170,9 @@ TEST(NchwCalcSteps, SystemLinesOfATwoSidedJoint) {
     };
     Rec_EC3_1_8_Hint_Pending = 0;
     std::string text = note(29.9);
-    EXPECT_TRUE(has(text, plat::utf8_to_cp850(" Nach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede "
-                                              "Anschlussseite unabhängig\n von der anderen untersucht. ")))
+    EXPECT_TRUE(
+        has(text, plat::utf8_to_cp850(" Nach EC 3-1-8, 5.3 wird bei zweiseitigen Träger-Stützen-Verbindungen jede "
+                                      "Anschlussseite unabhängig von der anderen untersucht. ")))
         << text;
     EXPECT_TRUE(has(text, plat::utf8_to_cp850("Der Versatz der Systemlinien der Träger (rechts-links) beträgt úv = 29.9 mm.\n")));
     EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 0);
