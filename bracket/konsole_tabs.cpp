@@ -554,8 +554,8 @@ void Tab_Draw_Results(int area) {
     SvArea_Add_Filled_Rect(area, c.box1, 19, c.box2, 57, Screen_Colours.pink_pale);
     SvArea_Add_Text(area, c.box1 + 6, 35, "maximale", bold(), black, 0);
     SvArea_Add_Text(area, c.box1 + 6, 50, "Ausnutzung", bold(), black, 0);
-    if (total < -0.001 || r.total_error)
-        SvArea_Add_Text(area, c.box2 - 6, 43, "Fehler", bold(), red, 1);
+    if (total < -0.001 || r.total_error)  // a check that could not be carried out
+        SvArea_Add_Text(area, c.box2 - 6, 43, "XXXXXX", bold(), red, 1);
     else if (!computed) {
         // two short lines right of the box's own two
         SvArea_Add_Text(area, c.box2 - 4, 35, "nicht", RFONT_SMALL, black, 1);
@@ -687,7 +687,7 @@ void Tab_Draw_Results(int area) {
         // of their load case says them, each with a button to that line; where no list could be
         // written, the failing groups of the results with their verdicts
         y += 70;
-        SvArea_Add_Text(area, 30, y, "Tragfähigkeit nicht gewährleistet !!"_cp, bold(), red, 0);
+        SvArea_Add_Text(area, 30, y, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp, bold(), red, 0);
         std::vector<Reason> reasons = failure_reasons(r, shown_case ? shown_case : remembered, listed);
         if (reasons.empty() && !listed) reasons.push_back({"Einzelheiten in der Druckliste", ""});
         for (const Reason &why : reasons) {

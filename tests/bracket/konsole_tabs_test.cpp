@@ -10,6 +10,7 @@
 #include "rec_version.h"
 
 #include "profile_page.h"
+#include "plat_help.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -26,6 +27,9 @@ namespace BRACKET_TEST_FILE_ID {
 namespace {
 
 using namespace page_test;
+
+// The results page's warning, in code page 850.
+const char *const kWarning = "Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste) !!";
 
 // Result rows of n load cases whose totals are given; the side values follow the totals.
 void results(Konsole_Record *r, std::initializer_list<double> totals, double governing, int error = 0) {
@@ -127,33 +131,42 @@ TEST_F(Pages, ResultsColumnsFollowTheChecks) {
         EXPECT_EQ(text("Lasteinleitung") != nullptr, c.lasteinleitung);
         const bool cases_shown = c.conn || c.intro;
         EXPECT_EQ(text("Lastkombination 1") != nullptr, cases_shown);
-        EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet !!"), nullptr);
+        EXPECT_EQ(text(kWarning), nullptr);
     }
     checks(r, 0, 0, 0);
     r->total_governing = 0;
     build(7);
     expect_drawn_png("results_off", {"Gesamt", "maximale", "Ausnutzung"});
-    EXPECT_EQ(text("Tragf\x84higkeit nicht gew\x84hrleistet !!"), nullptr);
+    EXPECT_EQ(text(kWarning), nullptr);
     EXPECT_EQ(text("Lastkombination 1"), nullptr);
 }
 
 TEST_F(Pages, ResultsErrorToleranceAndMarks) {
-    const char *warning = "Tragf\x84higkeit nicht gew\x84hrleistet !!";
+    const char *warning = kWarning;
     checks(r, 1, 1, 0);
     r->data.sides = KONSOLE_SIDES_RIGHT;
-    // a failed case: bar only, "Fehler Lk" with the numbers of the failed cases, "Fehler" in red
+    // a failed case: bar only, "Fehler Lk" with the numbers of the failed cases, "XXXXXX" in red
     // in the box and the red warning with the failing check under it
     results(r, {0.4, -1.0}, -1.0, 1);
     build(7);
-    EXPECT_EQ(text("XXXXXX"), nullptr);
-    SvArea_Node *x = text("Fehler");
+    EXPECT_EQ(text("Fehler"), nullptr);
+    SvArea_Node *x = text("XXXXXX");
     ASSERT_NE(x, nullptr);
     EXPECT_EQ(x->colour, Screen_Colours.red);
+    EXPECT_LT(x->y, 57);  // inside the header box
     EXPECT_NE(text("Fehler Lk 2"), nullptr);
     SvArea_Node *w = text(warning);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->colour, Screen_Colours.red);
-    expect_drawn_png("results_error", {"Fehler", "Tragf\x84higkeit nicht gew\x84hrleistet"});
+    expect_drawn_png("results_error", {"XXXXXX", "Tragf\x84higkeit nicht gew\x84hrleistet"});
+    // the page's help says the same words: the warning and the box's crosses as the page draws them
+    Plat_Help_Topic help;
+    ASSERT_EQ(Plat_Help_Find(std::string(BRACKET_SOURCE_DIR) + "/data/KMPO_181.HLP", "di322_register7", help),
+              Plat_Help_Status::Found);
+    std::string said;
+    for (const std::string &l : help.lines) said += l + "\n";
+    for (const SvArea_Node *n : {x, w})
+        EXPECT_NE(said.find(std::string("\"") + n->text + "\""), std::string::npos) << n->text;
 
     // the tolerance of the print control
     r->print.result_tolerance = 5;
@@ -282,7 +295,7 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
         Tab_Load_Page_State(r);
         c.set(r);
         build(7);
-        SvArea_Node *w = text("Tragf\x84higkeit nicht gew\x84hrleistet !!");
+        SvArea_Node *w = text(kWarning);
         ASSERT_NE(w, nullptr);
         int y = w->y;
         for (const auto &line : c.lines) {

@@ -1,8 +1,9 @@
 // The results page of K010 (tests/bracket/fixtures) in its window: the right side cannot compute the
 // column flange in bending, as the flange welds carry less than the flange. After the calculation's
-// box the page names the component with the value against its limit that stopped its method, in
-// red beside it. Driven through the X server's test extension under a window manager, as a user
-// drives the window.
+// box the page's header box shows "XXXXXX" for the overall maximum, the red warning "Tragfähigkeit
+// nicht gewährleistet (s. Druckliste) !!" stands below the load cases, and under it the page names
+// the component with the value against its limit that stopped its method, in red beside it.
+// Driven through the X server's test extension under a window manager, as a user drives the window.
 #include "window_session.h"
 
 #include <cstdio>
@@ -90,9 +91,23 @@ TEST(WindowAnswers, ResultsGiveTheValueOfAComponentWhoseMethodDoesNotApply) {
     std::string check, value;
     const bool named = drawn_since(log, mark, "Stützenflansch mit Biegung:", cx, cy, check);
     const bool valued = drawn_since(log, mark, "F_Ed/F_Rd = 1.174 > 1", vx, vy, value);
+    int wx = 0, wy = 0, bx = 0, by = 0, lx = 0, ly = 0;
+    std::string warning, crosses, total;
+    const bool warned =
+        drawn_since(log, mark, "\"Tragfähigkeit nicht gewährleistet (s. Druckliste) !!\"", wx, wy, warning);
+    const bool boxed = drawn_since(log, mark, "\"XXXXXX\"", bx, by, crosses);
+    const bool totalled = drawn_since(log, mark, "\"Gesamt\"", lx, ly, total);
     s.now("results_value_page");
     ASSERT_TRUE(named) << s.shots.back() << ": the results page does not name the component";
     ASSERT_TRUE(valued) << s.shots.back() << ": the results page does not give the value against its limit";
+    ASSERT_TRUE(warned) << s.shots.back() << ": no warning in the page's words";
+    ASSERT_TRUE(boxed) << s.shots.back() << ": the header box does not show the crosses";
+    ASSERT_TRUE(totalled) << s.shots.back() << ": no total row";
+    EXPECT_NE(warning.find("rgb=FF0000"), std::string::npos) << warning;
+    EXPECT_NE(crosses.find("rgb=FF0000"), std::string::npos) << crosses;
+    EXPECT_LT(by, ly) << "the crosses stand in the header box above the load cases: " << crosses;
+    EXPECT_GT(wy, ly) << "the warning stands below the total: " << warning;
+    EXPECT_GT(cy, wy) << "the failing component stands under the warning: " << check;
     // in red, beside the component's name or just below it
     EXPECT_NE(value.find("rgb=FF0000"), std::string::npos) << value;
     EXPECT_GE(vy, cy) << value;
@@ -104,7 +119,7 @@ TEST(WindowAnswers, ResultsGiveTheValueOfAComponentWhoseMethodDoesNotApply) {
 
 // The bracket above, its results page opened with and without a window manager: the fatigue
 // check's box before the calculation names the distance it refuses with its value; the page
-// says that failure under "Tragfähigkeit nicht gewährleistet !!", and the distance to the column's
+// says that failure under "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", and the distance to the column's
 // web root, which the connection computes past (green bars, the list's "ok" with its reservation),
 // not there but under a heading of its own with both load cases it concerns and the notes' line.
 TEST(WindowAnswers, ResultsKeepReservationsApartFromFailures) {
@@ -136,7 +151,8 @@ TEST(WindowAnswers, ResultsKeepReservationsApartFromFailures) {
         }
         int hx = 0, hy = 0, rx = 0, ry = 0;
         std::string failed, reserved;
-        ASSERT_TRUE(drawn_since(log, mark, "Tragfähigkeit nicht gewährleistet !!", hx, hy, failed)) << log;
+        ASSERT_TRUE(drawn_since(log, mark, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", hx, hy, failed))
+            << log;
         ASSERT_TRUE(drawn_since(log, mark, "Tragfähigkeit ggf. nicht gewährleistet", rx, ry, reserved))
             << s.shots.back() << ": no heading of the reservations";
         s.now("reserved_page");
