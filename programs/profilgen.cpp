@@ -4,7 +4,9 @@
 // gives every row a second designation P<size> (DIN 1025-1 names the IPN sections I<h>), and
 // "# halves: P" adds for every row the tee of its upper half, P<size> (1/2IPE200 from IPE200).
 // <size> is the first number in the row's name. A table of family T holds rolled tees with their
-// published A, e, I_y and I_z, which the catalogue takes as they stand (take_published).
+// published A, e, I_y and I_z, which the catalogue takes as they stand (take_published). A table of
+// I sections may give the published values of each row after its dimensions; no value of the
+// catalogue then lies above the published one (cap_at_published).
 //
 //     profilgen <folder of the CSV tables> <PROFIL to write>
 //
@@ -14,6 +16,7 @@
 #include "wiring.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -96,6 +99,33 @@ bool take_published(const Profil_Dimensions &d, const Published_Tee &p, float *v
     return true;
 }
 
+// The published values of an I section, in the order of its table's columns: A in cm2, I_y, I_z,
+// I_T in cm4, I_w in cm6, W_el,y, W_pl,y, W_el,z, W_pl,z in cm3.
+constexpr int kPublishedI = 9;
+
+// An I section whose table gives no radii (the American S beams: neither fillets nor the rounded
+// flange tips) lies below its published A and I_y, but above its published I_z and I_w where the
+// missing tips count. Each value computed from the dimensions that lies above the published one
+// takes the published value, so the catalogue never holds more than the section has; the section
+// is doubly symmetric, so the principal values are those of y and z. false when a published value
+// is no positive number.
+bool cap_at_published(const double *p, float *v) {
+    for (int k = 0; k < kPublishedI; ++k)
+        if (!(p[k] > 0)) return false;
+    auto cap = [](float &value, double published) {
+        if (std::fabs(value) > published) value = float(value < 0 ? -published : published);
+    };
+    const int at[kPublishedI] = {4, 9, 10, 23, 24, 14, 16, 19, 21};
+    for (int k = 0; k < kPublishedI; ++k) cap(v[at[k]], p[k]);
+    cap(v[15], p[5]);  // W_el,y at the other extreme fibre
+    cap(v[20], p[7]);  // W_el,z at the other tip
+    v[13] = v[9];
+    v[18] = v[10];
+    v[17] = v[16];
+    v[22] = v[21];
+    return true;
+}
+
 // Reads one table and appends its profiles.
 bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_Record> &out) {
     std::ifstream in(path);
@@ -132,7 +162,9 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
         }
         float values[PROFIL_VALUE_COUNT];
         if (family == 'D' || family == 'U') {
-            if (f.size() != 8) return fail(file, n, "expected 8 columns");
+            const bool published = family == 'D' && f.size() == 8 + kPublishedI;
+            if (f.size() != 8 && !published)
+                return fail(file, n, "expected 8 columns, or 17 with the published values");
             Profil_Dimensions d{family, x[0], x[1], x[2], x[3], x[4], x[5], x[6], 0};
             // where the given flange thickness lies on a tapered flange, from the tip: the
             // American tables (ASTM A6) give the mean thickness of the outstand from the tip to
@@ -141,6 +173,7 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
             if (family == 'D') d.tf_at = american ? (d.b - d.tw) / 4 : d.b / 4;
             if (family == 'U') d.tf_at = american ? (d.b - d.tw) / 2 : d.h <= 300 ? d.b / 2 : (d.b - d.tw / 2) / 2;
             if (!Profil_Compute_Values(&d, values)) return fail(file, n, "dimensions make no section");
+            if (published && !cap_at_published(&x[7], values)) return fail(file, n, "published values make no section");
             const std::string name = trim(f[0]);
             out.push_back(make(name, code.c_str(), family, values));
             if ((!also.empty() || !halves.empty()) && (family != 'D' || size_of(name).empty()))

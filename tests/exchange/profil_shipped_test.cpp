@@ -250,8 +250,8 @@ TEST_F(ShippedCatalogue, TheSeriesFirstAndLastNamesAreFoundOrListedAsMissing) {
         {"M100X100X24.2", 0, 0, 7, false},
         {"MSH40X40X2.6", 40, 0, 8, true},
         {"MSH260X260X8.8", 0, 0, 8, false},
-        {"S100X70X11.5", 0, 0, 9, true},
-        {"S75X60X8.5", 0, 0, 9, false},
+        {"S100X70X11.5", 102, 0, 9, true},  // S: A without the fillets, up to 1.9 % below the mass
+        {"S75X60X8.5", 76.2, 0, 9, false},
         {"T20", 0, 0, 10, true},
         {"TB60", 0, 0, 10, false},
         {"U30", 0, 0, 11, true},
@@ -292,7 +292,11 @@ TEST_F(ShippedCatalogue, SeriesListTheWindowOfEachFamily) {
         std::vector<const char *> listed;   // the family's places from its first; "" empty
         std::vector<const char *> outside;  // held sizes at none of its places
     } families[] = {
-        {9, 0, 6, {"S150X25.7", "S200X27.4", "S200X34", "S310X47.3", "S310X52", "S310X60.7"}, {"S380X64", "S610X180"}},
+        {9,
+         0,
+         6,
+         {"S100X11.5", "S100X14.1", "S130X15", "S150X18.6", "S150X25.7", "S75X8.5"},
+         {"S75X11.2", "S200X27.4", "S610X180"}},
         {5, 98, 16, {"IPN200", "IPN220"}, {"IPN80", "IPN100", "IPN180", "IPN600"}},
         {2, 0, 22, {"C150X12.2", "C150X15.6"}, {"C100X6.7", "C100X10.8", "C130X10.4", "C130X13"}},
         {6, 0, 109, {"L20X3"}, {"L200X26"}},
@@ -401,6 +405,78 @@ TEST_F(ShippedCatalogue, RolledTeesTakeThePublishedValues) {
     for (const char *name : {"T20", "T25", "T45", "T70", "T80", "T90", "T100", "T120", "T140"})
         EXPECT_EQ(Profil_Registry_Find(name, nullptr, nullptr), 0) << name;
     ::testing::internal::GetCapturedStderr();
+}
+
+// The American S beams: every size of the ASTM A6 table, its dimensions as the table gives them
+// (for the drawing and the plate geometry) and each section value on the safe side of the published
+// one. Without root and toe radii the dimensions give I_z and I_w of every size above the published
+// values (the rounded flange tips are missing: S200X27.4 158.97 against 153.59 cm4), which the
+// catalogue therefore takes, and A, I_y (up to 1.5 %) and I_T (15 to 28 %) below them (no fillets).
+// Published values: AISC Shapes Database v16.0, its US-unit columns converted with 1 in = 25.4 mm;
+// A in cm2, I_y, I_z, I_T in cm4, I_w in cm6.
+TEST_F(ShippedCatalogue, SBeamsLieOnTheSafeSideOfThePublishedValues) {
+    struct Size {
+        const char *name;
+        double h, b;  // mm
+        double a, iy, iz, it, iw;
+    } sizes[] = {
+        {"S75X8.5", 76.2, 59.2, 10.71, 104.1, 18.73, 1.665, 225.6},
+        {"S75X11.2", 76.2, 63.8, 14.19, 121.1, 24.14, 3.746, 290.0},
+        {"S100X11.5", 102, 67.6, 14.58, 251.8, 31.22, 2.914, 690.1},
+        {"S100X14.1", 102, 71.1, 18.00, 281.4, 37.04, 4.995, 819.0},
+        {"S130X15", 127, 76.2, 18.90, 512.0, 49.53, 4.579, 1750.9},
+        {"S150X18.6", 152, 84.6, 23.61, 915.7, 74.92, 7.076, 3840.1},
+        {"S150X25.7", 152, 90.7, 32.58, 1090.5, 95.32, 15.401, 4887.4},
+        {"S200X27.4", 203, 102, 34.84, 2393.3, 153.59, 14.152, 14205.5},
+        {"S200X34", 203, 106, 43.61, 2693.0, 177.73, 22.893, 16434.4},
+        {"S250X37.8", 254, 118, 48.06, 5119.6, 280.12, 24.974, 40817.5},
+        {"S250X52", 254, 125, 66.45, 6118.6, 345.47, 53.694, 50484.7},
+        {"S310X47.3", 305, 127, 60.06, 9032.2, 388.34, 36.628, 82172.0},
+        {"S310X52", 305, 129, 65.81, 9490.1, 409.57, 43.704, 86737.1},
+        {"S310X60.7", 305, 133, 76.77, 11238.2, 561.91, 70.343, 116276.0},
+        {"S310X74", 305, 139, 94.84, 12611.8, 649.32, 115.296, 134536.5},
+        {"S380X64", 381, 140, 81.29, 18563.9, 595.21, 64.100, 197910.9},
+        {"S380X74", 381, 143, 94.84, 20187.2, 649.32, 88.241, 216171.4},
+        {"S460X81.4", 457, 152, 103.23, 33340.1, 861.60, 96.982, 416230.6},
+        {"S460X104", 457, 159, 132.26, 38418.2, 998.96, 170.655, 483364.6},
+        {"S510X98.2", 508, 159, 125.16, 49531.5, 1144.64, 149.011, 679395.7},
+        {"S510X112", 508, 162, 141.94, 53277.6, 1227.88, 191.050, 730417.6},
+        {"S510X128", 516, 179, 163.23, 65348.3, 1939.64, 276.794, 1173501.7},
+        {"S510X143", 516, 183, 181.94, 69510.6, 2076.99, 349.634, 1259433.2},
+        {"S610X119", 610, 178, 151.61, 87408.6, 1748.17, 203.537, 1509171.6},
+        {"S610X134", 610, 181, 170.97, 93652.1, 1860.55, 251.820, 1605844.5},
+        {"S610X149", 610, 184, 189.03, 99063.1, 1972.94, 315.920, 1705202.8},
+        {"S610X158", 622, 200, 200.64, 122372.0, 3196.66, 420.394, 2819626.6},
+        {"S610X180", 622, 204, 229.03, 131529.1, 3454.72, 532.776, 3061308.9},
+    };
+    const double rounding = 1e-6;  // the published value held as a float
+    for (const Size &s : sizes) {
+        SCOPED_TRACE(s.name);
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        ASSERT_GT(Profil_Registry_Find(s.name, v, code), 0);
+        EXPECT_EQ(std::string(code, 4), "A6MD");
+        EXPECT_EQ(Profil_Class_Of_Name(s.name), 1);
+        EXPECT_NEAR(v[H] * 10, s.h, 1e-3);
+        EXPECT_NEAR(v[1] * 10, s.b, 1e-3);
+        const struct {
+            int pos;
+            double published, below;  // the most the value may lie below the published one (share)
+        } values[] = {{A, s.a, 0.02}, {IY, s.iy, 0.02}, {IZ, s.iz, rounding}, {IT, s.it, 0.3}, {IW, s.iw, rounding}};
+        for (const auto &p : values) {
+            EXPECT_LE(v[p.pos], p.published * (1 + rounding)) << "value " << p.pos;
+            EXPECT_GE(v[p.pos], p.published * (1 - p.below)) << "value " << p.pos;
+        }
+        // the principal values are those the engine takes: those of y and z
+        EXPECT_EQ(v[I1], v[IY]);
+        EXPECT_EQ(v[I2], v[IZ]);
+        EXPECT_EQ(v[TANA], 0.0f);
+        EXPECT_EQ(v[17], v[WPLY]);
+        EXPECT_EQ(v[22], v[WPLZ]);
+        EXPECT_LE(v[W1], v[IY] / (s.h / 20) * (1 + rounding));
+        EXPECT_GT(v[WPLY], v[W1]);
+        EXPECT_GT(v[WPLZ], v[WELZ]);
+    }
 }
 
 // A name with the width finds the profile of the depth and mass the catalogue names it by.
