@@ -8,6 +8,7 @@
 #include "vexowin_env.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -353,6 +354,7 @@ std::string journal_name(const std::string &list) {
 }
 
 std::string recover_journal(int dir, const std::string &dir_name, const std::string &name);
+void clear_copy_leftovers(const std::string &list, const std::vector<Pair_Entry> &entries);
 
 // Creates the journal file, never through a link and never over a file that is there; a journal
 // of an earlier run of the same process id (or one of this run that could not be finished) is
@@ -588,6 +590,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
         if (!e.backup.empty()) unlink(e.backup.c_str());
         sync_file(folder_of(e.final_name).c_str(), O_RDONLY | O_DIRECTORY);
     }
+    clear_copy_leftovers(final_name, entries);
     say_before_stop(signals, final_name, true);
     return 0;
 }
@@ -638,12 +641,41 @@ enum class Journal_Kind {
     elsewhere,  // names files of a folder that is not the journal's (the folder was moved or copied)
 };
 
-// A name the journal may act on: a file of this component (its name begins with the component's
-// file stem) in the journal's folder, never a hidden, relative or absolute one.
-bool component_file(const std::string &name) {
-    const std::string stem = temp_stem().substr(1, temp_stem().size() - 1 - std::strlen(".bracket-"));
-    return !stem.empty() && name.size() > stem.size() && name.compare(0, stem.size(), stem) == 0 &&
-           name.find('/') == std::string::npos && name[0] != '.';
+// The component's file stem, a bare name ("K001" for the base /p/K001); "" without a component.
+std::string file_stem() {
+    const std::string stem = temp_stem();
+    return stem == ".bracket-" ? std::string() : stem.substr(1, stem.size() - 1 - std::strlen(".bracket-"));
+}
+
+// The names a journal may act on are those of the files a set replaces, in the journal's folder:
+// a list of this component (its stem, '_', letters, digits, '_' or '-', ".OLI") and a plot file of
+// it (its stem, a number of at least four places, ".SPF"). The input, the position file and every
+// other file whose name begins with the stem are never a journal's.
+bool stem_then(const std::string &name, const std::string &tail, size_t &from, size_t &to) {
+    const std::string stem = file_stem();
+    if (stem.empty() || name.size() < stem.size() + tail.size() || name.compare(0, stem.size(), stem) != 0 ||
+        name.compare(name.size() - tail.size(), tail.size(), tail) != 0)
+        return false;
+    from = stem.size();
+    to = name.size() - tail.size();
+    return true;
+}
+
+bool list_name(const std::string &name) {
+    size_t from = 0, to = 0;
+    if (!stem_then(name, ".OLI", from, to) || to < from + 2 || name[from] != '_') return false;
+    for (size_t i = from + 1; i < to; ++i)
+        if (!std::isalnum(static_cast<unsigned char>(name[i])) && name[i] != '_' && name[i] != '-') return false;
+    return true;
+}
+
+bool plot_name(const std::string &name) {
+    size_t from = 0, to = 0;
+    if (!stem_then(name, ".SPF", from, to) || to < from + 4) return false;
+    if (name[from] == '-') ++from;
+    for (size_t i = from; i < to; ++i)
+        if (name[i] < '0' || name[i] > '9') return false;
+    return true;
 }
 
 // A backup the journal may act on: a file of the journal's own run (stem, pid, '-', six characters).
@@ -695,13 +727,12 @@ Journal_Kind read_journal(int fd, int dir, long pid, Journal &j) {
     if (f.size() < i + 3 || f[i] != "L" || (f.size() - i - 3) % 4 != 0) return Journal_Kind::foreign;
     bool elsewhere = false;
     j.list = bare_in(dir, f[i + 1], elsewhere);
-    if (!component_file(j.list) || !parse_id(f[i + 2], j.list_id)) return Journal_Kind::foreign;
+    if (!list_name(j.list) || !parse_id(f[i + 2], j.list_id)) return Journal_Kind::foreign;
     for (i += 3; i < f.size(); i += 4) {
         File_Id id;
         if (f[i] != "F" || !parse_id(f[i + 3], id)) return Journal_Kind::foreign;
         Pair_Entry e{"", bare_in(dir, f[i + 1], elsewhere), bare_in(dir, f[i + 2], elsewhere)};
-        if (!component_file(e.final_name) || (!e.backup.empty() && !run_backup(e.backup, pid)))
-            return Journal_Kind::foreign;
+        if (!plot_name(e.final_name) || (!e.backup.empty() && !run_backup(e.backup, pid))) return Journal_Kind::foreign;
         j.files.push_back(e);
         j.ids.push_back(id);
     }
@@ -730,8 +761,16 @@ bool same_content(int dir, const std::string &a, const std::string &b) {
 // are not those it names (its folder was copied, or moved to another file system), stays with the
 // backups it names, and the run says so.
 std::string recover_journal(int dir, const std::string &dir_name, const std::string &name) {
+    const std::string shown = dir_name + "/" + name;
     int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return "";
+    if (fd < 0) {
+        // another user's journal: what it names is not this run's to judge, and stays
+        if (errno == EACCES || errno == EPERM)
+            return shown + ": Das Protokoll einer abgebrochenen Ersetzung kann nicht gelesen werden (keine "
+                           "Leseberechtigung); es wird nicht ausgeführt und bleibt mit den Dateien seines Laufs "
+                           "liegen.\n"_cp;
+        return "";
+    }
     Journal j;
     struct stat self;
     const std::string stem = temp_stem();
@@ -741,7 +780,14 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
         close(fd);
         return "";
     }
-    const std::string shown = dir_name + "/" + name;
+    const std::string other_user =
+        shown + ": Das Protokoll einer abgebrochenen Ersetzung oder eine Datei, die es nennt, gehört einem "
+                "anderen Benutzer; es wird nicht ausgeführt und bleibt liegen.\n"_cp;
+    const uid_t user = geteuid();
+    if (self.st_uid != user) {
+        close(fd);
+        return other_user;
+    }
     const Journal_Kind kind = read_journal(fd, dir, pid, j);
     if (kind == Journal_Kind::cut) {
         // stopped while writing it: nothing was renamed yet, and the old files stand
@@ -763,18 +809,39 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
     };
     const std::string list = dir_name + "/" + j.list;
     if (moved_away) {
+        // Said once: the journal is kept under a name that no run reads again, and the backups it
+        // names with it, until the list and its plot files are written anew here (Path_Join_End
+        // clears them then).
+        const std::string mark = name.substr(0, name.size() - 5) + ".kopie";
+        const bool marked = renameat2(dir, name.c_str(), dir, mark.c_str(), RENAME_NOREPLACE) == 0;
         close(fd);
+        if (marked) fsync(dir);
         std::string text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf kann nicht "
                                   "zurückgenommen werden: die Dateien sind nicht mehr die, die ihr Protokoll nennt "
                                   "(Ordner kopiert oder verschoben)."_cp;
+        int backups = 0;
         for (const Pair_Entry &e : j.files)
-            if (!e.backup.empty()) text += " Die vorige Datei " + e.final_name + " liegt in " + e.backup + ".";
+            if (!e.backup.empty()) {
+                text += " Die vorige Datei " + e.final_name + " liegt in " + e.backup + ".";
+                ++backups;
+            }
+        if (marked && backups > 0)
+            text += backups == 1 ? " Sie bleibt, bis die Ausgabeliste mit ihrer Plotdatei neu geschrieben ist."
+                                 : " Sie bleiben, bis die Ausgabeliste mit ihren Plotdateien neu geschrieben ist.";
         return text + "\n";
     }
     struct stat st;
     auto stat_of = [&](const std::string &file, struct stat &out) {
         return fstatat(dir, file.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0;
     };
+    // only the files of the user who runs: a journal never makes one user's run undo, or delete,
+    // another's files
+    for (const Pair_Entry &e : j.files)
+        if ((!e.backup.empty() && stat_of(e.backup, st) && st.st_uid != user) ||
+            (stat_of(e.final_name, st) && st.st_uid != user)) {
+            close(fd);
+            return other_user;
+        }
     bool done = true;
     std::string text, later;
     if (stat_of(j.list, st) && is(j.list_id, st)) {
@@ -824,6 +891,49 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
     return text;
 }
 
+// The journals that came with a copied or moved folder were told once and kept with their
+// backups (recover_journal). Once the list such a journal names and every plot file it names are
+// replaced here, what it kept belongs to files that are gone, and goes with it.
+void clear_copy_leftovers(const std::string &list, const std::vector<Pair_Entry> &entries) {
+    const std::string dir_name = folder_of(list), stem = temp_stem();
+    if (stem == ".bracket-") return;
+    const int dir = open(dir_name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR *d = dir >= 0 ? opendir(dir_name.c_str()) : nullptr;
+    if (!d) {
+        if (dir >= 0) close(dir);
+        return;
+    }
+    bool cleared = false;
+    while (dirent *de = readdir(d)) {
+        const std::string name = de->d_name;
+        const long pid = run_of(name, stem, ".kopie", 6);
+        if (pid <= 0) continue;
+        const int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        struct stat st;
+        Journal j;
+        bool leftover = fd >= 0 && fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid();
+        if (leftover) {
+            const Journal_Kind kind = read_journal(fd, dir, pid, j);
+            leftover = (kind == Journal_Kind::usable || kind == Journal_Kind::elsewhere) && j.list == bare_name(list);
+        }
+        for (const Pair_Entry &e : j.files)
+            leftover = leftover && std::any_of(entries.begin(), entries.end(), [&](const Pair_Entry &now) {
+                           return bare_name(now.final_name) == e.final_name;
+                       });
+        if (leftover) {
+            for (const Pair_Entry &e : j.files)
+                if (!e.backup.empty() && fstatat(dir, e.backup.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 &&
+                    st.st_uid == geteuid())
+                    unlinkat(dir, e.backup.c_str(), 0);
+            cleared |= unlinkat(dir, name.c_str(), 0) == 0;
+        }
+        if (fd >= 0) close(fd);
+    }
+    closedir(d);
+    if (cleared) fsync(dir);
+    close(dir);
+}
+
 std::string g_recovered;
 
 // The folder of the component's files, opened for the *at calls; -1 when it cannot be.
@@ -853,18 +963,28 @@ int Path_Remove_Stale_Temps(void) {
     std::string dir_name;
     const int dir = open_component_dir(dir_name);
     if (dir < 0) return 0;
-    // the backups that a journal still names hold the only copy of a file: they stay
+    // the backups that a journal still names hold the only copy of a file: they stay; so does
+    // every file of a run whose journal lies here but cannot be read or is not one to act on
     std::vector<std::string> kept;
-    for (const std::string &name : journals_in(dir_name, stem)) {
+    std::vector<long> kept_runs;
+    DIR *scan = opendir(dir_name.c_str());
+    while (dirent *e = scan ? readdir(scan) : nullptr) {
+        const std::string name = e->d_name;
+        long pid = run_of(name, stem, ".pair", 5);
+        if (pid <= 0) pid = run_of(name, stem, ".kopie", 6);
+        if (pid <= 0) continue;
         int fd = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         Journal j;
-        const Journal_Kind kind =
-            fd >= 0 ? read_journal(fd, dir, run_of(name, stem, ".pair", 5), j) : Journal_Kind::cut;
-        if (kind == Journal_Kind::usable || kind == Journal_Kind::elsewhere)
-            for (const Pair_Entry &e : j.files)
-                if (!e.backup.empty()) kept.push_back(e.backup);
+        const Journal_Kind kind = fd >= 0 ? read_journal(fd, dir, pid, j) : Journal_Kind::foreign;
+        if (kind == Journal_Kind::usable || kind == Journal_Kind::elsewhere) {
+            for (const Pair_Entry &f : j.files)
+                if (!f.backup.empty()) kept.push_back(f.backup);
+        } else {
+            kept_runs.push_back(pid);
+        }
         if (fd >= 0) close(fd);
     }
+    if (scan) closedir(scan);
     close(dir);
     DIR *d = opendir(dir_name.c_str());
     if (!d) return 0;
@@ -878,6 +998,7 @@ int Path_Remove_Stale_Temps(void) {
         while (i < name.size() && name[i] >= '0' && name[i] <= '9') ++i, ++digits;
         if (digits == 0 || digits > 9 || i + 7 != name.size() || name[i] != '-') continue;
         const long pid = std::strtol(name.c_str() + stem.size(), nullptr, 10);
+        if (std::find(kept_runs.begin(), kept_runs.end(), pid) != kept_runs.end()) continue;
         if (pid <= 0 || kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;   // its run lives
         const std::string path = dir_name + "/" + name;
         int fd = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

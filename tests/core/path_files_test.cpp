@@ -5,9 +5,11 @@
 #include "vexowin_env.h"
 #include "temp_dir.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <string>
@@ -495,10 +497,19 @@ TEST_F(Paths, PairStoppedInAFolderMovedOrCopiedSinceStaysWhereItIs) {
             EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
             EXPECT_NE(said.find("nicht mehr die"), std::string::npos) << said;
             EXPECT_EQ(slurp(after + "/K0010012.SPF"), "new plot") << "left as it is";
-            EXPECT_FALSE(journal_in(after).empty());
             EXPECT_EQ(entries_in(after), 4) << "list, plot file, journal and the old plot file's backup";
             EXPECT_EQ(slurp(before + "/K0010012.SPF"), "new plot") << "the original folder is not touched";
             EXPECT_EQ(entries_in(before), 5) << "and the killed run's list under its temporary name";
+            // said once; the journal and the backup stay until the copy's pair is written anew,
+            // and then go with the old pair's files
+            EXPECT_STREQ(Path_Recover_Pairs(), "") << "said once";
+            Path_Remove_Stale_Temps();
+            EXPECT_EQ(entries_in(after), 4);
+            EXPECT_EQ(replace_pair_in_child(after + "/K001_01.OLI", after + "/K0010012.SPF", "anew"), 0);
+            EXPECT_STREQ(Path_Recover_Pairs(), "");
+            Path_Remove_Stale_Temps();
+            EXPECT_EQ(slurp(after + "/K0010012.SPF"), "anew");
+            EXPECT_EQ(entries_in(after), 2) << "the copy's journal and backup cleared";
         } else {
             EXPECT_NE(said.find("wiederhergestellt"), std::string::npos) << said;
             EXPECT_EQ(slurp(after + "/K0010012.SPF"), "old plot");
@@ -507,6 +518,138 @@ TEST_F(Paths, PairStoppedInAFolderMovedOrCopiedSinceStaysWhereItIs) {
         std::filesystem::remove_all(before);
         std::filesystem::remove_all(after);
     }
+    Path_Set_Component_Base("");
+}
+
+namespace {
+
+// Runs `work` in a child as another user (as root: the plain user 65534; else the same user, the
+// caller having made the journal unreadable), its text back through a pipe.
+std::string as_other_user(const std::function<std::string()> &work) {
+    int fds[2];
+    if (pipe(fds) != 0) return "pipe";
+    std::fflush(nullptr);
+    pid_t pid = fork();
+    if (pid == 0) {
+        close(fds[0]);
+        if (geteuid() == 0 && seteuid(65534) != 0) _exit(90);
+        const std::string text = work();
+        _exit(write(fds[1], text.data(), text.size()) == static_cast<ssize_t>(text.size()) ? 0 : 91);
+    }
+    close(fds[1]);
+    std::string text;
+    char buf[4096];
+    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) text.append(buf, static_cast<size_t>(n));
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? text : "child failed";
+}
+
+void write_journal_file(const std::string &path, const std::initializer_list<std::string> &after_self) {
+    put(path, "");
+    std::string text = fields({"bracket-pair 2", "J", id_of(path)});
+    for (const std::string &f : after_self) text += f + '\0';
+    FILE *f = std::fopen(path.c_str(), "r+b");
+    ASSERT_NE(f, nullptr);
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::fclose(f);
+}
+
+}  // namespace
+
+// A journal acts only on the files a set replaces, the list and its plot files, and only where the
+// journal, its backup and those files are the running user's. Planted journals (their identities
+// true) name the input or the position file as a file the stopped run made new or replaced (with
+// a planted backup of the run's name), or the plot file where the journal, its backup or the plot
+// file is another user's (only as root). Each is left with its files, and the run says so.
+TEST_F(Paths, JournalActsOnlyOnTheListAndPlotFilesOfItsUser) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string journal = dir + "/.K001.bracket-999999999.pair";  // no such process
+    const std::string backup = ".K001.bracket-999999999-abcdef";
+    struct Case {
+        const char *what, *file;
+        bool replaced;
+        const char *other;  // whose owner is another user: "journal", "backup", "file" or none
+    } cases[] = {
+        {"the input as new", "K001_01.INP", false, nullptr},
+        {"the input as replaced", "K001_01.INP", true, nullptr},
+        {"the position file as replaced", "K001_01.TXT", true, nullptr},
+        {"the plot file, another user's journal", "K0010012.SPF", false, "journal"},
+        {"the plot file, another user's backup", "K0010012.SPF", true, "backup"},
+        {"another user's plot file", "K0010012.SPF", true, "file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.other && geteuid() != 0) continue;  // only root gives a file away
+        const std::string file = dir + "/" + c.file;
+        put(file, "the user's file");
+        put(dir + "/K001_01.OLI", "list");
+        if (c.replaced) put(dir + "/" + backup, "planted");
+        write_journal_file(journal,
+                           {"L", "K001_01.OLI", "0:0", "F", c.file, c.replaced ? backup : "", id_of(file), "E"});
+        const std::string owned = !c.other                            ? ""
+                                  : std::string(c.other) == "journal" ? journal
+                                  : std::string(c.other) == "backup"  ? dir + "/" + backup
+                                                                      : file;
+        if (!owned.empty()) { ASSERT_EQ(chown(owned.c_str(), 65534, 65534), 0); }
+        const std::string said = Path_Recover_Pairs();
+        Path_Remove_Stale_Temps();
+        EXPECT_EQ(slurp(file), "the user's file");
+        EXPECT_TRUE(std::filesystem::exists(journal)) << "left for the user to look at";
+        if (c.replaced) { EXPECT_EQ(slurp(dir + "/" + backup), "planted"); }
+        EXPECT_NE(said.find(c.other ? "anderen Benutzer" : "nennt andere als die Dateien"), std::string::npos) << said;
+        EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
+        std::filesystem::remove(journal);
+        std::filesystem::remove(dir + "/" + backup);
+        std::filesystem::remove(file);
+    }
+    Path_Set_Component_Base("");
+}
+
+// Killed between its renames in a folder two users share, a run leaves its journal (0600) and the
+// backup of the old plot file. The other user's run cannot read the journal: it deletes nothing of
+// that run and says only that; the owner's next run then puts the old plot file back. (Not as
+// root, the journal is made unreadable to the same user instead.)
+TEST_F(Paths, JournalAnotherUserCannotReadKeepsItsFiles) {
+    ASSERT_EQ(chmod(dir.c_str(), 0777), 0);
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
+    put(list, "old list");
+    put(plot, "old plot");
+    g_failing = 0;
+    g_kill_at = "rename list";
+    EXPECT_EQ(replace_pair_in_child(list, plot), -1);
+    g_kill_at = nullptr;
+    const std::string journal = journal_in(dir);
+    ASSERT_FALSE(journal.empty());
+    const int entries = entries_in(dir);
+    if (geteuid() != 0) {
+        ASSERT_EQ(chmod(journal.c_str(), 0), 0);
+    } else if (as_other_user([&] {
+                   struct stat st {};
+                   return stat((dir + "/.reach").c_str(), &st) != 0 && errno == ENOENT ? "" : "no";
+               }) != "") {
+        GTEST_SKIP() << "the plain user cannot reach " << dir;
+    }
+    const std::string said = as_other_user([] {
+        std::string text = Path_Recover_Pairs();
+        Path_Remove_Stale_Temps();
+        return text;
+    });
+    if (geteuid() != 0) { ASSERT_EQ(chmod(journal.c_str(), 0600), 0); }
+    EXPECT_NE(said.find(journal + ": Das Protokoll einer abgebrochenen Ersetzung kann nicht gelesen werden"),
+              std::string::npos)
+        << said;
+    EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
+    EXPECT_EQ(entries_in(dir), entries) << "nothing of the stopped run deleted";
+    EXPECT_EQ(slurp(plot), "new plot");
+    const std::string owner_said = Path_Recover_Pairs();
+    Path_Remove_Stale_Temps();
+    EXPECT_NE(owner_said.find("wiederhergestellt"), std::string::npos) << owner_said;
+    EXPECT_EQ(slurp(list), "old list");
+    EXPECT_EQ(slurp(plot), "old plot");
+    EXPECT_EQ(entries_in(dir), 2);
     Path_Set_Component_Base("");
 }
 
