@@ -53,15 +53,25 @@ int Main_Input_Unreadable(void) { return g_main_input_unreadable; }
 int Main_Keep_Unreadable_Input(void) {
     if (!g_main_input_unreadable) return 0;
     // only a file holds data to keep (not a folder or a dangling link in its place)
-    const char *input = Path_Base_With_Suffix(Main_Input_Suffix());
+    const char *base_input = Path_Base_With_Suffix(Main_Input_Suffix());
     struct stat st {};
-    if (!input || stat(input, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
-    const std::string backup = std::string(Main_Input_Suffix()) + ".unlesbar";
-    // an earlier copy stays: it may be the only one of a file that was never read either
-    if (!Path_Exists_With_Suffix(backup.c_str()) && Path_Copy_With_Suffix(Main_Input_Suffix(), backup.c_str(), 1) != 1)
-        return 1;
-    g_main_input_unreadable = 0;
-    return 0;
+    if (!base_input || stat(base_input, &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+    const std::string input = base_input;
+    // Each unreadable file gets a name of its own: an earlier copy stays, as it may be the only
+    // one of a file that was never read either. The copy is on the disk before the input is
+    // written over.
+    for (int n = 1; n <= 999; ++n) {
+        std::string suffix = std::string(Main_Input_Suffix()) + ".unlesbar";
+        if (n > 1) suffix += "." + std::to_string(n);
+        const char *copy = Path_Base_With_Suffix(suffix.c_str());
+        const int kept = copy ? Path_Copy_To_New(input.c_str(), copy) : 1;
+        if (kept == 1) return 1;
+        if (kept == 0) {
+            g_main_input_unreadable = 0;
+            return 0;
+        }
+    }
+    return 1;
 }
 
 void Main_Print_Usage(const char *program) {

@@ -46,8 +46,9 @@ const char *Main_Program_Dir(void);
 int Main_Input_Read_Failed(void);
 // 1 while the interactive run works on defaults set for an input file it could not read.
 int Main_Input_Unreadable(void);
-// Keeps the unreadable input file as <base>_NN.INP.unlesbar before it is written over (an earlier
-// copy of that name stays); 0 when kept (or nothing to keep), 1 when no copy could be made.
+// Keeps the unreadable input file as <base>_NN.INP.unlesbar before it is written over, or, when
+// an earlier copy has that name (it stays), as <base>_NN.INP.unlesbar.2, .3 ...; 0 when kept (or
+// nothing to keep), 1 when no copy could be made.
 int Main_Keep_Unreadable_Input(void);
 
 // Writes a file of the component whole or not at all: the writer fills a temporary file beside

@@ -115,6 +115,34 @@ FILE *Path_Open_Regular(const char *path, const char **reason) {
 
 const char *Path_Read_Error_Reason(void) { return "E/A-Fehler beim Lesen"; }
 
+namespace {
+bool copy_bytes(int in, int out);
+std::string folder_of(const std::string &name);
+bool sync_file(const char *path, int flags);
+}  // namespace
+
+int Path_Copy_To_New(const char *src, const char *dst) {
+    if (!src || !dst || !*dst) return 1;
+    const int in = open(src, O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (in < 0 || fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (in >= 0) close(in);
+        return 1;
+    }
+    const int out = open(dst, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
+    if (out < 0) {
+        const int e = errno;
+        close(in);
+        return e == EEXIST ? -1 : 1;
+    }
+    bool good = fcntl(in, F_SETFL, fcntl(in, F_GETFL) & ~O_NONBLOCK) == 0 && copy_bytes(in, out);
+    good = close(out) == 0 && good;
+    close(in);
+    good = good && sync_file(folder_of(dst).c_str(), O_RDONLY | O_DIRECTORY);
+    if (!good) unlink(dst);
+    return good ? 0 : 1;
+}
+
 int Path_Exists_With_Suffix(const char *suffix) {
     std::string name;
     if (!build(name, suffix)) return 0;
@@ -271,6 +299,23 @@ std::string run_file_name(const std::string &beside) {
     return name;
 }
 
+// Copies the rest of in to out and puts out's data on the disk; false when a read, a write or
+// the flush failed.
+bool copy_bytes(int in, int out) {
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = read(in, buf, sizeof buf);
+        if (n == 0) break;
+        if (n < 0) return false;
+        for (ssize_t off = 0; off < n;) {
+            const ssize_t w = write(out, buf + off, static_cast<size_t>(n - off));
+            if (w <= 0) return false;
+            off += w;
+        }
+    }
+    return fsync(out) == 0;
+}
+
 // A copy of `path` under a new name, on the disk with the file's mode; "" when it cannot be made.
 std::string copy_of(const std::string &path) {
     if (fault("copy")) return "";
@@ -279,21 +324,7 @@ std::string copy_of(const std::string &path) {
     struct stat st;
     std::string name = fstat(in, &st) == 0 ? run_file_name(path) : "";
     int out = name.empty() ? -1 : open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, st.st_mode & 07777);
-    bool good = out >= 0;
-    char buf[65536];
-    while (good) {
-        ssize_t n = read(in, buf, sizeof buf);
-        if (n <= 0) {
-            good = n == 0;
-            break;
-        }
-        for (ssize_t off = 0; good && off < n;) {
-            ssize_t w = write(out, buf + off, static_cast<size_t>(n - off));
-            good = w > 0;
-            off += good ? w : 0;
-        }
-    }
-    good = good && fsync(out) == 0;
+    bool good = out >= 0 && copy_bytes(in, out);
     if (out >= 0) good = close(out) == 0 && good;
     close(in);
     if (!good && !name.empty()) unlink(name.c_str());

@@ -17,6 +17,10 @@ FILE *Path_Open_With_Suffix(const char *suffix, const char *mode);
 FILE *Path_Open_Regular(const char *path, const char **reason);
 // The reason given when a file could be opened but a read from it failed (an I/O error).
 const char *Path_Read_Error_Reason(void);
+// Copies the regular file src to dst, a name that must be free (never over a file or through a
+// link there), with src's mode; the copy and its folder's entry are on the disk when it returns
+// 0. -1 when dst is taken, 1 when the copy failed (then no dst is left).
+int Path_Copy_To_New(const char *src, const char *dst);
 int Path_Exists_With_Suffix(const char *suffix);
 int Path_Remove_With_Suffix(const char *suffix);
 int Path_Copy_With_Suffix(const char *src_suffix, const char *dst_suffix, int flag);

@@ -137,17 +137,21 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
 // An input file the window could not read (a newer version, a file cut short) is never written
 // over without the user's choice: the box says why, "Ende" preselects quitting without saving (one
 // OK leaves the file, and no list, as they were), and saving chosen keeps the unreadable file as
-// <base>_01.INP.unlesbar first.
+// <base>_01.INP.unlesbar first, or, where an earlier one was kept under that name, as
+// <base>_01.INP.unlesbar.2 beside it.
 TEST(MainInteractive, UnreadableInputIsNotWrittenOverByTheDefaults) {
     struct Case {
         const char *what;
         std::string input;
         const char *reason;
         bool choose_save;
+        const char *earlier;  // an unreadable input kept before, or none
     } cases[] = {
-        {"newer version, OK", " 99\n 1 2 3\n", "(Eingabedatei neuer als das Programm)", false},
-        {"cut short, OK", example_input().substr(0, 300), nullptr, false},
-        {"newer version, saving chosen", " 99\n 1 2 3\n", "(Eingabedatei neuer als das Programm)", true},
+        {"newer version, OK", " 99\n 1 2 3\n", "(Eingabedatei neuer als das Programm)", false, nullptr},
+        {"cut short, OK", example_input().substr(0, 300), nullptr, false, nullptr},
+        {"newer version, saving chosen", " 99\n 1 2 3\n", "(Eingabedatei neuer als das Programm)", true, nullptr},
+        {"the second unreadable input, saving chosen", " 99\n 4 5 6\n", "(Eingabedatei neuer als das Programm)", true,
+         " 99\n 1 2 3\n"},
     };
     Konsole_Import_Mode = 0;  // a run of the program's own input, not an import an earlier test left on
     for (const Case &c : cases) {
@@ -155,6 +159,7 @@ TEST(MainInteractive, UnreadableInputIsNotWrittenOverByTheDefaults) {
         std::string dir = fresh_dir("unreadable");
         write_file(dir + "/K001_01.TXT", kPosition);
         write_file(dir + "/K001_01.INP", c.input);
+        if (c.earlier) write_file(dir + "/K001_01.INP.unlesbar", c.earlier);
         plat::script_reset(kW, 1024);
         script_bar_click(bar_item_x(kEnd), 20);
         if (c.choose_save) plat::script_click(kW / 2 - 130 + 10 + 60, 1024 / 2 - 77 + 40 + 34);
@@ -170,7 +175,8 @@ TEST(MainInteractive, UnreadableInputIsNotWrittenOverByTheDefaults) {
         EXPECT_EQ(error.title, "Lesefehler");
         if (c.reason) { EXPECT_EQ(error.lines.at(1), c.reason); }
         if (c.choose_save) {
-            EXPECT_EQ(read_file(dir + "/K001_01.INP.unlesbar"), c.input);
+            EXPECT_EQ(read_file(dir + "/K001_01.INP.unlesbar"), c.earlier ? c.earlier : c.input);
+            if (c.earlier) { EXPECT_EQ(read_file(dir + "/K001_01.INP.unlesbar.2"), c.input); }
             EXPECT_NE(read_file(dir + "/K001_01.INP"), c.input);
         } else {
             EXPECT_EQ(read_file(dir + "/K001_01.INP"), c.input);
