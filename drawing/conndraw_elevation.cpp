@@ -166,8 +166,9 @@ void column_line(const ConnDraw_Frame &f, const Side_Ref &r) {
     system_style(f, false);
 }
 
-// The column of the side as a band of its depth with its flanges, faces and section name.
-void column(const ConnDraw_Frame &f, const Side_Ref &r) {
+// The column of the side as a band of its depth with its flanges and faces, and with NAMED its
+// section name.
+void column(const ConnDraw_Frame &f, const Side_Ref &r, bool named) {
     if (r.h_c <= 0) return;
     const Anschluss_Geometry &g = f.record->geometry;
     const Profile_Record &c = g.column.section;
@@ -223,6 +224,7 @@ void column(const ConnDraw_Frame &f, const Side_Ref &r) {
         (g.kind == ANSCHLUSS_KIND_HEAD && g.sub_kind == 1))
         Plot_Line(x0, y_c, x1, y_far);
     line_kind(1);
+    if (!named) return;
     char name[PROFILE_NAME_LEN + 1];
     ConnDraw_Profile_Name(&c, name);
     if (!*name) return;
@@ -712,7 +714,9 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
     for (int i = 0; i < 2; ++i) {
         if (!f->extent->side[i].drawn) continue;
         const Side_Ref r = side_ref(*f, i);
-        column(*f, r);
+        // one column, named once: by the first side drawn (the second side's name would stand
+        // beside the first side's face, among that side's welds and labels)
+        column(*f, r, i == 0 || !f->extent->side[0].drawn);
         ConnDraw_Column_Stiffeners(f, i);
         ConnDraw_Web_Plates(f, i);
         const Face face = member_face(*f, r);
