@@ -81,6 +81,12 @@ int Details_Print_Preconditions(Details_Record *d, FILE *list) {
             if (d->end_plate_connection && d->bolted == 1) {
                 line("%sDie Schraubenkraftverteilung wird bei Biegung mit Normalkraft vereinfachend linear angenommen.\n");
                 line("%sDie Schraubenkraft wird ohne Abstützkräfte und ohne Biegung der Schrauben angesetzt.\n"_cp);
+                // EN 1993-1-8 3.4.2(1) leaves non-preloaded bolts out of connections under frequently
+                // varying tension; the check takes their ranges all the same and cannot tell whether
+                // the tension varies that often
+                if (!d->bolt.preloaded)
+                    line("%sNicht vorgespannte Schrauben sollten nach EC 3-1-8, 3.4.2(1) nicht bei häufig "
+                         "veränderlicher Zugbeanspruchung verwendet werden; dies wird nicht überprüft.\n"_cp);
             }
             if (d->end_plate_connection && d->rib) line("%sDie Dreieckrippe wird nicht untersucht.\n");
             if (!d->crane && s.F_z_sls > 0.001)

@@ -65,7 +65,8 @@ TEST(DesignRules, ListsFollowTheRuleThatDecides) {
         // M = 130 * (30 + 20) = 6.50 kNm about the compression flange's centre, rows at 35 - 7.5 =
         // 27.5 and 157.5 mm, F_2 = 6.5e6 * 157.5 / (27.5² + 157.5²) = 40.05 kN, sigma = 40050 /
         // (2 * 157) = 127.5 N/mm², U_sigma = 1.15 * 0.315 * 127.5 / 50 = 0.924. Each alone passes;
-        // EN 1993-1-9 8(3): 0.924^3 + 0.929^5 = 0.789 + 0.694 = 1.483 > 1.
+        // EN 1993-1-9 8(3): 0.924^3 + 0.929^5 = 0.789 + 0.694 = 1.483 > 1. The page makes the 8.8 bolts
+        // a preloaded HV set: no note on non-preloaded bolts.
         {"bolt_fatigue",
          Example::K001,
          [](Konsole_Record *r) {
@@ -79,13 +80,33 @@ TEST(DesignRules, ListsFollowTheRuleThatDecides) {
          },
          {"UΔσx = 0.924 ok", "UΔτ = 0.929 ok", "Interaktion Ui = UΔσx3+UΔτ5 = 1.483 > 1 nicht ok !!",
           "Ermüdungsnachweis [Pkt. 31]: max U = 1.483 > 1 nicht ok !!"},
-         {},
+         {"Nicht vorgespannte Schrauben"},
+         false},
+        // The same with 5.6 bolts, which cannot be preloaded: the fatigue ranges and their verdict stay,
+        // and the list says that EN 1993-1-8 3.4.2(1) does not let such bolts carry frequently varying
+        // tension, which the check cannot tell.
+        {"bolt_fatigue_not_preloaded",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->steel.grade = 2;
+             Konsole_Data_Block &d = r->data;
+             Profile_Set_From_Library(&d.column, "HE300B");
+             bolted_side(d, "HE200B", 5, 2);
+             d.side[0].a = 30;
+             for (int i = 0; i < r->uls_count; ++i) set_load(r->uls_cases[i], 0, 150.0, 0.0);
+             set_load(r->fatigue_cases[0], 0, 130.0, 0.0);
+         },
+         {"Nicht vorgespannte Schrauben sollten nach EC 3-1-8, 3.4.2(1) nicht bei häufig veränderlicher "
+          "Zugbeanspruchung verwendet werden; dies wird nicht überprüft.",
+          "Interaktion Ui = UΔσx3+UΔτ5 = 1.483 > 1 nicht ok !!"},
+         {"vorgespannt (zur Info"},
          false},
         // K002's left end plate (280 x 20, M20 rows at 85 mm, e = 50, a_w 4): row 3 lies next to
         // the compression flange, an end row (EN 1993-1-8 Table 6.6): m = (280 - 8)/2 - 0.8 *
         // sqrt 2 * 4 - 50 = 81.47, l_eff,nc = 4m + 1.25e = 388.4 mm (not alpha m = 481.2), F_T,Rd
         // 273.02 kN like row 2; in the group of rows 1 to 3 it takes 2m + 0.625e + 0.5p = 236.7 mm:
-        // 329.5 + 85 + 236.7 = 651.2 mm, 635.30 kN. Row 1 below the tension flange keeps alpha.
+        // 329.5 + 85 + 236.7 = 651.2 mm, 635.30 kN. Row 1 below the tension flange keeps alpha. Its
+        // bolts are preloaded: no note on non-preloaded bolts in fatigue.
         {"end_row",
          Example::K002,
          {},
@@ -93,7 +114,7 @@ TEST(DesignRules, ListsFollowTheRuleThatDecides) {
           "Fep,Rd,1 = 306.19 kN, leff,1 = 481.2 mm\nFep,Rd,2 = 273.02 kN, leff,2 = 388.4 mm\n"
           "Fep,Rd,3 = 273.02 kN, leff,3 = 388.4 mm\n",
           "Fep,Rd,1-3 = 635.30 kN, Σleff = 651.2 mm, 3 Reihen"},
-         {"Fep,Rd,3 = 306.19 kN"},
+         {"Fep,Rd,3 = 306.19 kN", "Nicht vorgespannte Schrauben"},
          true},
         // K002 on an HE 240 A column with a 10 mm backing plate on the left side's column flange,
         // 4d = 80 mm square: it needs (240 - 7.5)/2 - 21 - 3 = 92.25 mm across and 170 + 22 = 192
