@@ -447,9 +447,14 @@ void close_journal(const std::string &journal, bool keep) {
 }
 
 // Puts a replaced file back: its backup to its name, or, for a file that was new, removes it.
+// The backup gets back the file's mode, which its replacement was given (settle).
 bool restore(const Pair_Entry &e) {
     if (e.backup.empty()) return std::remove(e.final_name.c_str()) == 0 || errno == ENOENT;
-    return !fault("restore") && std::rename(e.backup.c_str(), e.final_name.c_str()) == 0;
+    struct stat now;
+    const bool known = stat(e.final_name.c_str(), &now) == 0;
+    if (fault("restore") || std::rename(e.backup.c_str(), e.final_name.c_str()) != 0) return false;
+    if (known) (void)chmod(e.final_name.c_str(), now.st_mode & 07777);
+    return true;
 }
 
 // The stopping signals a program may catch are held back while a set takes its place, so that a
@@ -595,6 +600,11 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
             break;
         }
         Plat_Temp_File_Forget(e.tmp.c_str());
+        // the backup, now the old data's only name, is open to no one the journal naming it is
+        // not: a run that cannot read the journal cannot take the backup for a stray file either
+        struct stat journal_st;
+        if (!e.backup.empty() && g_journal_fd >= 0 && fstat(g_journal_fd, &journal_st) == 0)
+            (void)chmod(e.backup.c_str(), journal_st.st_mode & 0777);
     }
     if (ok && (fault("rename list") || !put_in_place(tmp, final_name))) {
         g_join_failed = final_name;
@@ -894,7 +904,11 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
             } else if (!has_backup) {
                 done &= !is_new;  // the old data are gone: the new file cannot be undone
             } else if (is_new || !exists) {
-                done &= !fault("restore") && renameat(dir, e.backup.c_str(), dir, e.final_name.c_str()) == 0;
+                // the backup has the journal's mode: the file gets back its own, which the stopped
+                // run's file was given (a file deleted since leaves the journal's)
+                const bool back = !fault("restore") && renameat(dir, e.backup.c_str(), dir, e.final_name.c_str()) == 0;
+                if (back && is_new) (void)fchmodat(dir, e.final_name.c_str(), st.st_mode & 07777, 0);
+                done &= back;
             } else {
                 // the old file still in place (the backup a second name or a copy of it), or a
                 // later run's file

@@ -170,6 +170,19 @@ void put(const std::string &path, const std::string &text) {
     std::fputs(text.c_str(), f);
     std::fclose(f);
 }
+// The journal a run leaves beside the list, "" when there is none.
+std::string journal_in(const std::string &dir) {
+    for (const auto &e : std::filesystem::directory_iterator(dir)) {
+        const std::string name = e.path().filename();
+        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".pair") == 0) return e.path();
+    }
+    return "";
+}
+
+unsigned mode_of(const std::string &path) {
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 ? st.st_mode & 0777 : 0;
+}
 } // namespace
 
 // A file finished while a list is written waits for it: both take their places together, or
@@ -285,6 +298,7 @@ TEST_F(Paths, PairKeepsBothOldFilesUnderEveryFault) {
         if (!has_old_plot && (failing & (1u | 2u | 32u))) continue;  // no backup to make or put back
         put(list, "old list");
         if (has_old_plot) put(plot, "old plot");
+        chmod(plot.c_str(), 0640);
         g_failing = failing;
         g_kill_at = nullptr;
         const bool no_backup = has_old_plot && (failing & 1u) && (failing & 2u);
@@ -298,6 +312,7 @@ TEST_F(Paths, PairKeepsBothOldFilesUnderEveryFault) {
             EXPECT_FALSE(std::filesystem::exists(plot)) << failing;
         } else {
             EXPECT_EQ(slurp(plot), fails ? "old plot" : "new plot") << failing;
+            if (has_old_plot) { EXPECT_EQ(mode_of(plot), 0640u) << "the old plot file's mode, kept: " << failing; }
         }
         // only a backup that could not be put back leaves work for the next run, which says so
         const bool restored_late =
@@ -336,11 +351,19 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
     for (const Case &c : cases) {
         put(list, "old list");
         if (c.old_plot) put(plot, "old plot");
+        chmod(plot.c_str(), 0640);
         g_failing = 0;
         g_kill_at = c.kill_at;
         EXPECT_EQ(replace_pair_in_child(list, plot), -1) << c.kill_at;
         g_kill_at = nullptr;
-        if (std::string(c.kill_at) == "rename list") { EXPECT_EQ(slurp(plot), "new plot") << "half done"; }
+        if (std::string(c.kill_at) == "rename list") {
+            EXPECT_EQ(slurp(plot), "new plot") << "half done";
+            // the backup of the old plot file is no more open to others than its journal
+            for (const auto &e : std::filesystem::directory_iterator(dir))
+                if (c.old_plot && slurp(e.path()) == "old plot") {
+                    EXPECT_EQ(mode_of(e.path()), mode_of(journal_in(dir))) << e.path();
+                }
+        }
         // stale files are not removed while a journal names a backup
         Path_Remove_Stale_Temps();
         const std::string said = Path_Recover_Pairs();
@@ -352,6 +375,7 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
         EXPECT_EQ(slurp(list), c.list_after) << c.kill_at;
         if (c.plot_after) {
             EXPECT_EQ(slurp(plot), c.plot_after) << c.kill_at;
+            EXPECT_EQ(mode_of(plot), 0640u) << "the plot file's mode: " << c.kill_at;
         } else {
             EXPECT_FALSE(std::filesystem::exists(plot)) << c.kill_at;
         }
@@ -364,15 +388,6 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
 }
 
 namespace {
-
-// The journal a run leaves beside the list, "" when there is none.
-std::string journal_in(const std::string &dir) {
-    for (const auto &e : std::filesystem::directory_iterator(dir)) {
-        const std::string name = e.path().filename();
-        if (name.size() > 5 && name.compare(name.size() - 5, 5, ".pair") == 0) return e.path();
-    }
-    return "";
-}
 
 std::string id_of(const std::string &path) {
     struct stat st {};
