@@ -6,6 +6,7 @@
 #include "bolt_page.h"
 #include "bracket_record_check.h"
 #include "bracket_loads.h"
+#include "konsole_record_calls.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -76,9 +77,35 @@ void Konsole_Init_Record(Konsole_Record *r) {
         r->conn_error[k] = r->intro_error[k] = r->fatigue_error[k] = 0;
         r->reservations[k] = 0;
     }
+    std::memset(static_cast<void *>(r->outcome), 0, sizeof r->outcome);
     r->total_governing = 0.0;
     r->total_error = 0;
     Oliprops_Init(&r->print);
+}
+
+namespace {
+// How much an outcome says against the design: a check that failed to run says most.
+int outcome_rank(int state) {
+    switch (state) {
+    case KONSOLE_OUTCOME_NOT_DONE:
+    case KONSOLE_OUTCOME_REFUSED: return 3;
+    case KONSOLE_OUTCOME_COMPUTED: return 2;
+    case KONSOLE_OUTCOME_NOT_NEEDED: return 1;
+    default: return 0;
+    }
+}
+}  // namespace
+
+void Konsole_Set_Outcome(Konsole_Record *r, int k, int c, int state, double u, const char *why) {
+    if (!r || k < 0 || k > 1 || c < 0 || c >= KONSOLE_CHECKS) return;
+    Konsole_Check_Outcome &o = r->outcome[k][c];
+    const double largest = std::max(o.u, u > 0.0 && std::isfinite(u) ? u : 0.0);
+    if (outcome_rank(state) > outcome_rank(o.state)) {
+        o.state = state;
+        std::snprintf(o.why, sizeof o.why, "%s", why ? why : "");
+        o.load = 0.0;
+    }
+    o.u = largest;
 }
 
 void Konsole_Default_Data_Block(Konsole_Data_Block *d) {
@@ -132,6 +159,13 @@ void Konsole_Default_Data_Block(Konsole_Data_Block *d) {
 void Konsole_Defaults_New(Konsole_Record *r) {
     if (!r) return;
     Konsole_Init_Record(r);
+    // a new component takes its fatigue factor from the annex (damage tolerant, high consequence),
+    // as the default data block does: a factor of 0 would leave no fatigue strength to check
+    Konsole_Data_Block &d = r->data;
+    d.fatigue_concept = 0;
+    d.consequence_class = 1;
+    d.gamma_Mf_from_annex = 1;
+    d.gamma_Mf = Konsole_Record_Gamma_Mf(d.fatigue_concept, d.consequence_class, d.gamma_Mf);
 }
 
 void Konsole_Defaults_After_Read_Error(Konsole_Record *r) {

@@ -105,6 +105,34 @@ struct Konsole_Result_Row {
     double v[KONSOLE_RESULT_VALUES];
 };
 
+// The checks of a side whose outcome the record keeps (Konsole_Record::outcome).
+enum {
+    KONSOLE_CHECK_CONNECTION = 0,       // "Anschluss an die Stütze (GZT)"
+    KONSOLE_CHECK_INTRODUCTION = 1,     // "Lasteinleitung in die Konsole (GZT)"
+    KONSOLE_CHECK_FATIGUE_JOINT = 2,    // "Ermüdung der Verbindung Konsole-Stütze (GZE)"
+    KONSOLE_CHECK_FATIGUE_PROFILE = 3,  // "Ermüdung des Konsolprofils (GZE)"
+    KONSOLE_CHECKS = 4
+};
+
+// What became of one check of a side in the last calculation.
+enum {
+    KONSOLE_OUTCOME_NONE = 0,        // not asked for: switched off, side absent or no case loads it
+    KONSOLE_OUTCOME_COMPUTED = 1,    // computed: u is its largest utilisation
+    KONSOLE_OUTCOME_NOT_NEEDED = 2,  // ran and found nothing to verify: its load is below what it takes
+                                     // for zero (load, in the unit named by why)
+    KONSOLE_OUTCOME_NOT_DONE = 3,    // could not be carried out: why says why
+    KONSOLE_OUTCOME_REFUSED = 4,     // a rule of the standard refuses the design: why names it
+};
+
+struct Konsole_Check_Outcome {
+    int state;      // KONSOLE_OUTCOME_*
+    double u;       // computed: the largest utilisation; not carried out or refused: the largest the
+                    // check computed before it stopped (0 none)
+    double load;    // not needed: the load it measured
+    char why[200];  // not carried out or refused: the reason in words (code page 850); not needed:
+                    // what it measured
+};
+
 struct Konsole_Record {
     Safety_Factor_Set safety;
     int uniform_steel_switch;      // "einheitliche Stahlsorte"
@@ -134,7 +162,14 @@ struct Konsole_Record {
     // What a side's calculation leaves open although its checks pass: KONSOLE_RESERVATION_* bits,
     // for every load case of the side; the final result names them beside its verdict.
     int reservations[2];
+    // What became of each check of each side in the last calculation; the result table, the
+    // final result and the results page read it.
+    Konsole_Check_Outcome outcome[2][KONSOLE_CHECKS];
 };
+
+// Sets what became of check c of side k. A later outcome of the same check replaces an earlier one
+// only when it is worse: not carried out or refused before computed, computed before not needed.
+void Konsole_Set_Outcome(Konsole_Record *r, int k, int c, int state, double u, const char *why);
 
 // intro_error of a side with a load case lifting the bracket (F < 0): its load introduction (the web
 // root in transverse tension, the ribs and their welds) is not checked, and the side cannot pass.
@@ -145,6 +180,7 @@ enum {
     KONSOLE_RESERVATION_NOTES = 1,      // the connection's notes: its total resistance possibly not ensured
     KONSOLE_RESERVATION_EC3_RULES = 2,  // a detailing rule of EN 1993-1-8 not kept ("EC 3-Bedingung !!")
     KONSOLE_RESERVATION_INPUT = 4,      // the data check marks a distance to check that it does not refuse
+    KONSOLE_RESERVATION_VALIDITY = 8,   // the connection's method is not ensured to be valid for the design
 };
 
 void Konsole_Init_Record(Konsole_Record *r);

@@ -746,6 +746,11 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     return result;
 }
 
+namespace {
+// Whether the last side check found the method's validity not ensured.
+bool g_last_side_doubt = false;
+}  // namespace
+
 int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int level) {
     if (!d || k < 0 || k > 1) return 0;
     Konsole_Data_Block copy;
@@ -753,7 +758,10 @@ int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int
     copy.sides = k == 0 ? KONSOLE_SIDES_RIGHT : KONSOLE_SIDES_LEFT;
     const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
     const std::string corrections = g_corrections;
+    Anschluss_Validity_Warning = 0;
     const int error = Konsole_Data_Check(&copy, list, level, 0);
+    g_last_side_doubt = Anschluss_Validity_Warning != 0;
+    if (list) Anschluss_Validity_Warning = Anschluss_Validity_Warning || warning;
     // the copy's corrections are never the record's
     g_corrections = corrections;
     if (!list) {
@@ -761,6 +769,36 @@ int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int
         Rec_EC3_1_8_Hint_Pending = hint;
     }
     return error;
+}
+
+bool Konsole_Side_Method_Doubt(const Konsole_Data_Block *d, int k) {
+    if (!d || k < 0 || k > 1) return false;
+    const int warning = Anschluss_Validity_Warning;
+    Anschluss_Validity_Warning = 0;
+    Konsole_Side_Input_Error(d, k, nullptr, 0);
+    // the quiet check gives the flag back as it found it; its own finding is read before that
+    const bool doubt = g_last_side_doubt;
+    Anschluss_Validity_Warning = warning;
+    return doubt;
+}
+
+std::string Konsole_Fatigue_Factor_Error(const Konsole_Data_Block *d, int k) {
+    if (!d || k < 0 || k > 1) return {};
+    char text[160] = "";
+    const Konsole_Side_Record &s = d->side[k];
+    // gamma 0xC0, lambda 0xC5, sigma 0xCC, tau 0xD6 of the symbol font; 0xCE\\ opens an index
+    if (!d->gamma_Mf_from_annex && !(d->gamma_Mf >= 0.5))
+        std::snprintf(text, sizeof text,
+                      "Materialsicherheit f\x81r Erm\x81"
+                      "dung \xC0\xCE\\Mf\xCEr = %.2lf < 0.5",
+                      d->gamma_Mf);
+    else if (!(s.lambda_sigma > 0.0))
+        std::snprintf(text, sizeof text, "Schadens\x84quivalenzfaktor \xC5\xCE\\\xCC\xCEr = %.3lf \xF3 0",
+                      s.lambda_sigma);
+    else if (!(s.lambda_tau > 0.0))
+        std::snprintf(text, sizeof text, "Schadens\x84quivalenzfaktor \xC5\xCE\\\xD6\xCEr = %.3lf \xF3 0",
+                      s.lambda_tau);
+    return text;
 }
 
 std::string Konsole_Take_Corrections(void) {

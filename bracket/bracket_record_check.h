@@ -28,6 +28,15 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box);
 // 1 when a part's grade has no strengths for the part's thickness (the checks cannot be carried
 // out); the first such refusal, with the part's label, goes into text.
 int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t size);
+// Whether the data check of the column and side k finds the beam-to-column method's validity not
+// ensured for the side's geometry (a bolt axis beyond the flange's edge, an extension that the
+// T-stub model takes as an L-stub). The pending notes of the list are left as they were.
+bool Konsole_Side_Method_Doubt(const Konsole_Data_Block *d, int k);
+// Why the fatigue check of side k cannot be carried out with the factors entered, naming the field
+// in list text (code page 850 with index marks): a partial factor gamma_Mf given by the user below
+// 0.5, or a damage equivalence factor lambda_sigma or lambda_tau at or below 0, either of which
+// would leave no fatigue strength or no stress range to verify. Empty when the factors allow it.
+std::string Konsole_Fatigue_Factor_Error(const Konsole_Data_Block *d, int k);
 // Distance of the last bolt row from the bottom edge of the end plate (e_u), mm.
 double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s);
 // The corrections of entered values that the data checks of the record made since the last call

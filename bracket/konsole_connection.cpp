@@ -265,6 +265,44 @@ void enter_panel(Konsole_Record *r, int side) {
     }
 }
 
+// What became of the side's connection check, as the record keeps it: the largest utilisation any
+// of its checks computed in any case (where one failed, the values the others computed stand), and
+// why it could not be carried out where it could not (refused_input: the connection's data check
+// refused it before any case was computed).
+void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool refused_input) {
+    double largest = std::max(r->conn_max[side], 0.0);
+    int failed = 0;
+    const int k = KONSOLE_RESULT_SIDE * side;
+    for (int i = 0; c->results && r->result_rows && i < r->result_count; ++i) {
+        const Anschluss_Side_Result &R = c->results[i].side[side];
+        for (double u :
+             {R.u_max, R.u_sigma_b, R.u_sigma_b2,    R.u_sigma_c, R.u_sigma_c2, R.u_sigma_v, R.u_sigma_v2, R.u_m,
+              R.u_v,   R.u_v2,      R.u_wp,          R.u_pl,      R.u_ep,       R.u_cf,      R.u_bw,       R.u_sb,
+              R.u_ss,  R.u_gk,      R.u_gk_computed, R.u_sc,      R.u_sw,       R.u_z,       R.u_zp})
+            if (std::isfinite(u) && u > largest) largest = u;
+        // the rows hold the column web panel of both sides too
+        for (int e = 0; e <= 6; ++e) largest = std::max(largest, r->result_rows[i].v[k + e]);
+        failed |= R.failed_components;
+    }
+    if (!r->conn_error[side]) {
+        if (r->conn_max[side] > 0.001)
+            Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, r->conn_max[side], "");
+        else
+            Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+        return;
+    }
+    std::string why = "Fehler bei der Berechnung";
+    if (refused_input) {
+        why = "Fehler in den Eingabedaten des Anschlusses";
+    } else if (failed) {
+        why += " der Grundkomponente(n)";
+        const char *sep = " ";
+        for (int n = 1; n < 31; ++n)
+            if (failed & (1 << (n - 1))) why += sep + std::to_string(n), sep = ", ";
+    }
+    Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_DONE, largest, why.c_str());
+}
+
 }  // namespace
 
 void Konsole_Forget_Web_Panel(void) { ++g_panel_generation; }
@@ -313,6 +351,8 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
                 row[32] = Konsole_Raise(row[32], -1.0);
                 row[34] = Konsole_Raise(row[34], -1.0);
             }
+            Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_DONE, 0.0,
+                                "Fehler in den Eingabedaten des Anschlusses");
         }
         return summary;
     }
@@ -348,6 +388,7 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     else if (Nchw_Notes_Reserve_Total(Nchw_Evaluate_Notes(c)))
         r->reservations[side] |= KONSOLE_RESERVATION_NOTES;
     if (two_sided(r)) enter_panel(r, side);
+    enter_outcome(r, side, c, unverified_cases);
     return summary;
 }
 

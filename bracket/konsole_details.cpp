@@ -305,6 +305,21 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     }
     r->intro_max[side] = max;
     r->intro_error[side] = uplift ? int(KONSOLE_INTRO_UPLIFT) : error;
+    // the record keeps what became of the check: the largest utilisation any case computed stands
+    // beside a case that failed
+    double largest = 0.0;
+    for (int i = 0; i < n; ++i)
+        for (int e = 7; e <= 11; ++e) largest = std::max(largest, r->result_rows[i].v[k + e]);
+    if (uplift)
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_REFUSED, largest,
+                            "abhebende Last nicht nachgewiesen");
+    else if (error)
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_DONE, largest,
+                            "Fehler bei der Berechnung");
+    else if (max > 0.001)
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_COMPUTED, max, "");
+    else if (n > 0)
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
     if (!list) return error;
 
     if (m == 3) Konsole_Print_Load_Introduction_Table(r, side, list);
@@ -358,11 +373,15 @@ int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list) {
     run(d, list, 0, side, part == 0 ? KONSOLE_RUN_FATIGUE_JOINT : KONSOLE_RUN_FATIGUE_PROFILE);
     const double U = d->max_utilisation;
     double &field = part == 0 ? r->fatigue_conn[side] : r->fatigue_profile[side];
+    const int check = part == 0 ? KONSOLE_CHECK_FATIGUE_JOINT : KONSOLE_CHECK_FATIGUE_PROFILE;
     if (!d->error && U >= -0.1) {
         field = U;
         if (r->fatigue_max[side] >= -0.1 && U > r->fatigue_max[side]) r->fatigue_max[side] = U;
+        // no point sees a stress range: nothing to verify
+        Konsole_Set_Outcome(r, side, check, U > 0.001 ? KONSOLE_OUTCOME_COMPUTED : KONSOLE_OUTCOME_NOT_NEEDED, U, "");
         return 0;
     }
+    Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Fehler bei der Berechnung");
     field = -1.0;
     r->fatigue_max[side] = -1.0;
     r->fatigue_error[side] = 1;

@@ -1,6 +1,7 @@
-// The bracket's final result: the governing utilisation of both sides and all checks with the kind
-// of check it comes from and the error flag, and the body of the chapter "Endergebnis" with the
-// verdict under the result tolerance and the two notes pending from the run.
+// The bracket's final result as the record keeps what became of each check of each side (computed
+// with its utilisation, not needed, not carried out with why): the largest utilisation computed
+// with the kind of check it comes from, each check not carried out by name, and the body of the
+// chapter "Endergebnis" with the verdict under the result tolerance and the side's reservations.
 #include "konsole_report.h"
 
 #include "bracket_loads.h"
@@ -37,16 +38,6 @@ void raise_total(const Konsole_Record *r, int k, double &total, int &kind) {
     if (raised_by(total, r->fatigue_max[k])) kind = kFatigue;
 }
 
-// The fatigue check ran on every present side without an error and no point of it sees a stress
-// range: there is no fatigue utilisation to name, and the result says why.
-bool fatigue_without_range(const Konsole_Record *r) {
-    if (!r->fatigue_check || r->total_error) return false;
-    for (int k = 0; k < 2; ++k)
-        if (Konsole_Side_Present(r->data, k) && (r->fatigue_error[k] || std::fabs(r->fatigue_max[k]) > 0.001))
-            return false;
-    return true;
-}
-
 const char *kind_name(int kind) {
     switch (kind) {
     case kConnection: return "Anschluss an die Stütze"_cp;
@@ -56,77 +47,82 @@ const char *kind_name(int kind) {
     }
 }
 
-// The maxima of side k by kind.
-double side_value(const Konsole_Record *r, int k, int kind) {
-    return kind == kConnection ? r->conn_max[k] : kind == kIntroduction ? r->intro_max[k] : r->fatigue_max[k];
+// The kind of check an outcome belongs to: the two fatigue checks are one kind.
+int kind_of(int check) {
+    return check == KONSOLE_CHECK_CONNECTION     ? kConnection
+           : check == KONSOLE_CHECK_INTRODUCTION ? kIntroduction
+                                                 : kFatigue;
 }
 
-// A check of side k that could not be carried out: its error flag or an error value.
-bool check_failed(const Konsole_Record *r, int k, int kind) {
-    const int flag = kind == kConnection     ? r->conn_error[k]
-                     : kind == kIntroduction ? r->intro_error[k]
-                                             : r->fatigue_error[k];
-    return flag != 0 || side_value(r, k, kind) < -0.1;
-}
+bool failed_state(int state) { return state == KONSOLE_OUTCOME_NOT_DONE || state == KONSOLE_OUTCOME_REFUSED; }
 
-// The largest utilisation any check computed, error values left aside, and its kind.
-double largest_computed(const Konsole_Record *r, int &kind) {
-    double u = 0.0;
-    kind = kNone;
-    for (int k = 0; k < 2; ++k)
-        for (int c : {kConnection, kIntroduction, kFatigue}) {
-            const double v = side_value(r, k, c);
-            if (v > u) u = v, kind = c;
+// The outcomes of side k's checks of one kind, as one: failed when one failed, computed when one
+// was computed, not needed when every one asked for found nothing to verify.
+struct Kind_Outcome {
+    int state = KONSOLE_OUTCOME_NONE;
+    std::string why;  // the reasons of its checks that failed, each once
+};
+
+Kind_Outcome kind_outcome(const Konsole_Record *r, int k, int kind) {
+    Kind_Outcome out;
+    for (int c = 0; c < KONSOLE_CHECKS; ++c) {
+        if (kind_of(c) != kind) continue;
+        const Konsole_Check_Outcome &o = r->outcome[k][c];
+        if (failed_state(o.state)) {
+            const std::string why =
+                o.state == KONSOLE_OUTCOME_REFUSED ? o.why : std::string("nicht nachgewiesen (") + o.why + ")";
+            if (out.why.find(why) == std::string::npos) out.why += (out.why.empty() ? "" : "; ") + why;
+            out.state = o.state;
+        } else if ((o.state == KONSOLE_OUTCOME_COMPUTED && !failed_state(out.state)) ||
+                   (o.state == KONSOLE_OUTCOME_NOT_NEEDED && out.state == KONSOLE_OUTCOME_NONE)) {
+            out.state = o.state;
         }
-    return u;
+    }
+    return out;
 }
 
-// A check switched on for side k whose cases carry a load, yet which found nothing to verify: the
-// load is below what the check takes for zero. It needs no check, which is no calculation error.
-bool negligible(const Konsole_Record *r, int k, int kind) {
-    if (!Konsole_Side_Present(r->data, k) || check_failed(r, k, kind)) return false;
-    if (std::fabs(side_value(r, k, kind)) > 0.001) return false;
-    const bool on = kind == kConnection ? r->conn_check : kind == kIntroduction ? r->intro_check : r->fatigue_check;
-    if (!on) return false;
-    const int fatigue = kind == kFatigue ? 1 : 0;
-    const int count = fatigue ? r->fatigue_count : r->uls_count;
-    for (int i = 0; i < count; ++i)
-        if (Konsole_Load_Case_Active(r, k, i, fatigue)) return true;
-    return false;
-}
-
-bool any_negligible(const Konsole_Record *r) {
-    for (int k = 0; k < 2; ++k)
-        for (int c : {kConnection, kIntroduction, kFatigue})
-            if (negligible(r, k, c)) return true;
-    return false;
-}
-
-void error_flags(const Konsole_Record *r, int k, int &error, int &kind) {
-    if (r->conn_error[k]) error = 1, kind = kConnection;
-    if (r->intro_error[k]) error = 1, kind = kIntroduction;
-    if (r->fatigue_error[k]) error = 1, kind = kFatigue;
+// The fatigue checks were asked for and found no stress range on any side, and nothing failed:
+// said once for the bracket.
+bool fatigue_without_range(const Konsole_Record *r, bool failed) {
+    if (!r->fatigue_check || failed) return false;
+    bool none = false;
+    for (int k = 0; k < 2; ++k) {
+        const int state = kind_outcome(r, k, kFatigue).state;
+        if (state == KONSOLE_OUTCOME_COMPUTED) return false;
+        none = none || state == KONSOLE_OUTCOME_NOT_NEEDED;
+    }
+    return none;
 }
 
 }  // namespace
 
 int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     if (!r) return 0;
+    // the totals the results page shows beside the cases
     int kind = kNone;
     r->total_governing = 0.0;
-    r->total_error = 0;
     for (int k = 0; k < 2; ++k) {
         r->side_max[k] = 0.0;
         raised_by(r->side_max[k], r->conn_max[k]);
         raised_by(r->side_max[k], r->intro_max[k]);
         raised_by(r->side_max[k], r->fatigue_max[k]);
-    }
-    for (int k = 0; k < 2; ++k) {
         raise_total(r, k, r->total_governing, kind);
-        error_flags(r, k, r->total_error, kind);
     }
-    double u = r->total_governing;
-    int result = r->total_error || std::fabs(u) > 0.001 || any_negligible(r) ? 1 : 0;
+    // what the checks found, as the record keeps it: the largest utilisation any check computed,
+    // each check not carried out with why, and whether any check was asked for at all
+    bool asked = false, failed = false;
+    double computed = 0.0;
+    int computed_kind = kNone;
+    for (int k = 0; k < 2; ++k) {
+        for (int c = 0; c < KONSOLE_CHECKS; ++c) {
+            const Konsole_Check_Outcome &o = r->outcome[k][c];
+            asked = asked || o.state != KONSOLE_OUTCOME_NONE;
+            failed = failed || failed_state(o.state);
+            if (o.u > computed) computed = o.u, computed_kind = kind_of(c);
+        }
+    }
+    r->total_error = failed ? 1 : 0;
+    const int result = asked ? 1 : 0;
     if (!list) return result;
 
     // the data check's findings that stand as reservations, gathered before the verdict's paragraph
@@ -140,10 +136,7 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     }
 
     // The list names what governs even when a check failed: the largest utilisation that a check
-    // computed with its check, then each check that could not be carried out, by name.
-    int computed_kind = kNone;
-    const double computed = largest_computed(r, computed_kind);
-    const bool failed = r->total_error || u < -0.1;
+    // computed with its check, then each check that could not be carried out, with why.
     const char *bold = level > 0 ? "\xCEH" : "";
     OList_Set_Single_Tab(2, 12.0);
     if (computed > 0.001) {
@@ -154,25 +147,20 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "\n");
         OList_Printf(list, "%s\xCES%s\n", Rec_Line_Prefix, kind_name(computed_kind));
     }
-    const bool no_range = fatigue_without_range(r);
-    bool named = false;
+    const bool no_range = fatigue_without_range(r, failed);
     for (int k = 0; k < 2; ++k)
         for (int check : {kConnection, kIntroduction, kFatigue}) {
-            if (!check_failed(r, k, check)) continue;
+            const Kind_Outcome o = kind_outcome(r, k, check);
+            if (!failed_state(o.state)) continue;
             std::string text = kind_name(check);
             if (both) text += k == 0 ? " rechts" : " links";
-            if (check == kIntroduction && r->intro_error[k] == KONSOLE_INTRO_UPLIFT)
-                text += ": abhebende Last nicht nachgewiesen"_cp;
-            else
-                text += ": nicht nachgewiesen (Fehler bei der Berechnung)"_cp;
+            text += ": " + o.why;
             OList_Printf(list, "%s", Rec_Line_Prefix);
             Rec_Line_Red_Message(list, text.c_str());
-            named = true;
         }
-    if (failed && !named) Rec_Line_Calc_Error(list, "der maximalen Ausnutzung");
     for (int k = 0; k < 2; ++k)
         for (int check : {kConnection, kIntroduction, kFatigue}) {
-            if (!negligible(r, k, check)) continue;
+            if (kind_outcome(r, k, check).state != KONSOLE_OUTCOME_NOT_NEEDED) continue;
             if (check == kFatigue && no_range) continue;  // said once, below
             std::string text = kind_name(check);
             if (both) text += k == 0 ? " rechts" : " links";
@@ -187,9 +175,9 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
 
     const int reserved = r->reservations[0] | r->reservations[1];
     double tolerance = r->print.result_tolerance;
-    if (u > 1.0 || failed) {
+    if (computed > 1.0 || failed) {
         OList_Add_Space_Before(0.3);
-        if (!r->total_error && u > 1.0 && u < 1.0 + 0.01 * tolerance)
+        if (!failed && computed < 1.0 + 0.01 * tolerance)
             OList_Printf(list, "%s\xCE" "B%s\xCEr  (%.0lf%% Toleranz)\n", Rec_Line_Prefix, Rec_Verdict_Proven(), tolerance);
         else
             OList_Printf(list, "%s\xCE" "B%s\n", Rec_Line_Prefix, Rec_Verdict_Not_Ensured());
@@ -217,10 +205,10 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         Rec_Line_Purple_Hint(list, "Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
-    if (Anschluss_Validity_Warning) {
+    if (reserved & KONSOLE_RESERVATION_VALIDITY)
         Rec_Line_Purple_Hint(list, "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
-        Anschluss_Validity_Warning = 0;
-    }
+    // the data check's pending note of the list is said by the line above where it holds for a side
+    Anschluss_Validity_Warning = 0;
     OList_Clear_Tabs();
     return result;
 }

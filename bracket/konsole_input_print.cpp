@@ -117,17 +117,7 @@ int print_column(FILE *list, Konsole_Data_Block &d, int material, int profile_bi
 // The system axes of both brackets at the column and whether they meet in one point.
 void print_two_sided(FILE *list, const Konsole_Record *r) {
     const Konsole_Data_Block &d = r->data;
-    double y[2];
-    for (int k = 0; k < 2; ++k) {
-        const Konsole_Side_Record &s = d.side[k];
-        y[k] = Konsole_Axis_Depth(&s) + (k == 1 ? d.v : 0.0);
-        double beta = (s.alpha_b + s.alpha_v) / 2.0 * kRadPerDeg;
-        if (std::fabs(beta) > 0.001) {
-            if (s.conn_type == KONSOLE_BOLTED) y[k] += s.end_plate.t * std::tan(beta);
-            double face = k == 0 ? d.column.h - d.column.z_s : d.column.z_s;
-            y[k] += face * std::tan(beta);
-        }
-    }
+    const double delta = Konsole_Axes_Offset(r);
     OList_Printf(list, "%s╬HZweiseitiger Träger-Stützenanschluss╬r"_cp, Rec_Line_Prefix);
     if (std::fabs(d.v) > 0.1) OList_Printf(list, ", Versatz der Trägeroberkanten rechts-links úv = %.1lf mm"_cp, d.v);
     OList_Printf(list, "\n");
@@ -140,10 +130,8 @@ void print_two_sided(FILE *list, const Konsole_Record *r) {
         Rec_Line_Prefix);
     // except the column web panel, which takes both brackets' flange forces at once (5.3(3))
     OList_Printf(list, "%s", "Das Stützenstegfeld wird nach 5.3(3) mit beiden Seiten nachgewiesen. "_cp);
-    double delta = y[1] - y[0];
     if (std::fabs(delta) > 0.1) {
-        double h = std::max(d.side[0].conn_section.h, d.side[1].conn_section.h);
-        if (std::fabs(delta) < 0.1 * h) {
+        if (!Konsole_Axes_Offset_Breaks_Rule(r)) {
             OList_Printf(list, "Der Versatz der Systemlinien der Träger (rechts-links) beträgt ú = %.1lf mm."_cp, delta);
         } else {
             char text[64];
@@ -374,4 +362,28 @@ int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra) {
     // what the program never checks: the engineer shows it elsewhere
     OList_Printf(list, "%sNicht nachgewiesen: Biegedrillknicken der Konsole\n", Rec_Line_Prefix);
     return result;
+}
+
+double Konsole_Axes_Offset(const Konsole_Record *r) {
+    if (!r) return 0.0;
+    const Konsole_Data_Block &d = r->data;
+    double y[2];
+    for (int k = 0; k < 2; ++k) {
+        const Konsole_Side_Record &s = d.side[k];
+        y[k] = Konsole_Axis_Depth(&s) + (k == 1 ? d.v : 0.0);
+        double beta = (s.alpha_b + s.alpha_v) / 2.0 * kRadPerDeg;
+        if (std::fabs(beta) > 0.001) {
+            if (s.conn_type == KONSOLE_BOLTED) y[k] += s.end_plate.t * std::tan(beta);
+            double face = k == 0 ? d.column.h - d.column.z_s : d.column.z_s;
+            y[k] += face * std::tan(beta);
+        }
+    }
+    return y[1] - y[0];
+}
+
+bool Konsole_Axes_Offset_Breaks_Rule(const Konsole_Record *r) {
+    if (!r || !r->conn_check || r->data.sides != KONSOLE_SIDES_BOTH) return false;
+    const double delta = Konsole_Axes_Offset(r);
+    const double h = std::max(r->data.side[0].conn_section.h, r->data.side[1].conn_section.h);
+    return std::fabs(delta) > 0.1 && std::fabs(delta) >= 0.1 * h;
 }

@@ -28,6 +28,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 
 int &Konsole_Chapter_Level = OList_Heading_Level;
@@ -181,6 +182,7 @@ void reset_results(Konsole_Record *r) {
         r->conn_error[k] = r->intro_error[k] = r->fatigue_error[k] = 0;
         r->reservations[k] = 0;
     }
+    std::memset(static_cast<void *>(r->outcome), 0, sizeof r->outcome);
     r->total_governing = 0.0;
     r->total_error = 0;
     if (r->uls_count > 0) {
@@ -277,6 +279,53 @@ void mark_refused_cases(Konsole_Record *r, int side) {
     }
 }
 
+// A check whose driver left no outcome in the record (one handed in by a caller, or none at all):
+// what the values it left say, a run that reported a problem without a value counting as not
+// carried out.
+void fallback_outcome(Konsole_Record *r, int side, int check, int reported) {
+    if (r->outcome[side][check].state != KONSOLE_OUTCOME_NONE) return;
+    double v = 0.0;
+    bool error = false;
+    switch (check) {
+    case KONSOLE_CHECK_CONNECTION: v = r->conn_max[side], error = r->conn_error[side] != 0; break;
+    case KONSOLE_CHECK_INTRODUCTION: v = r->intro_max[side], error = r->intro_error[side] != 0; break;
+    case KONSOLE_CHECK_FATIGUE_JOINT: v = r->fatigue_conn[side]; break;
+    default: v = r->fatigue_profile[side]; break;
+    }
+    if (error || v < -0.1)
+        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Fehler bei der Berechnung");
+    else if (v > 0.001)
+        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_COMPUTED, v, "");
+    else if (reported)
+        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Nachweis nicht gef\x81hrt");
+    else
+        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+}
+
+// A check of the ultimate limit state that no case loads on the side was not asked for: it is
+// neither computed nor "not needed".
+void forget_unloaded(Konsole_Record *r, int side, bool uls_cases) {
+    // the fatigue checks run without a loaded combination too, and find no stress range
+    const bool loaded[KONSOLE_CHECKS] = {uls_cases, uls_cases, true, true};
+    for (int c = 0; c < KONSOLE_CHECKS; ++c)
+        if (!loaded[c]) r->outcome[side][c] = Konsole_Check_Outcome{};
+}
+
+// Each check of a side that the run did not carry out, with why: its values are those of a check
+// that failed, so that no table or maximum takes it for passed.
+void mark_not_done(Konsole_Record *r, int side, int check, const char *why) {
+    Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, why);
+    switch (check) {
+    case KONSOLE_CHECK_CONNECTION: r->conn_max[side] = -1.0, r->conn_error[side] = 1; break;
+    case KONSOLE_CHECK_INTRODUCTION: r->intro_max[side] = -1.0, r->intro_error[side] = 1; break;
+    default:
+        (check == KONSOLE_CHECK_FATIGUE_JOINT ? r->fatigue_conn : r->fatigue_profile)[side] = -1.0;
+        r->fatigue_max[side] = -1.0;
+        r->fatigue_error[side] = 1;
+        break;
+    }
+}
+
 // The checks of one side, with or without a list. Returns 1 when a check reported a problem.
 int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     int result = 0;
@@ -308,7 +357,16 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     // A side whose input the data check refuses is not computed: the check's findings and the red
     // line stand in place of its chapters, and the side can never pass.
+    const bool fatigue_cases = r->fatigue_check && side_has_cases(r, side, 1);
     if (Konsole_Side_Input_Error(&r->data, side, nullptr, 0)) {
+        // no check of the side was carried out: none is "not needed"
+        const char *const why = "Fehler in den Eingabedaten";
+        if (r->conn_check && uls_cases) mark_not_done(r, side, KONSOLE_CHECK_CONNECTION, why);
+        if (r->intro_check && uls_cases) mark_not_done(r, side, KONSOLE_CHECK_INTRODUCTION, why);
+        if (fatigue_cases) {
+            mark_not_done(r, side, KONSOLE_CHECK_FATIGUE_JOINT, why);
+            mark_not_done(r, side, KONSOLE_CHECK_FATIGUE_PROFILE, why);
+        }
         r->conn_max[side] = -1.0;
         r->conn_error[side] = 1;
         mark_refused_cases(r, side);
@@ -323,17 +381,47 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         }
         return 1;
     }
-    // a distance the data check asks to check without refusing the input holds for every case
+    // a distance the data check asks to check without refusing the input holds for every case, and
+    // so does a doubt about the method's validity for the side's geometry
     if (!Konsole_Side_Input_Findings(&r->data, side).empty()) r->reservations[side] |= KONSOLE_RESERVATION_INPUT;
+    if (Konsole_Side_Method_Doubt(&r->data, side)) r->reservations[side] |= KONSOLE_RESERVATION_VALIDITY;
+    // the fatigue factors entered leave nothing to verify: the fatigue checks are not carried out
+    const std::string factor_error = fatigue_cases ? Konsole_Fatigue_Factor_Error(&r->data, side) : std::string();
+    auto connection = [&](FILE *to) {
+        const int reported = Konsole_Record_Check_Connection(r, side, to);
+        fallback_outcome(r, side, KONSOLE_CHECK_CONNECTION, reported);
+        return reported;
+    };
+    auto introduction = [&](FILE *to) {
+        const int reported = Konsole_Record_Check_Load_Introduction(r, side, to);
+        fallback_outcome(r, side, KONSOLE_CHECK_INTRODUCTION, reported);
+        return reported;
+    };
+    auto fatigue = [&](int part, FILE *to) {
+        const int check = part == 0 ? KONSOLE_CHECK_FATIGUE_JOINT : KONSOLE_CHECK_FATIGUE_PROFILE;
+        if (!factor_error.empty()) {
+            mark_not_done(r, side, check, ("Eingabefehler: " + factor_error).c_str());
+            if (to) {
+                OList_Printf(to, "%s%sEingabefehler: %s  \x88  Nachweis wird nicht gef\x81hrt !!%s\n", Rec_Line_Prefix,
+                             Rec_Markup_Red(), factor_error.c_str(), Rec_Markup_Colour_End());
+                OList_Add_Space_Before(0.3);
+            }
+            return 1;
+        }
+        const int reported = Konsole_Record_Check_Fatigue(r, side, part, to);
+        fallback_outcome(r, side, check, reported);
+        return reported;
+    };
     if (mode == 3 || !list) {
         // silently first: the rows of the result table
-        if (r->conn_check && Konsole_Record_Check_Connection(r, side, nullptr)) result = 1;
-        if (r->intro_check && Konsole_Record_Check_Load_Introduction(r, side, nullptr)) result = 1;
+        if (r->conn_check && connection(nullptr)) result = 1;
+        if (r->intro_check && introduction(nullptr)) result = 1;
         if (!list) {
             if (r->fatigue_check) {
-                if (Konsole_Record_Check_Fatigue(r, side, 0, nullptr)) result = 1;
-                if (Konsole_Record_Check_Fatigue(r, side, 1, nullptr)) result = 1;
+                if (fatigue(0, nullptr)) result = 1;
+                if (fatigue(1, nullptr)) result = 1;
             }
+            forget_unloaded(r, side, uls_cases);
             return result;
         }
     }
@@ -353,13 +441,13 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "Anschluss an die St\x81tze (GZT)");
         const OList_Heading_Level_Scope chapter;
         OList_End_Paragraph(list);
-        if (Konsole_Record_Check_Connection(r, side, list)) result = 1;
+        if (connection(list)) result = 1;
         close_chapter(list);
     }
     if (r->intro_check) {
         open_chapter(list, "Lasteinleitung in die Konsole (GZT)");
         const OList_Heading_Level_Scope chapter;
-        if (Konsole_Record_Check_Load_Introduction(r, side, list)) result = 1;
+        if (introduction(list)) result = 1;
         close_chapter(list);
     }
     Rec_Quiet_Mode = was_quiet;
@@ -367,15 +455,16 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         {
             open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
             const OList_Heading_Level_Scope chapter;
-            if (Konsole_Record_Check_Fatigue(r, side, 0, list)) result = 1;
+            if (fatigue(0, list)) result = 1;
             close_chapter(list);
         }
         open_chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
         const OList_Heading_Level_Scope chapter;
-        if (Konsole_Record_Check_Fatigue(r, side, 1, list)) result = 1;
+        if (fatigue(1, list)) result = 1;
         close_chapter(list);
     }
     close_chapter(list);
+    forget_unloaded(r, side, uls_cases);
     return result;
 }
 
@@ -423,7 +512,8 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     Rec_EC3_1_8_Hint_Pending = 0;
     Ec3_Watch input_watch;
     if (list && write_input_chapters(r, list, mode, detail, scale)) result = 1;
-    const bool input_ec3 = input_watch.raised();
+    // the run without a list writes no input chapters: the rule they would break is asked directly
+    const bool input_ec3 = input_watch.raised() || Konsole_Axes_Offset_Breaks_Rule(r);
 
     for (int side = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0; side < 2; ++side) {
         Ec3_Watch side_watch;

@@ -23,6 +23,11 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list);
 // The input protocol of column, sides and connection; completes a missing web-plate length and the
 // derived values of each side. 1 when the column or a present bracket section is of a rejected kind.
 int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra);
+// The offset of the brackets' system axes at the column of a two-sided bracket (left minus right),
+// mm, and whether it breaks the rule of EN 1993-1-8 that they meet in one point (an offset of a
+// tenth of the deeper bracket or more, with the connection checked): a reservation of both sides.
+double Konsole_Axes_Offset(const Konsole_Record *r);
+bool Konsole_Axes_Offset_Breaks_Rule(const Konsole_Record *r);
 
 // The ULS load table (fatigue 0) or the fatigue table (fatigue 1) with only the columns that carry
 // a value; level is the result mode and changes nothing here.

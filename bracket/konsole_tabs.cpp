@@ -265,10 +265,21 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
         for (int k = 0; k < 2; ++k) {
             if (!Konsole_Side_Present(r.data, k)) continue;
             const std::string side = both ? side_name(k) + " - " : std::string();
+            // a check not carried out says why, as the record keeps it
+            auto verdict = [&](int check, double u) {
+                const Konsole_Check_Outcome &o = r.outcome[k][check];
+                if (o.state == KONSOLE_OUTCOME_NOT_DONE || o.state == KONSOLE_OUTCOME_REFUSED)
+                    return Konsole_Plain_List_Text(o.why) + " !!";
+                return verdict_of(u);
+            };
             if (fails(r.fatigue_conn[k]))
-                out.push_back({side + "Erm\x81" "dung der Verbindung Konsole-St\x81tze", verdict_of(r.fatigue_conn[k])});
+                out.push_back({side + "Erm\x81"
+                                      "dung der Verbindung Konsole-St\x81tze",
+                               verdict(KONSOLE_CHECK_FATIGUE_JOINT, r.fatigue_conn[k])});
             if (fails(r.fatigue_profile[k]))
-                out.push_back({side + "Erm\x81" "dung des Konsolprofils", verdict_of(r.fatigue_profile[k])});
+                out.push_back({side + "Erm\x81"
+                                      "dung des Konsolprofils",
+                               verdict(KONSOLE_CHECK_FATIGUE_PROFILE, r.fatigue_profile[k])});
             if (!fails(r.fatigue_conn[k]) && !fails(r.fatigue_profile[k]) && fails(r.fatigue_max[k]))
                 out.push_back({side + "Erm\x81" "dung", verdict_of(r.fatigue_max[k])});
         }
@@ -433,7 +444,13 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
                 g.lines.push_back("Datencheck: " + f);
                 said.push_back(std::to_string(k) + f);
             }
-        groups.push_back(g);
+        if (r.reservations[k] & KONSOLE_RESERVATION_EC3_RULES)
+            g.lines.push_back("Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
+        if (r.reservations[k] & KONSOLE_RESERVATION_VALIDITY)
+            g.lines.push_back(
+                "Tr\x84ger-St\x81tzenanschluss: Die G\x81ltigkeit des Verfahrens ist nicht gew\x84hrleistet");
+        // every reservation bit says its line: a heading without one would say nothing
+        if (!g.lines.empty()) groups.push_back(g);
     }
     if (g_failures_of == &r)
         for (const Listed_Failure &l : g_reserved) {
@@ -665,6 +682,18 @@ void Tab_Draw_Results(int area) {
             if (!marked && (f < -0.1 || (f > 0.01 && std::fabs(f - total) < 0.0001))) {
                 mark(area, c, y, f < -0.1 ? "Fehler Kerbpkt." : "maßgeb. Kerbpkt."_cp, remembered);
                 marked = true;
+            }
+            // a check not carried out, with why, as the record keeps it (an input error names its
+            // field); the same reason for both checks is said once
+            std::string said;
+            for (int check : {KONSOLE_CHECK_FATIGUE_JOINT, KONSOLE_CHECK_FATIGUE_PROFILE}) {
+                const Konsole_Check_Outcome &o = r.outcome[k][check];
+                if (o.state != KONSOLE_OUTCOME_NOT_DONE && o.state != KONSOLE_OUTCOME_REFUSED) continue;
+                const std::string why = "nicht berechnet: " + Konsole_Plain_List_Text(o.why);
+                if (why == said) continue;
+                said = why;
+                y += 17;
+                SvArea_Add_Text(area, 40, y, why.c_str(), RFONT_NORMAL, red, 0);
             }
         }
         y += 20;

@@ -169,6 +169,7 @@ struct Anschluss_Side_Result {
     double u_sb;                              // welds
     double u_ss;                              // stiffeners and ribs
     double u_gk;                              // partial internal forces
+    double u_gk_computed;                     // the largest of them verified, also when u_gk marks an error
     double u_sc;                              // buckling
     double u_sw;                              // elastic shear panel
     double u_z;                               // bolted tension plate
@@ -203,6 +204,8 @@ struct Anschluss_Side_Result {
     double row_list[ANSCHLUSS_RESULT_ROWS];
     // 15. The cover-plate splice.
     Lasche_Side_Result splice;
+    // 16. Bit n-1: basic component n could not be computed in this case.
+    int failed_components;
 };
 
 // One load case (element i belongs to load case i + 1).

@@ -341,6 +341,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
     Joint_Tension_Component_Flag = 0;
     Anschluss_Side_Result &s = c->side[side];
     s.components.transform = Anschluss_Transformation_Block{};
+    s.failed_components = 0;
     if (Anschluss_Selection_Mode(r) == 2) return 0;
     if (level > 2) level = 2;  // the table modes compute as detailed
     const char *pre = Rec_Line_Prefix;
@@ -450,6 +451,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
             if (Joint_Not_Needed_Count != notes && !(s.status & bit(n))) not_needed |= bit(n);
             if (result == 0) continue;
             any_failed = true;
+            s.failed_components |= bit(n);
             Joint_Add_Failure(failed, n);
             failed_components.add(n);
         }

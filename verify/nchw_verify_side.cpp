@@ -233,7 +233,9 @@ struct Verify {
                          Rec_Verdict_Utilisation(s.u_gk));
             space(list);
         }
-        // A force that could not be verified marks the side's utilisation as failed.
+        // A force that could not be verified marks the side's utilisation as failed; the largest
+        // one verified stays known beside it.
+        s.u_gk_computed = std::max(s.u_gk_computed, s.u_gk);
         if (failed && s.u_gk > -0.001) s.u_gk = -1.0;
         Nchw_Enter_Side_Utilisation(c, side, s.u_gk);
         if (error_mark(s.u_gk)) failed = true;

@@ -63,6 +63,12 @@ TEST(KonsoleRecord, NewPositionGetsInitialValues) {
     EXPECT_EQ(r.result_rows, nullptr);
     EXPECT_EQ(r.print.result_detail, 3);
     EXPECT_EQ(r.print.graphic, 1);
+    // the fatigue factor from the annex (damage tolerant, high consequence), never 0: a fatigue
+    // check switched on later has a strength to verify against
+    EXPECT_EQ(r.data.gamma_Mf_from_annex, 1);
+    EXPECT_EQ(r.data.fatigue_concept, 0);
+    EXPECT_EQ(r.data.consequence_class, 1);
+    EXPECT_GE(r.data.gamma_Mf, 1.0);
     Konsole_Defaults_New(nullptr);
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,10 +27,24 @@ struct Maxima {
     Maxima(std::array<double, 6> u_ = {}, std::array<int, 6> error_ = {}) : u(u_), error(error_) {}
 };
 
+// The maxima and flags as a run leaves them, with the outcome each check's driver keeps beside them:
+// an error flag or value a check not carried out (an uplift refused), a value above zero computed.
 void set(Record &rec, const Maxima &m) {
+    const int checks[3] = {KONSOLE_CHECK_CONNECTION, KONSOLE_CHECK_INTRODUCTION, KONSOLE_CHECK_FATIGUE_JOINT};
     for (int k = 0; k < 2; ++k) {
         rec->conn_max[k] = m.u[k], rec->intro_max[k] = m.u[2 + k], rec->fatigue_max[k] = m.u[4 + k];
         rec->conn_error[k] = m.error[k], rec->intro_error[k] = m.error[2 + k], rec->fatigue_error[k] = m.error[4 + k];
+        for (int c = 0; c < 3; ++c) {
+            const double u = m.u[2 * c + k];
+            const int error = m.error[2 * c + k];
+            if (error == KONSOLE_INTRO_UPLIFT)
+                Konsole_Set_Outcome(rec.r, k, checks[c], KONSOLE_OUTCOME_REFUSED, 0.0,
+                                    "abhebende Last nicht nachgewiesen");
+            else if (error || u < -0.1)
+                Konsole_Set_Outcome(rec.r, k, checks[c], KONSOLE_OUTCOME_NOT_DONE, 0.0, "Fehler bei der Berechnung");
+            else if (u > 0.001)
+                Konsole_Set_Outcome(rec.r, k, checks[c], KONSOLE_OUTCOME_COMPUTED, u, "");
+        }
     }
 }
 
@@ -63,7 +78,7 @@ TEST(KonsoleFinalResult, GoverningValueKindAndVerdict) {
         // a failed check keeps the governing value as an error, and the list still names the
         // largest utilisation computed and, by name, the check that could not be carried out
         {"an error right wins over a larger value left",
-         Maxima({-1.0, 2.0, 0, 0, 0, 0}), 0.0, 1, -1.0, 0,
+         Maxima({-1.0, 2.0, 0, 0, 0, 0}), 0.0, 1, -1.0, 1,
          {"max U = 2.000  >  1  ", "╬SAnschluss an die Stütze\n",
           "Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung)", "Tragfähigkeit nicht gewährleistet !!"},
          {"der maximalen Ausnutzung", "Nachweis erbracht"}},
@@ -165,24 +180,109 @@ TEST(KonsoleFinalResult, ReservationsAreNamedBesideTheVerdict) {
     }
 }
 
-TEST(KonsoleFinalResult, PendingNotesAreWrittenOnceByTheCallWithAList) {
+// The EC 3 hint is a note pending from the run's chapters, written once; the doubt about the
+// method's validity is what the record keeps of a side, a reservation under "mit Vorbehalt:" each
+// time the verdict is written, and never a flag left by another check.
+TEST(KonsoleFinalResult, PendingHintOnceAndTheValidityReservationFromTheRecord) {
     Record rec;
     set(rec, Maxima({0.5, 0, 0, 0, 0, 0}));
-    Anschluss_Validity_Warning = 1;
+    rec->reservations[0] = KONSOLE_RESERVATION_VALIDITY;
     Rec_EC3_1_8_Hint_Pending = 1;
     Konsole_Final_Result(rec.r, nullptr, 1);
-    EXPECT_EQ(Anschluss_Validity_Warning, 1) << "the call without a list leaves the notes pending";
+    EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 1) << "the call without a list leaves the hint pending";
     std::string text = chapter(rec, 1);
     size_t hint = text.find(cp("Bedingung nach EC 3-1-8 sollte eingehalten werden"));
     size_t note = text.find(cp("Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"));
     EXPECT_NE(hint, std::string::npos) << text;
     EXPECT_NE(note, std::string::npos) << text;
     EXPECT_LT(hint, note);
-    EXPECT_EQ(Anschluss_Validity_Warning, 0);
+    EXPECT_LT(text.find(cp("mit Vorbehalt:")), note) << text;
     EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 0);
     std::string again = chapter(rec, 1);
     EXPECT_EQ(again.find("EC 3-1-8"), std::string::npos);
-    EXPECT_EQ(again.find(cp("Gültigkeit")), std::string::npos);
+    EXPECT_NE(again.find(cp("Gültigkeit")), std::string::npos) << "the record's reservation stands each time";
+
+    // a flag another check left raised is no reservation of the record
+    Record plain;
+    set(plain, Maxima({0.5, 0, 0, 0, 0, 0}));
+    Anschluss_Validity_Warning = 1;
+    const std::string bare = chapter(plain, 1);
+    EXPECT_EQ(bare.find(cp("Gültigkeit")), std::string::npos) << bare;
+    EXPECT_EQ(bare.find(cp("Vorbehalt")), std::string::npos) << bare;
+    Anschluss_Validity_Warning = 0;
+}
+
+// A check that failed to run hides no utilisation computed before it stopped, and a check that did
+// not run is never "not needed": the verdict reads what the record keeps of each check.
+TEST(KonsoleFinalResult, ReadsTheOutcomeOfEachCheck) {
+    struct Case {
+        const char *what;
+        std::function<void(Konsole_Record *)> outcomes;
+        std::vector<const char *> present, absent;
+    };
+    const std::vector<Case> cases = {
+        {"a component failed after another reached 1.640; the load introduction computed 0.711",
+         [](Konsole_Record *r) {
+             Konsole_Set_Outcome(r, 0, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_DONE, 1.64,
+                                 "Fehler bei der Berechnung der Grundkomponente(n) 4");
+             Konsole_Set_Outcome(r, 0, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_COMPUTED, 0.711, "");
+         },
+         {"max U = 1.640  >  1  ", "╬SAnschluss an die Stütze\n",
+          "Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung der Grundkomponente(n) 4)",
+          "Tragfähigkeit nicht gewährleistet !!"},
+         {"0.711", "Nachweis erbracht"}},
+        {"a side refused by the data check: no check of it is negligible",
+         [](Konsole_Record *r) {
+             for (int c = 0; c < KONSOLE_CHECKS; ++c)
+                 Konsole_Set_Outcome(r, 0, c, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Fehler in den Eingabedaten");
+         },
+         {"Anschluss an die Stütze: nicht nachgewiesen (Fehler in den Eingabedaten)",
+          "Lasteinleitung in die Konsole: nicht nachgewiesen (Fehler in den Eingabedaten)",
+          "Ermüdung der Verbindung / des Profils: nicht nachgewiesen (Fehler in den Eingabedaten)",
+          "Tragfähigkeit nicht gewährleistet !!"},
+         {"vernachlässigbar", "Spannungsschwingbreite", "Maximale", "Nachweis erbracht"}},
+        {"both fatigue checks not carried out for one reason: said once",
+         [](Konsole_Record *r) {
+             Konsole_Set_Outcome(r, 0, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, 0.5, "");
+             for (int c : {KONSOLE_CHECK_FATIGUE_JOINT, KONSOLE_CHECK_FATIGUE_PROFILE})
+                 Konsole_Set_Outcome(r, 0, c, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Eingabefehler: lambda = 0");
+         },
+         {"Ermüdung der Verbindung / des Profils: nicht nachgewiesen (Eingabefehler: lambda = 0)",
+          "Tragfähigkeit nicht gewährleistet !!"},
+         {"; nicht", "Spannungsschwingbreite", "Nachweis erbracht"}},
+        {"no stress range on a side that computed its connection",
+         [](Konsole_Record *r) {
+             r->fatigue_check = 1;
+             Konsole_Set_Outcome(r, 0, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, 0.5, "");
+             for (int c : {KONSOLE_CHECK_FATIGUE_JOINT, KONSOLE_CHECK_FATIGUE_PROFILE})
+                 Konsole_Set_Outcome(r, 0, c, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+         },
+         {"Ermüdung:╬r ╬tkeine Spannungsschwingbreite", "Nachweis erbracht"},
+         {"vernachlässigbar", "nicht"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Record rec;
+        c.outcomes(rec.r);
+        EXPECT_EQ(Konsole_Final_Result(rec.r, nullptr, 1), 1);
+        const std::string text = chapter(rec, 1);
+        for (const char *p : c.present) EXPECT_TRUE(has(text, p)) << p << "\n" << text;
+        for (const char *a : c.absent) EXPECT_FALSE(has(text, a)) << a << "\n" << text;
+    }
+}
+
+// A later outcome of a check replaces an earlier one only when it says more against the design, and
+// the largest utilisation either computed stays.
+TEST(KonsoleFinalResult, AnOutcomeIsOnlyEverWorsened) {
+    Record rec;
+    Konsole_Set_Outcome(rec.r, 1, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_DONE, 0.3, "Fehler bei der Berechnung");
+    Konsole_Set_Outcome(rec.r, 1, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_COMPUTED, 0.8, "");
+    Konsole_Set_Outcome(rec.r, 1, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+    const Konsole_Check_Outcome &o = rec->outcome[1][KONSOLE_CHECK_INTRODUCTION];
+    EXPECT_EQ(o.state, KONSOLE_OUTCOME_NOT_DONE);
+    EXPECT_DOUBLE_EQ(o.u, 0.8);
+    EXPECT_STREQ(o.why, "Fehler bei der Berechnung");
+    EXPECT_EQ(rec->outcome[0][KONSOLE_CHECK_INTRODUCTION].state, KONSOLE_OUTCOME_NONE) << "the other side untouched";
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

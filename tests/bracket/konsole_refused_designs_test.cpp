@@ -48,6 +48,7 @@ struct Design {
     double tolerance;
     bool proven;  // the verdict of the standard
     std::vector<const char *> present;
+    std::vector<const char *> absent = {};
 };
 
 // An IPE 360 in S355 with a 15 degree haunch 1650 mm long (web 8, flange 170 x 12.7, the beam's)
@@ -91,7 +92,7 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0.001,
          false,
          {"Querkrafttragfähigkeit überschritten", "╬SLasteinleitung in die Konsole\n",
-          "Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung)",
+          "Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung",
           "Tragfähigkeit nicht gewährleistet"}},
         // F = -150 kN lifts the load carrier off the bracket: the web root in transverse tension, the
         // ribs and their welds are not checked, so the bracket cannot pass
@@ -124,7 +125,47 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          300.0,
          0.05,
          false,
-         {"b╬\\p╬r = 280.0 mm", "Fehler in den Eingabedaten"}},
+         {"b╬\\p╬r = 280.0 mm", "Fehler in den Eingabedaten",
+          // no check of the refused side ran: none of them is "not needed"
+          "Anschluss an die Stütze links: nicht nachgewiesen (Fehler in den Eingabedaten)",
+          "Lasteinleitung in die Konsole links: nicht nachgewiesen (Fehler in den Eingabedaten)",
+          "Ermüdung der Verbindung / des Profils links: nicht nachgewiesen (Fehler in den Eingabedaten)"},
+         {"vernachlässigbar", "keine Spannungsschwingbreite"}},
+        // a damage equivalence factor of 0 would leave no stress range, and a fatigue factor of 0 no
+        // strength: the fatigue checks are not carried out, the field named in their chapters and in
+        // the final result, and nothing of them is "not needed"
+        {"K001, lambda_sigma = 0",
+         Example::K001,
+         [](Konsole_Record *r) { r->data.side[0].lambda_sigma = 0; },
+         nullptr,
+         0,
+         0,
+         false,
+         {"Eingabefehler: Schadensäquivalenzfaktor ┼╬\\╠╬r = 0.000 ¾ 0  ê  Nachweis wird nicht geführt !!",
+          "Ermüdung der Verbindung / des Profils: nicht nachgewiesen (Eingabefehler: Schadensäquivalenzfaktor "
+          "┼╬\\╠╬r = 0.000 ¾ 0)"},
+         {"keine Spannungsschwingbreite", "vernachlässigbar", "***"}},
+        {"K001, lambda_tau = 0",
+         Example::K001,
+         [](Konsole_Record *r) { r->data.side[0].lambda_tau = 0; },
+         nullptr,
+         0,
+         0,
+         false,
+         {"Eingabefehler: Schadensäquivalenzfaktor ┼╬\\Í╬r = 0.000 ¾ 0"},
+         {"keine Spannungsschwingbreite", "vernachlässigbar"}},
+        {"K001, gamma_Mf = 0 given",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->data.gamma_Mf_from_annex = 0;
+             r->data.gamma_Mf = 0;
+         },
+         nullptr,
+         0,
+         0,
+         false,
+         {"Eingabefehler: Materialsicherheit für Ermüdung └╬\\Mf╬r = 0.00 < 0.5"},
+         {"keine Spannungsschwingbreite", "vernachlässigbar", "***"}},
         // An IPE 360 in S355 with a 15 degree haunch 1650 mm long (h = 360 + 1650 tan 15 = 802.1 mm,
         // class 3) on an HE 400 B column, 515 kN at 1550 mm. Above 600 mm the web counts with
         // 0.2 t_w = 1.6 mm: W_el of the plates 170 x 12.7, 1.6 x 776.7, 170 x 12.7 = 1833.29 cm3,
@@ -149,6 +190,70 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          true,
          {"Anschluss an die Stütze: Beanspruchung vernachlässigbar klein  ê  kein Nachweis erforderlich",
           "Lasteinleitung in die Konsole: Beanspruchung vernachlässigbar klein"}},
+        // K001 without its column stiffeners under a large tension: a component of the connection
+        // cannot be computed, after another reached a utilisation above 1; the final result names
+        // that utilisation, not a smaller one of another check
+        {"K001 without column stiffeners, H = -400 kN",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->data.stiffener_switch = 0;
+             example_components::set_load(r->uls_cases[0], 0, 150, -400);
+         },
+         nullptr,
+         0,
+         0,
+         false,
+         {"Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung der Grundkomponente(n)"},
+         {}},
+        // five bolt rows on an HE 450 B at an HE 300 M, the fifth on the bracket's lower flange
+        {"HE 450 B on HE 300 M, five rows, row 5 on the flange",
+         Example::K001,
+         [](Konsole_Record *r) {
+             Konsole_Data_Block &d = r->data;
+             d.column = catalogue_section(5, "HE300M");
+             d.side[0].bracket = catalogue_section(5, "HE450B");
+             d.side[0].conn_type = KONSOLE_BOLTED;
+             Konsole_Start_Bolted_Side(&d, 0);
+             Konsole_Side_Record &s = d.side[0];
+             s.rows = 5;
+             s.e_o = 70;
+             s.h_p_o = s.h_p_u = 20;
+             for (int i = 0; i < 4; ++i) s.spacing[i] = i < 3 ? 100 : 85;
+             example_components::set_load(r->uls_cases[0], 0, 300, 0);
+         },
+         nullptr,
+         0,
+         0,
+         false,
+         {"Fehler in den Eingabedaten", "Anschluss an die Stütze: nicht nachgewiesen (Fehler in den Eingabedaten)",
+          "Lasteinleitung in die Konsole: nicht nachgewiesen (Fehler in den Eingabedaten)"},
+         {"vernachlässigbar", "keine Spannungsschwingbreite"}},
+        // K002's left end plate extended 100 mm above the flange with its second row 150 mm below
+        // the first: the T-stub of the extension is taken as an L-stub, and the method's validity
+        // is not ensured; the verdict says so with the connection check on and off
+        {"K002 left, an extension the T-stub model takes as an L-stub",
+         Example::K002,
+         [](Konsole_Record *r) {
+             r->data.side[1].h_p_o = 100;
+             r->data.side[1].spacing[0] = 150;
+         },
+         nullptr,
+         0,
+         0,
+         true,
+         {"mit Vorbehalt:", "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"}},
+        {"the same with the connection check off",
+         Example::K002,
+         [](Konsole_Record *r) {
+             r->conn_check = 0;
+             r->data.side[1].h_p_o = 100;
+             r->data.side[1].spacing[0] = 150;
+         },
+         nullptr,
+         0,
+         0,
+         true,
+         {"mit Vorbehalt:", "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"}},
         // the control: the shipped example passes, with no reservation and no failed check named
         {"K001 as shipped", Example::K001, {}, nullptr, 0, 0, true, {"Nachweis erbracht"}},
     };
@@ -161,6 +266,7 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
         const std::string list = konsole_list_test::capture([&](FILE *f) { Konsole_Calculate_And_Report(b.r, f); });
         if (d.marker) { EXPECT_NEAR(value_after(list, d.marker), d.hand, d.tolerance) << list; }
         for (const char *p : d.present) EXPECT_TRUE(has(list, p)) << p;
+        for (const char *a : d.absent) EXPECT_FALSE(has(list, a)) << a;
         const bool proven = !b.r->total_error && b.r->total_governing >= -0.1 && b.r->total_governing <= 1.0;
         EXPECT_EQ(proven, d.proven) << list;
         EXPECT_EQ(has(list, "Nachweis erbracht"), d.proven);

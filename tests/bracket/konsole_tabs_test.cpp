@@ -4,6 +4,9 @@
 // and tolerance rules.
 #include "konsole_page_test_util.h"
 
+#include "example_components.h"
+#include "shipped_catalogue.h"
+
 #include "bracket_loads.h"
 #include "bracket_record_check.h"
 #include "konsole_report.h"
@@ -325,6 +328,46 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
     Tab_Load_Page_State(r);
 }
 
+// What the record keeps stands on the page as it stands in the list: K002 with the brackets' axes
+// 50 mm apart (the list: "Nachweis erbracht mit Vorbehalt: Konstruktionsregeln nach EC 3-1-8 nicht
+// eingehalten") shows that reservation for each side under a heading of its own, and no heading
+// stands without a line; a fatigue check whose damage equivalence factor is 0 says that it was not
+// computed, naming the field, and the page does not pass it.
+TEST_F(Pages, ResultsSayWhatTheRecordKeeps) {
+    test_support::Shipped_Catalogue catalogue;  // the example's sections
+    const int was_quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    Konsole_Free_Record(r);
+    Konsole_Init_Record(r);
+    ASSERT_EQ(read_into(example_components::input_file_text(example_components::Example::K002), r), 0);
+    r->data.v = 50;
+    Tab_Load_Page_State(r);
+    Konsole_Calculate_And_Report(r, nullptr);
+    build(7);
+    const int purple = Nearest_RGB_Color(165, 75, 165);
+    const std::vector<SvArea_Node *> rules =
+        texts("Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
+    ASSERT_EQ(rules.size(), 2u) << "one for each side";
+    for (SvArea_Node *n : rules) EXPECT_EQ(n->colour, purple);
+    for (const char *head : {"Lastkombination 1, Anschluss rechts:", "Lastkombination 1, Anschluss links:"}) {
+        SvArea_Node *h = text(head);
+        ASSERT_NE(h, nullptr) << head;
+        EXPECT_TRUE(std::any_of(rules.begin(), rules.end(), [&](SvArea_Node *n) { return n->y == h->y + 20; }))
+            << head << " has its line under it";
+    }
+    EXPECT_EQ(text(kWarning), nullptr);
+
+    r->data.v = 0;
+    r->data.side[0].lambda_sigma = 0;
+    Tab_Load_Page_State(r);
+    Konsole_Calculate_And_Report(r, nullptr);
+    build(7);
+    SvArea_Node *why = text("nicht berechnet: Eingabefehler: Schadens\x84quivalenzfaktor \xC5_\xCC = 0.000 \xF3 0");
+    ASSERT_NE(why, nullptr);
+    EXPECT_EQ(why->colour, Screen_Colours.red);
+    EXPECT_NE(text(kWarning), nullptr);
+    Rec_Quiet_Mode = was_quiet;
+}
 } // namespace
 
 namespace {
