@@ -405,6 +405,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
                 OList_Printf(to, "%s%sEingabefehler: %s  \x88  Nachweis wird nicht gef\x81hrt !!%s\n", Rec_Line_Prefix,
                              Rec_Markup_Red(), factor_error.c_str(), Rec_Markup_Colour_End());
                 OList_Add_Space_Before(0.3);
+                OList_End_Paragraph(to);
             }
             return 1;
         }

@@ -318,6 +318,21 @@ TEST(ExampleLists, FatigueWithoutAStressRangeSaysSo) {
     EXPECT_FALSE(has(l.text, "Kontrolle der Spannungsschwingbreiten:\n2.")) << l.text;
 }
 
+// A damage equivalence factor of 0 in batch: both fatigue chapters say the input error with the
+// field, the final result names it, the verdict refuses, and the list renders whole.
+TEST(ExampleLists, FatigueWithADamageFactorOfZeroIsAnInputError) {
+    const Example_List l = run_example(Example::K001, "example_lambda_zero",
+                                       [](Konsole_Record *r) { r->data.side[0].lambda_sigma = 0; });
+    ASSERT_EQ(l.status, 1);
+    EXPECT_EQ(count_of(l.text, "Eingabefehler: Schadensäquivalenzfaktor"), 3) << l.text;
+    const std::size_t final_result = l.text.rfind("Endergebnis");
+    ASSERT_NE(final_result, std::string::npos) << l.text;
+    const std::string end = l.text.substr(final_result);
+    EXPECT_TRUE(has(end, "Ermüdung der Verbindung / des Profils: nicht nachgewiesen (Eingabefehler:")) << end;
+    EXPECT_TRUE(has(end, "Tragfähigkeit nicht gewährleistet")) << end;
+    EXPECT_FALSE(has(l.text, "keine Spannungsschwingbreite")) << l.text;
+}
+
 // Every input of a printed formula stands in the list: the web panel's plastic moments with the
 // stiffener distance, the rib's lever arms, the local stress in the web cut's comparison stress, the
 // values of the tension reduction of the bolt rows' shear, each bearing line's k_m, alpha_b, f_u, t
