@@ -876,13 +876,15 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
         return fstatat(dir, file.c_str(), &out, AT_SYMLINK_NOFOLLOW) == 0;
     };
     // only the files of the user who runs: a journal never makes one user's run undo, or delete,
-    // another's files
-    for (const Pair_Entry &e : j.files)
+    // another's files (a file a later run has written since is not undone, and may be anyone's)
+    for (size_t i = 0; i < j.files.size(); ++i) {
+        const Pair_Entry &e = j.files[i];
         if ((!e.backup.empty() && stat_of(e.backup, st) && st.st_uid != user) ||
-            (stat_of(e.final_name, st) && st.st_uid != user)) {
+            (stat_of(e.final_name, st) && is(j.ids[i], st) && st.st_uid != user)) {
             close(fd);
             return other_user;
         }
+    }
     bool done = true;
     std::string text, later;
     if (stat_of(j.list, st) && is(j.list_id, st)) {

@@ -669,27 +669,37 @@ TEST_F(Paths, JournalAnotherUserCannotReadKeepsItsFiles) {
 }
 
 // Two File-Ids share one plot file: run 1 is killed between its renames, run 2 then replaces its
-// own list and the plot file. The roll-back of run 1 leaves run 2's plot file alone (and drops
-// the old one's backup); it says so rather than that the old files are back.
+// own list and the plot file, also as another user in a shared folder (as root). The roll-back of
+// run 1 leaves run 2's plot file alone (and drops the old one's backup); it says so rather than
+// that the old files are back.
 TEST_F(Paths, RollBackNeverUndoesALaterRun) {
-    Path_Set_Component_Base((dir + "/K001").c_str());
-    const std::string list1 = dir + "/K001_01.OLI", list2 = dir + "/K001_02.OLI", plot = dir + "/K0010012.SPF";
-    put(list1, "old list");
-    put(list2, "old list 2");
-    put(plot, "old plot");
-    g_failing = 0;
-    g_kill_at = "rename list";
-    EXPECT_EQ(replace_pair_in_child(list1, plot), -1);
-    g_kill_at = nullptr;
-    EXPECT_EQ(replace_pair_in_child(list2, plot, "run 2"), 0);
-    const std::string said = Path_Recover_Pairs();
-    Path_Remove_Stale_Temps();
-    EXPECT_EQ(slurp(plot), "run 2");
-    EXPECT_EQ(slurp(list2), "run 2");
-    EXPECT_EQ(slurp(list1), "old list");
-    EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
-    EXPECT_NE(said.find("verworfen"), std::string::npos) << said;
-    EXPECT_EQ(entries_in(dir), 3) << "no journal, no backup left";
+    for (const bool other_user : {false, true}) {
+        if (other_user && geteuid() != 0) continue;
+        SCOPED_TRACE(other_user ? "run 2 another user's" : "run 2 the same user's");
+        Path_Set_Component_Base((dir + "/K001").c_str());
+        const std::string list1 = dir + "/K001_01.OLI", list2 = dir + "/K001_02.OLI", plot = dir + "/K0010012.SPF";
+        put(list1, "old list");
+        put(list2, "old list 2");
+        put(plot, "old plot");
+        g_failing = 0;
+        g_kill_at = "rename list";
+        EXPECT_EQ(replace_pair_in_child(list1, plot), -1);
+        g_kill_at = nullptr;
+        EXPECT_EQ(replace_pair_in_child(list2, plot, "run 2"), 0);
+        if (other_user) {
+            ASSERT_EQ(chown(plot.c_str(), 65534, 65534), 0);
+            ASSERT_EQ(chown(list2.c_str(), 65534, 65534), 0);
+        }
+        const std::string said = Path_Recover_Pairs();
+        Path_Remove_Stale_Temps();
+        EXPECT_EQ(slurp(plot), "run 2");
+        EXPECT_EQ(slurp(list2), "run 2");
+        EXPECT_EQ(slurp(list1), "old list");
+        EXPECT_EQ(said.find("wiederhergestellt"), std::string::npos) << said;
+        EXPECT_NE(said.find("verworfen"), std::string::npos) << said;
+        EXPECT_EQ(entries_in(dir), 3) << "no journal, no backup left";
+        for (const std::string &f : {list1, list2, plot}) std::remove(f.c_str());
+    }
     Path_Set_Component_Base("");
 }
 
