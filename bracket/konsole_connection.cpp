@@ -262,6 +262,12 @@ void enter_panel(Konsole_Record *r, int side) {
         row[34] = Konsole_Raise(row[34], u);
         r->conn_max[side] = Konsole_Raise(r->conn_max[side], u);
         if (u < -0.1) r->conn_error[side] = 1;
+        // the panel is why the side is not verified: said before any other reason
+        if (u < -0.1)
+            Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_DONE, 0.0,
+                                kept ? "St\x81tzenstegfeld: Hebelarm nicht ermittelbar"
+                                     : "St\x81tzenstegfeld: Schnittgr\x94\xE1"
+                                       "en der anderen Seite fehlen");
     }
 }
 

@@ -128,6 +128,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          {"b╬\\p╬r = 280.0 mm", "Fehler in den Eingabedaten",
           // no check of the refused side ran: none of them is "not needed"
           "Anschluss an die Stütze links: nicht nachgewiesen (Fehler in den Eingabedaten)",
+          // the right side's own panel check needs the refused side's forces
+          "Anschluss an die Stütze rechts: nicht nachgewiesen (Stützenstegfeld: Schnittgrößen der anderen Seite fehlen)",
           "Lasteinleitung in die Konsole links: nicht nachgewiesen (Fehler in den Eingabedaten)",
           "Ermüdung der Verbindung / des Profils links: nicht nachgewiesen (Fehler in den Eingabedaten)"},
          {"vernachlässigbar", "keine Spannungsschwingbreite"}},
