@@ -76,7 +76,9 @@ int WeldChk_Read_Weld(FILE *file, Weld_Record *w) {
         w->l_w = 0.0;
         w->full_length = 0;
         w->e = 0.0;
-        return 0;
+        // the oldest layout holds the throat, the hole and slot sizes and the angle as the newer
+        // ones do: a value the writer's own reader refuses is refused here too
+        return values_in_range(w, 0.0);
     }
     if (std::fscanf(file, "%lf%d", &w->l_w, &w->full_length) != 2) return 1;
     if (version < 2) {

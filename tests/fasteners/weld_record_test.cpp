@@ -81,6 +81,36 @@ TEST(WeldRecord, OlderVersionsReadWithTheirDefaults) {
     EXPECT_EQ(w.full_pen, 1);
 }
 
+// Every layout keeps to the ranges of the current one: a weld that an older layout reads is
+// written as version 3 and reads again, and a value outside them (a throat of 8.9e13 mm, a
+// negative length, an angle of 400 degrees) is refused in the oldest layout as in the newest.
+TEST(WeldRecord, EveryLayoutRefusesWhatItsWriterCannotWriteBack) {
+    const struct {
+        const char *text;
+        bool reads;
+    } cases[] = {
+        {" 0\n 0 5.0 0 0 0 0 90\n", true},
+        {" -1\n 2 7.0 0 0 1 0 0.0\n", true},
+        {" 0\n 1 88888888888888.0 0 0 0 0 0.9\n", false},
+        {" -3\n 0 4.0 -2e5 0 0 0 90\n", false},
+        {" 0\n 0 4.0 0 0 0 0 400\n", false},
+        {" 1\n 0 88888888888888.0 0 0 0 0 90 130 1\n", false},
+        {" 2\n 0 4.0 0 0 0 0 90 130 1 -1e6\n", false},
+        {" 3\n 0 4.0 0 0 0 0 90 2e5 1 0\n 0 0 0 0.0\n", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.text);
+        Weld_Record w;
+        WeldChk_Init_Weld(&w);
+        ASSERT_EQ(read_text(c.text, &w) == 0, c.reads);
+        if (!c.reads) continue;
+        Weld_Record back;
+        WeldChk_Init_Weld(&back);
+        ASSERT_EQ(read_text(write_text(w), &back), 0);
+        EXPECT_EQ(write_text(back), write_text(w));
+    }
+}
+
 TEST(WeldRecord, BrokenAndNewerRecordsAreRefused) {
     hl::begin_test(2);
     Rec_Quiet_Mode = 0;
