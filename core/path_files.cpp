@@ -466,12 +466,20 @@ struct Held_Signals {
         for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) sigaddset(&held, sig);
         sigprocmask(SIG_BLOCK, &held, &before);
     }
-    // whether a stop was asked for meanwhile (it takes its course when the signals are released)
+    // whether a stop was asked for meanwhile (it takes its course when the signals are released);
+    // a signal the run ignores (SIGHUP under nohup) is held as pending all the same, but is
+    // dropped when released and stops nothing
     bool stop_pending() const {
         sigset_t pending;
         if (sigpending(&pending) != 0) return false;
-        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT})
-            if (sigismember(&pending, sig) && !sigismember(&before, sig)) return true;
+        for (int sig : {SIGTERM, SIGINT, SIGHUP, SIGQUIT}) {
+            if (!sigismember(&pending, sig) || sigismember(&before, sig)) continue;
+            struct sigaction action {};
+            if (sigaction(sig, nullptr, &action) == 0 && !(action.sa_flags & SA_SIGINFO) &&
+                action.sa_handler == SIG_IGN)
+                continue;
+            return true;
+        }
         return false;
     }
     ~Held_Signals() { sigprocmask(SIG_SETMASK, &before, nullptr); }

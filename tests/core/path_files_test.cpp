@@ -767,4 +767,38 @@ TEST_F(Paths, CatchableStopBetweenTheRenamesFinishesThePair) {
     Path_Set_Component_Base("");
 }
 
+// A stop the run ignores (SIGHUP under nohup, an ignored SIGTERM) between the renames stops
+// nothing: the pair is replaced, the run ends as it would have, and its last word is not that it
+// is stopped.
+TEST_F(Paths, IgnoredStopBetweenTheRenamesIsNoStop) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF",
+                      errors = dir + "/../errors-" + std::to_string(getpid());
+    for (const int sig : {SIGHUP, SIGTERM}) {
+        SCOPED_TRACE(sig);
+        put(list, "old list");
+        put(plot, "old plot");
+        g_failing = 0;
+        g_kill_at = "rename list";
+        g_kill_signal = sig;
+        struct sigaction ignore = {};
+        struct sigaction before = {};
+        ignore.sa_handler = SIG_IGN;
+        sigemptyset(&ignore.sa_mask);
+        ASSERT_EQ(sigaction(sig, &ignore, &before), 0);  // the child inherits it, as under nohup
+        int stopped_by = 0;
+        EXPECT_EQ(replace_pair_in_child(list, plot, nullptr, errors, &stopped_by), 0);
+        sigaction(sig, &before, nullptr);
+        g_kill_at = nullptr;
+        g_kill_signal = SIGKILL;
+        EXPECT_EQ(stopped_by, 0);
+        EXPECT_EQ(slurp(list), "new list");
+        EXPECT_EQ(slurp(plot), "new plot");
+        EXPECT_EQ(slurp(errors), "");
+        EXPECT_EQ(entries_in(dir), 2) << "no journal, no backup";
+    }
+    std::remove(errors.c_str());
+    Path_Set_Component_Base("");
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
