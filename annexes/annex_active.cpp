@@ -327,6 +327,30 @@ static bool nad_read_block_name(FILE *file, char (&name)[100]) {
     return n > 0;
 }
 
+// Whether a file without the block ends where a block was cut off: the record's writer ends on
+// its own line end and the block begins with two more, so a file whose last line is blank, or
+// whose last line is the beginning of the keyword, lost the block it had; a file that ends with
+// the record's last line (an older one) did not. `file` has been read to its end.
+static bool nad_ends_inside_block(FILE *file) {
+    const long size = std::ftell(file);
+    if (size <= 0) return false;
+    const long from = size > 64 ? size - 64 : 0;
+    if (std::fseek(file, from, SEEK_SET) != 0) return false;  // not to be told: taken as older
+    char buf[64];
+    const size_t got = std::fread(buf, 1, static_cast<size_t>(size - from), file);
+    std::string tail(buf, got);
+    if (tail.size() != static_cast<size_t>(size - from)) return false;
+    if (!tail.empty() && tail.back() == '\n') tail.pop_back();
+    if (!tail.empty() && tail.back() == '\r') tail.pop_back();
+    const size_t cut = tail.find_last_of('\n');
+    // the whole file is its last line: no record before it
+    if (cut == std::string::npos && from == 0) return false;
+    std::string last = cut == std::string::npos ? tail : tail.substr(cut + 1);
+    if (!last.empty() && last.back() == '\r') last.pop_back();
+    static const std::string keyword = "ACTIV_NADNAME";
+    return last.empty() || (last.size() < keyword.size() && keyword.compare(0, last.size(), last) == 0);
+}
+
 int Nad_Read_Active_From_Input(FILE *file) {
     char name[100] = "";
     int value = 0;
@@ -342,7 +366,10 @@ int Nad_Read_Active_From_Input(FILE *file) {
     Nad_Activate();
     if (file && std::ferror(file)) return 1;
     // only a file without the block (an older one) takes the default
-    return found ? 2 : 0;
+    if (found) return 2;
+    const bool cut = file && nad_ends_inside_block(file);
+    if (file && std::ferror(file)) return 1;
+    return cut ? 2 : 0;
 }
 
 void Nad_Write_Active_Block(FILE *file) {

@@ -41,8 +41,9 @@ int Nad_In_Force(void);
 // The warning line of a list whose annex is not in force as named (code page 850); "" when it is.
 const char *Nad_Fallback_Warning(void);
 // Activates the annex the "ACTIV_NADNAME" block of an input or exchange file names ("Deutschland"
-// without a block, an older file). Returns 1 when the file could not be read (an I/O error), 2
-// when the block is there but cut short (no name, or the name without its closing byte):
+// without a block, an older file that ends with the record's last line). Returns 1 when the file
+// could not be read (an I/O error), 2 when the block is there but cut short (no name, the name
+// without its closing byte, or the file ending in the blank lines or the keyword that begin it):
 // "Deutschland" is then active, and the caller refuses the file.
 int Nad_Read_Active_From_Input(FILE *file);
 void Nad_Write_Active_Block(FILE *file);

@@ -283,9 +283,10 @@ TEST(MainFileFaults, ReadErrorInTheInputRefusesTheRun) {
     }
 }
 
-// An input cut off inside its annex block (the keyword line without a name, a name without its
-// closing byte) is a damaged file: the run refuses it and says why, rather than computing under
-// the default annex. Only a file without the block (an older one) takes the default.
+// An input cut off inside its annex block (in the blank lines that begin it, in its keyword, the
+// keyword line without a name, a name without its closing byte) is a damaged file: the run refuses
+// it and says why, rather than computing under the default annex. Only a file without the block
+// that ends with the record's last line (an older one) takes the default.
 TEST(MainFileFaults, AnnexBlockCutShortRefusesTheRun) {
     const std::string whole = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
     const size_t block = whole.find("ACTIV_NADNAME");
@@ -300,7 +301,12 @@ TEST(MainFileFaults, AnnexBlockCutShortRefusesTheRun) {
         {"keyword line without its line end", whole.substr(0, block + keyword_line.size() - 1), true},
         {"empty name", whole.substr(0, block + keyword_line.size()) + "\xAE\xAF\n", true},
         {"name without its closing byte", whole.substr(0, block + keyword_line.size() + 6), true},
-        {"no block: an older file", whole.substr(0, block), false},
+        {"keyword cut", whole.substr(0, block + 6), true},
+        {"cut before the keyword", whole.substr(0, block), true},
+        {"cut between the blank lines", whole.substr(0, block - 1), true},
+        {"cut between the blank lines, CR LF", whole.substr(0, block - 3) + "\r\n\r\n", true},
+        {"no block: an older file", whole.substr(0, block - 2), false},
+        {"no block, CR LF", whole.substr(0, block - 3) + "\r\n", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
