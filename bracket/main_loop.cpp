@@ -196,7 +196,8 @@ int write_input_file(FILE *file, void *data) {
 // The output list, its PDF and the plot file written with it, as they were when the run
 // started, read before the list is first written (preview, print, plot or save): quitting
 // without saving puts them back, so that the list on disk always belongs to the input file on
-// disk.
+// disk. A print that wrote the PDF made an output the user asked for: the PDF, and the list and
+// plot file it was made from, then stand as they were printed (adopt_printed_list).
 struct Start_File {
     std::string path;
     bool existed = false;
@@ -266,6 +267,35 @@ void restore_start_list() {
         if (Main_Write_File(keep.path.c_str(), write_bytes, &keep.bytes) != 0)
             PrintMessage("%s kann nicht wiederhergestellt werden.", keep.path.c_str());
     }
+    g_start_kept = false;
+    g_start_files.clear();
+}
+
+// The identity of a file's data (device, inode and change time); {} when there is no file.
+struct File_Stamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    timespec changed{};
+    bool operator==(const File_Stamp &o) const {
+        return exists == o.exists && dev == o.dev && ino == o.ino && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+File_Stamp stamp_of(const std::string &path) {
+    struct stat st;
+    File_Stamp s;
+    if (stat(path.c_str(), &st) != 0) return s;
+    s.exists = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.changed = st.st_ctim;
+    return s;
+}
+
+// After a print that wrote the PDF: the files of the list as they now stand are those that
+// quitting without saving keeps (the next list written is put back to them).
+void adopt_printed_list() {
     g_start_kept = false;
     g_start_files.clear();
 }
@@ -352,8 +382,15 @@ void show_list(int view) {
         return;
     }
     const char *list = Path_Base_With_Suffix(Main_Output_Suffix());
-    if (view) Plat_View_List(Main_Identifier(), list ? list : "");
-    else Plat_Print_List(Main_Identifier(), list ? list : "");
+    if (view) {
+        Plat_View_List(Main_Identifier(), list ? list : "");
+        return;
+    }
+    const std::string pdf = pdf_beside(component_file(Main_Output_Suffix()));
+    const File_Stamp before = stamp_of(pdf);
+    Plat_Print_List(Main_Identifier(), list ? list : "");
+    const File_Stamp after = stamp_of(pdf);
+    if (after.exists && !(after == before)) adopt_printed_list();
 }
 
 void setup_sheet() {

@@ -261,16 +261,21 @@ TEST(MainInteractive, PlotButtonStartsThePlanEditor) {
 // The list on disk always belongs to the input on disk: a preview writes the list (and its PDF)
 // from the data on screen, and ending without saving puts both back as they were at the start,
 // or takes them away when there were none; saving writes the list and renders a PDF of ours
-// beside it anew, so that it is never older than its list. The quick view's files go at the end.
+// beside it anew, so that it is never older than its list. A print made a PDF the user asked for:
+// it stays with the list and plot file it was made from, whichever way the run ends. The quick
+// view's files go at the end.
 TEST(MainInteractive, ListAndItsPdfBelongToTheSavedInput) {
     struct Case {
         const char *what;
         bool list_before;
         int answer;
+        int item = kPreview;
     } cases[] = {
         {"preview, then quit with a list from before", true, END_QUIT},
         {"preview, then quit without a list before", false, END_QUIT},
         {"preview, then save over a list from before", true, END_SAVE},
+        {"print, then quit without a list before", false, END_QUIT, kPrint},
+        {"print, then quit with a list from before", true, END_QUIT, kPrint},
     };
     setenv("PLAT_RENDER_OLI", "1", 1);
     for (const Case &c : cases) {
@@ -285,20 +290,33 @@ TEST(MainInteractive, ListAndItsPdfBelongToTheSavedInput) {
             write_file(dir + "/K001_01.pdf", old_pdf);
         }
         plat::headless::clear_log();
-        script_run({{bar_item_x(kPreview), 20}}, c.answer);
-        plat::headless::queue_ok();   // the preview names the list, then the PDF rendered
+        script_run({{bar_item_x(c.item), 20}}, c.answer);
+        // the preview names the list, then the PDF rendered; the print names the list, then says
+        // where the PDF was written (no printer here)
+        plat::headless::queue_ok();
         plat::headless::queue_ok();
         Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
         EXPECT_EQ(r.status, c.answer == END_SAVE ? 1 : 0);
         EXPECT_EQ(plat::script_pending(), 0u);
         const auto &boxes = plat::headless::boxes();
+        const bool printed = c.item == kPrint;
         ASSERT_EQ(boxes.size(), 2u) << plat::headless::log_text();
-        EXPECT_NE(boxes[1].lines[0].find("OLIVIEW"), std::string::npos);
+        if (printed) {
+            EXPECT_NE(boxes[0].lines[0].find("OLIPRINT"), std::string::npos);
+            EXPECT_NE(boxes[1].lines[0].find("Die Druckliste wurde als PDF gespeichert: "), std::string::npos);
+        } else {
+            EXPECT_NE(boxes[1].lines[0].find("OLIVIEW"), std::string::npos);
+        }
         std::set<std::string> files = {"K001_01.TXT", "K001_01.INP"};
-        if (c.list_before || c.answer == END_SAVE) files.insert({"K001_01.OLI", "K001_01.pdf"});
-        if (c.answer == END_SAVE) files.insert("K0010012.SPF");   // the plot file of the saved list
+        if (c.list_before || c.answer == END_SAVE || printed) files.insert({"K001_01.OLI", "K001_01.pdf"});
+        // the plot file of the saved or printed list
+        if (c.answer == END_SAVE || printed) files.insert("K0010012.SPF");
         EXPECT_EQ(files_in(dir), files);
-        if (c.answer == END_QUIT && c.list_before) {
+        if (printed) {
+            EXPECT_NE(read_file(dir + "/K001_01.OLI").find("Konsole Achse B"), std::string::npos);
+            EXPECT_EQ(read_file(dir + "/K001_01.pdf").rfind("%PDF-", 0), 0u);
+            EXPECT_NE(read_file(dir + "/K0010012.SPF"), "");
+        } else if (c.answer == END_QUIT && c.list_before) {
             EXPECT_EQ(read_file(dir + "/K001_01.OLI"), old_list);
             EXPECT_EQ(read_file(dir + "/K001_01.pdf"), old_pdf);
         }

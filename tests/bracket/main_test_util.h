@@ -129,7 +129,7 @@ inline Run_Result run_main(const std::vector<std::string> &args, const char *exe
 // Screen positions of the interactive run on a 1280 x 1024 screen.
 const int kW = 1280;
 inline int bar_item_x(int offset) { return kW - 321 + offset + 20; }
-const int kEnd = 270, kHelp = 225, kPlot = 180, kPreview = 90, kPrintControl = 45;
+const int kEnd = 270, kHelp = 225, kPlot = 180, kPrint = 135, kPreview = 90, kPrintControl = 45;
 inline int tab_x(int tab) { return 4 + 71 * (tab - 1) + 35; }
 
 // A click on a button-bar item: the sheet editor answers the bar for the first move, the bar
