@@ -198,6 +198,8 @@ struct OliDocument {
     int stop_line = 0;
     std::string stop_reason;
     std::string folder;  // folder of the list file: picture files are found from there
+    int blocks = 0;      // the list's own blocks met (paragraphs, tables, graphics, contents, page
+                         // breaks): none in a file that is no output list
 };
 
 // Code page 850 list text -> UTF-8 with the list font's symbols (plat_glyphs.h; no markup
@@ -209,7 +211,7 @@ OliLine OliRender_Parse_Markup(std::string_view cp850);
 std::string OliRender_Line_Text(const OliLine &line);
 // Reads a whole list; never fails: a broken list gives what could be read and doc.broken.
 OliDocument OliRender_Read(std::string_view bytes);
-// Reads a file; false (and an empty document) when it cannot be opened.
+// Reads a file; false (and an empty document) when it cannot be opened or is a folder.
 bool OliRender_Read_File(const std::string &path, OliDocument &doc);
 
 // ---- layout: A4 pages as display lists, all lengths in cm from the page's top-left ----
@@ -332,13 +334,19 @@ bool OliRender_Write_Png(const OliLayout &layout, int page, double x, double y, 
 std::string OliRender_Text(const OliDocument &doc);
 // Renders IN (a list file) into OUT: ".pdf" gives a PDF, ".png" the first page as a picture (or,
 // with block >= 1, the block-th graphic block of the list as it stands on its page), anything
-// else the text dump. 0 ok, 1 input missing, 2 output not written or no such block. A list that breaks off is rendered as far as it
-// could be read (0); broken, when given, then gets where it breaks ("Zeile N: reason"), else "".
+// else the text dump. 0 ok, 1 input missing, 2 output not written or no such block. A list that
+// breaks off is rendered as far as it could be read (0); broken, when given, then gets where it
+// breaks ("Zeile N: reason"), else "".
 int OliRender_File(const std::string &in, const std::string &out, std::string *error,
                    std::string *broken = nullptr, int block = 0);
-// The olirender program: "olirender [--block N] IN.OLI OUT.pdf|OUT.png|OUT.txt". Exit status 0 rendered, 1 input
-// missing, 2 usage, output not written, or a list that breaks off (what could be read is still
-// written); every status but 0 has one line on standard error.
+// The same for a document already read from the list file `in` (named in the messages).
+int OliRender_Document_File(const OliDocument &doc, const std::string &in, const std::string &out, std::string *error,
+                            int block = 0);
+// The olirender program: "olirender [--block N] IN.OLI OUT.pdf|OUT.png|OUT.txt". Exit status 0
+// rendered; 1 input missing, unreadable or no output list (an empty file, bytes without a block
+// of a list); 2 usage, output not written, or a list that breaks off. OUT is replaced only by a
+// whole rendering of a whole list: on every status but 0 it stays as it was, and one line on
+// standard error says why.
 int OliRender_Main(int argc, char **argv);
 
 // Reads, lays out and renders one input in memory; the body of the fuzz target.

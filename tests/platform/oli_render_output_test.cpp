@@ -127,44 +127,71 @@ TEST(OliOutput, OutputsReplaceTheirFileWholeAndKeepItsMode) {
     OliRender_Sync = saved;
 }
 
-// The program's exit status: a list that ends inside a block is still rendered as far as it goes,
-// and the run ends with 2 and one line naming where the list breaks.
-TEST(OliOutput, ProgramStatusTellsABrokenList) {
-    std::string dir = temp_dir();
+// The program's exit status, and its output replaced only by the rendering of a whole list: a
+// list that ends inside a block, an empty file, bytes that hold no block of a list, a folder or a
+// missing file end the run with a line on standard error and leave a good PDF (or text) beside it
+// as it was, with nothing else left there.
+TEST(OliOutput, ProgramReplacesItsOutputOnlyByAWholeList) {
     const std::string full = slurp(std::string(TEST_FIXTURES) + "/oli_full.OLI");
     const size_t para = full.find("#SHOWPARA", full.find("#CONTENTS"));
     ASSERT_NE(para, std::string::npos);
     // cut in the middle of the first paragraph's text lines
     const std::string cut = full.substr(0, full.find("#END_OF_TEXT", para));
+    std::string noise(4096, '\0');
+    unsigned x = 12345;
+    for (char &c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 23);
     struct Case {
         const char *what;
         std::string list;          // "" for no input file
         int status;
-        const char *err;           // the start of standard error
-        bool output;
+        const char *err;  // what standard error says after "olirender: "
     } cases[] = {
-        {"whole", full, 0, "", true},
-        {"broken", cut, 2, "olirender: ", true},
-        {"missing", "", 1, "olirender: kann ", false},
+        {"whole", full, 0, ""},
+        {"broken", cut, 2, " bricht ab, Zeile "},
+        {"empty", "", 1, " ist keine Ausgabeliste; "},
+        {"random bytes", noise, 1, " ist keine Ausgabeliste; "},
+        {"plain text", "Das ist keine Liste.\nZweite Zeile\n", 1, " ist keine Ausgabeliste; "},
+        {"folder", "", 1, "kann "},
+        {"missing", "", 1, "kann "},
     };
-    for (const Case &c : cases) {
-        std::string in = dir + "/" + c.what + ".OLI", out = dir + "/" + c.what + ".txt";
-        if (!c.list.empty()) std::ofstream(in, std::ios::binary) << c.list;
-        std::string a[] = {"olirender", in, out};
-        char *argv[] = {a[0].data(), a[1].data(), a[2].data(), nullptr};
-        testing::internal::CaptureStderr();
-        int status = OliRender_Main(3, argv);
-        std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(status, c.status) << c.what;
-        EXPECT_EQ(err.rfind(c.err, 0), 0u) << c.what << ": " << err;
-        EXPECT_EQ(std::filesystem::exists(out), c.output) << c.what;
-        if (c.status == 2) {
-            EXPECT_NE(err.find(in + " bricht ab, Zeile "), std::string::npos) << err;
+    for (const char *ext : {".pdf", ".txt"}) {
+        for (const Case &c : cases) {
+            SCOPED_TRACE(std::string(c.what) + ext);
+            const std::string dir = temp_dir(), in = dir + "/liste.OLI", out = dir + "/liste" + ext;
+            // a good output of an earlier run beside the list
+            std::ofstream(in, std::ios::binary) << full;
+            std::string error;
+            ASSERT_EQ(OliRender_File(in, out, &error), 0) << error;
+            const std::string good = slurp(out);
+            struct stat before = {};
+            struct stat after = {};
+            ASSERT_EQ(stat(out.c_str(), &before), 0);
+            std::remove(in.c_str());
+            if (std::string(c.what) == "folder")
+                ASSERT_EQ(mkdir(in.c_str(), 0755), 0);
+            else if (std::string(c.what) != "missing")
+                std::ofstream(in, std::ios::binary) << c.list;
+            std::string a[] = {"olirender", in, out};
+            char *argv[] = {a[0].data(), a[1].data(), a[2].data(), nullptr};
+            testing::internal::CaptureStderr();
+            const int status = OliRender_Main(3, argv);
+            const std::string err = testing::internal::GetCapturedStderr();
+            EXPECT_EQ(status, c.status);
+            ASSERT_EQ(stat(out.c_str(), &after), 0);
+            EXPECT_EQ(after.st_ino != before.st_ino, c.status == 0) << "replaced only by a whole list";
+            if (c.status == 0) {
+                EXPECT_EQ(err, "");
+                continue;
+            }
+            EXPECT_EQ(err.rfind("olirender: ", 0), 0u) << err;
+            EXPECT_NE(err.find(c.err), std::string::npos) << err;
             EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
-            EXPECT_NE(slurp(out).find("POS. 12: Konsole"), std::string::npos);
-        }
-        if (c.status == 0) {
-            EXPECT_EQ(err, "");
+            if (c.status == 2) { EXPECT_NE(err.find(in + " bricht ab, Zeile "), std::string::npos) << err; }
+            EXPECT_TRUE(slurp(out) == good) << "the earlier output stays as it was";
+            const auto entries =
+                std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{});
+            EXPECT_EQ(entries, std::string(c.what) == "missing" ? 1 : 2) << "nothing left beside it";
+            rmdir(in.c_str());
         }
     }
     char *usage[] = {nullptr};

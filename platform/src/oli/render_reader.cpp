@@ -662,6 +662,9 @@ void Reader::run() {
         std::string_view name = t.substr(1, sp == std::string_view::npos ? std::string_view::npos : sp - 1);
         ++k;
         bool ok = true;
+        if (name == "SHOWPARA" || name == "SHOWTABLE" || name == "SHOWGRAFIC" || name == "NEWPAGE" ||
+            name == "CONTENTS")
+            ++doc.blocks;
         if (name == "SHOWPARA") ok = read_paragraphs(start);
         else if (name == "SHOWTABLE") ok = read_table(start);
         else if (name == "SHOWGRAFIC") ok = read_graphic(start);

@@ -156,6 +156,9 @@ bool render_beside(const char *oli_file, std::string &pdf) {
 
 bool OliRender_Read_File(const std::string &path, OliDocument &doc) {
     doc = OliDocument{};
+    // a folder opens as a stream, but has no list to read (and no size to read it into)
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     // the whole file in one read where its size is known; a stream of unknown size (a pipe)
@@ -194,6 +197,11 @@ int OliRender_File(const std::string &in, const std::string &out, std::string *e
         return 1;
     }
     if (broken && doc.broken) *broken = "Zeile " + std::to_string(doc.stop_line) + ": " + doc.stop_reason;
+    return OliRender_Document_File(doc, in, out, error, block);
+}
+
+int OliRender_Document_File(const OliDocument &doc, const std::string &in, const std::string &out, std::string *error,
+                            int block) {
     std::string ext = out.size() >= 4 ? out.substr(out.size() - 4) : "";
     for (char &c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     if (block > 0 && ext != ".png") {
@@ -275,13 +283,25 @@ int OliRender_Main(int argc, char **argv) {
         std::fprintf(stderr, "Aufruf: olirender [--block N] LISTE.OLI AUSGABE.pdf|AUSGABE.png|AUSGABE.txt\n");
         return 2;
     }
-    std::string error, broken;
-    int rc = OliRender_File(argv[1], argv[2], &error, &broken, block);
-    if (rc != 0) {
-        std::fprintf(stderr, "olirender: %s\n", error.c_str());
-        return rc;
+    const std::string in = argv[1], out = argv[2];
+    OliDocument doc;
+    if (!OliRender_Read_File(in, doc)) {
+        std::fprintf(stderr, "olirender: kann %s nicht lesen\n", in.c_str());
+        return 1;
     }
-    if (broken.empty()) return 0;
-    std::fprintf(stderr, "olirender: %s bricht ab, %s\n", argv[1], broken.c_str());
-    return 2;
+    // what is not a whole list leaves the output as it was: a partial rendering would take the
+    // place of a good one without a sign
+    if (doc.blocks == 0) {
+        std::fprintf(stderr, "olirender: %s ist keine Ausgabeliste; %s bleibt, wie es war\n", in.c_str(), out.c_str());
+        return 1;
+    }
+    if (doc.broken) {
+        std::fprintf(stderr, "olirender: %s bricht ab, Zeile %d: %s; %s bleibt, wie es war\n", in.c_str(),
+                     doc.stop_line, doc.stop_reason.c_str(), out.c_str());
+        return 2;
+    }
+    std::string error;
+    const int rc = OliRender_Document_File(doc, in, out, &error, block);
+    if (rc != 0) std::fprintf(stderr, "olirender: %s\n", error.c_str());
+    return rc;
 }
