@@ -254,10 +254,10 @@ bool sync_file(const char *path, int flags) {
 }
 
 // A finished temporary file made ready to take its place: on the disk, with the mode of the file
-// it replaces.
+// it replaces, or as the file mode mask asks for a new one.
 bool settle(const char *tmp, const char *final_name) {
     struct stat st;
-    mode_t mode = stat(final_name, &st) == 0 ? (st.st_mode & 07777) : 0644;
+    mode_t mode = stat(final_name, &st) == 0 ? (st.st_mode & 07777) : static_cast<mode_t>(Plat_New_File_Mode());
     return sync_file(tmp, O_RDONLY) && chmod(tmp, mode) == 0;
 }
 
@@ -501,6 +501,11 @@ void say_before_stop(const Held_Signals &signals, const char *list, bool replace
 
 FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
     if (!final_name || !*final_name || !tmp || size < 1) return nullptr;
+    // a file the user made read-only is left as it is: its writer fails as on a file it cannot open
+    if (Plat_File_Read_Only(final_name)) {
+        errno = EACCES;
+        return nullptr;
+    }
     const std::string prefix = temp_stem() + std::to_string(static_cast<long>(getpid())) + "-";
     FILE *f = Plat_Temp_File_Create(folder_of(final_name).c_str(), prefix.c_str(), "w", tmp, size);
     // the lock tells a later run that this file belongs to a live run (Path_Remove_Stale_Temps)

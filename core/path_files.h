@@ -33,11 +33,12 @@ int Temp_File_Close(FILE *stream);
 // Whole-or-nothing replacement of a named file. Path_Begin_Replace creates a temporary file in the
 // folder of final_name, "." + the component's file stem + ".bracket-" + the run's process id +
 // "-XXXXXX", and opens it for writing (its name into tmp, size bytes); null when it cannot be
-// created. Path_End_Replace flushes and closes the stream and, when nothing failed (failed 0, no
-// stream error, flush and close succeeded), puts the file's data on the disk, gives it the mode of
-// the file it replaces, renames it to final_name and puts the folder's new entry on the disk;
-// otherwise it removes the temporary file and the previous file stays as it was. Returns 0 when
-// final_name was replaced.
+// created, or when final_name is there and read-only (Plat_File_Read_Only: it is left as it is).
+// Path_End_Replace flushes and closes the stream and, when nothing failed (failed 0, no stream
+// error, flush and close succeeded), puts the file's data on the disk, gives it the mode of the
+// file it replaces (a new file the mode the file mode mask asks for), renames it to final_name and
+// puts the folder's new entry on the disk; otherwise it removes the temporary file and the
+// previous file stays as it was. Returns 0 when final_name was replaced.
 FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size);
 [[nodiscard]] int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed);
 // Test seam: when set, Path_Begin_Replace hands the new stream to it and returns the stream it

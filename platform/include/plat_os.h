@@ -45,6 +45,13 @@ int Plat_Remove_Temp_Files();
 // replaces a file; otherwise tmp is renamed. 0 when name holds the new file; else tmp is left.
 int Plat_Replace_File(const char *tmp, const char *name);
 
+// The mode of a new file as the process's file mode mask asks (0666 less the mask): a file made
+// under a temporary name (mkstemp gives 0600) takes it before it takes its place.
+unsigned Plat_New_File_Mode();
+// Whether a file is there and has been made read-only for this run (no write permission in its
+// mode for a file of the run's user, else none granted): a file the user protects is not replaced.
+bool Plat_File_Read_Only(const char *path);
+
 // Ends the program with the status: logs "EXIT status" (plat::event_log), gives an in-process
 // test's exit hook the chance to take over, flushes every stream and exits.
 [[noreturn]] void Plat_Exit(int status);

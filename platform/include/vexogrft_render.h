@@ -297,8 +297,8 @@ bool OliRender_Write_Pdf(const OliLayout &layout, const std::string &path, std::
 extern int (*OliRender_Sync)(int fd);
 // Writes a file whole or not at all: write fills "<path>.XXXXXX" beside it (removed when a stop by
 // SIGTERM, SIGINT or SIGHUP ends the run meanwhile), which is put on the disk, given the mode of
-// the file it replaces (0644 for a new one) and renamed into place. False when anything failed;
-// the previous file then stays as it was.
+// the file it replaces (a new one as the file mode mask asks) and renamed into place. False when
+// anything failed or the file was made read-only; the previous file then stays as it was.
 bool OliRender_Replace_File(const std::string &path, const std::function<bool(FILE *)> &write);
 // Draws one page onto a cairo context whose unit is the centimetre (PDF pages, test pictures).
 // The context is passed as void* so that this header needs no cairo header.

@@ -471,6 +471,59 @@ TEST(MainFileFaults, PlotFileAndListChangeTogether) {
     }
 }
 
+// New lists and plot files are made as the file mode mask asks, replaced ones keep their modes,
+// and a list the user made read-only is left as it is: the run says it cannot write it.
+TEST(MainFileFaults, OutputsTakeTheModesTheUserAsked) {
+    struct Case {
+        const char *what;
+        mode_t mask, list_before, plot_before;  // 0: no such file before the run
+        mode_t list_after, plot_after;
+        bool written;
+    } cases[] = {
+        {"new under 077", 077, 0, 0, 0600, 0600, true},
+        {"new under 027", 027, 0, 0, 0640, 0640, true},
+        {"new under 002", 002, 0, 0, 0664, 0664, true},
+        {"replaced keep theirs", 077, 0664, 0604, 0664, 0604, true},
+        {"read-only list left", 022, 0444, 0644, 0444, 0644, false},
+        {"read-only plot file left", 022, 0644, 0444, 0644, 0444, false},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string dir = component_with_old_files("modes");
+        const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
+        if (c.list_before)
+            chmod(list.c_str(), c.list_before);
+        else
+            std::remove(list.c_str());
+        if (c.plot_before)
+            chmod(plot.c_str(), c.plot_before);
+        else
+            std::remove(plot.c_str());
+        const mode_t mask = c.mask;
+        Run_Result r = run_batch_child(dir, [mask] {
+            with_shipped_data();
+            umask(mask);
+        });
+        struct stat ls {
+        }, ps{};
+        ASSERT_EQ(stat(list.c_str(), &ls), 0);
+        ASSERT_EQ(stat(plot.c_str(), &ps), 0);
+        EXPECT_EQ(ls.st_mode & 07777, c.list_after);
+        EXPECT_EQ(ps.st_mode & 07777, c.plot_after);
+        if (c.written) {
+            EXPECT_EQ(r.status, 1) << r.err;
+            EXPECT_NE(read_file(list).find(" POS. 12: Konsole Achse B"), std::string::npos);
+        } else {
+            EXPECT_EQ(r.status, 0);
+            EXPECT_NE(r.err.find(list + ": Die Ausgabeliste kann nicht geschrieben werden!\n"), std::string::npos)
+                << r.err;
+            EXPECT_TRUE(read_file(list) == kOldList);
+            EXPECT_TRUE(read_file(plot) == kOldPlot);
+        }
+        EXPECT_EQ(files_in(dir), kComponentFiles);
+    }
+}
+
 namespace {
 
 // Starts the batch run of the component in a child that stops while both the list and the plot

@@ -82,7 +82,8 @@ TEST(OliOutput, TextDumpHoldsTheSameOrder) {
 }
 
 // Each output of olirender (PDF, PNG, text) replaces its file whole: on the disk before its rename,
-// with the mode of the file it replaces, and a stop by SIGTERM, SIGINT or SIGHUP while it is
+// with the mode of the file it replaces (a new one as the file mode mask asks, a read-only one not
+// at all), and a stop by SIGTERM, SIGINT or SIGHUP while it is
 // written leaves the old file and nothing beside it (the stop comes while the file is synced).
 TEST(OliOutput, OutputsReplaceTheirFileWholeAndKeepItsMode) {
     const std::string in = std::string(TEST_FIXTURES) + "/oli_full.OLI";
@@ -107,6 +108,22 @@ TEST(OliOutput, OutputsReplaceTheirFileWholeAndKeepItsMode) {
         ASSERT_EQ(stat(out.c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 07777, 0640u) << "the mode of the file it replaced";
         EXPECT_NE(slurp(out), "old");
+        // a new file as the file mode mask asks; one made read-only is left as it is
+        for (const mode_t mask : {mode_t{077}, mode_t{022}}) {
+            const std::string made = dir + "/neu" + ext;
+            const mode_t before = umask(mask);
+            const int rc = OliRender_File(in, made, &err);
+            umask(before);
+            ASSERT_EQ(rc, 0) << err;
+            ASSERT_EQ(stat(made.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0666u & ~mask);
+            std::remove(made.c_str());
+        }
+        std::ofstream(out, std::ios::binary) << "old";
+        ASSERT_EQ(chmod(out.c_str(), 0444), 0);
+        EXPECT_EQ(OliRender_File(in, out, &err), 2);
+        EXPECT_EQ(slurp(out), "old");
+        ASSERT_EQ(chmod(out.c_str(), 0640), 0);
         for (const int sig : {SIGTERM, SIGINT, SIGHUP}) {
             SCOPED_TRACE(sig);
             std::ofstream(out, std::ios::binary) << "old";

@@ -1122,9 +1122,11 @@ bool OliRender_Replace_File(const std::string &path, const std::function<bool(FI
     const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
     const std::string prefix = (slash == std::string::npos ? path : path.substr(slash + 1)) + ".";
     // a file replaced keeps its mode; a new list picture is an ordinary document, not a private
-    // temporary
+    // temporary: made as the file mode mask asks. One the user made read-only is left as it is.
     struct stat old;
-    const mode_t mode = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode) ? (old.st_mode & 07777) : 0644;
+    const bool exists = stat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode);
+    if (exists && Plat_File_Read_Only(path.c_str())) return false;
+    const mode_t mode = exists ? (old.st_mode & 07777) : static_cast<mode_t>(Plat_New_File_Mode());
     std::vector<char> tmp(path.size() + 16);
     // made on the run's list of temporary files: a stop by SIGTERM, SIGINT or SIGHUP removes it
     FILE *f = Plat_Temp_File_Create(folder.c_str(), prefix.c_str(), "wb", tmp.data(), static_cast<int>(tmp.size()));

@@ -171,6 +171,31 @@ void Plat_Run_Idle_Ticks() {
     g_in_ticks = false;
 }
 
+unsigned Plat_New_File_Mode() {
+    // the mask as the kernel reports it, which leaves it untouched; where it does not, it is set
+    // and set back at once
+    unsigned mask = 0;
+    bool known = false;
+    if (FILE *f = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        while (!known && std::fgets(line, sizeof line, f)) known = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(f);
+    }
+    if (!known) {
+        const mode_t m = umask(022);
+        umask(m);
+        mask = m;
+    }
+    return 0666u & ~mask;
+}
+
+bool Plat_File_Read_Only(const char *path) {
+    struct stat st;
+    if (!path || stat(path, &st) != 0) return false;
+    if (st.st_uid == geteuid()) return (st.st_mode & S_IWUSR) == 0;
+    return access(path, W_OK) != 0 && errno == EACCES;
+}
+
 int Plat_Replace_File(const char *tmp, const char *name) {
     if (!tmp || !name) return -1;
 #if defined(__linux__) && defined(RENAME_EXCHANGE)
