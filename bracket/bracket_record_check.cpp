@@ -413,7 +413,10 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     return err;
 }
 
-// Levels of the column stiffeners below the top edge of the right bracket.
+// Levels of the column stiffeners below the top edge of the right bracket. With both brackets the
+// stiffeners stand at the outer flanges of the two (the upper of the two upper flanges and the lower
+// of the two lower ones), as the connection's data check places them and the drawing shows them;
+// with the switch further ones stand at the inner flanges.
 void stiffener_levels(Konsole_Data_Block &d) {
     if (d.stiffener_switch > 0) d.stiffener_switch = 1;
     for (double &x : d.derived) x = 0;
@@ -429,14 +432,15 @@ void stiffener_levels(Konsole_Data_Block &d) {
             zb[k] += d.v;
         }
     }
-    if (d.sides == KONSOLE_SIDES_RIGHT) {
-        d.derived[0] = zb[0] - zt[0];
-        d.derived[1] = zt[0];
+    if (d.sides != KONSOLE_SIDES_BOTH) {
+        const int k = d.sides == KONSOLE_SIDES_LEFT ? 1 : 0;
+        d.derived[0] = zb[k] - zt[k];
+        d.derived[1] = zt[k];
         return;
     }
-    d.derived[0] = zb[1] - zt[1];
-    d.derived[1] = zt[1];
-    if (d.sides == KONSOLE_SIDES_BOTH && d.derived[0] > 0.1 && d.stiffeners_all_flanges && d.stiffener_full_height) {
+    d.derived[0] = std::max(zb[0], zb[1]) - std::min(zt[0], zt[1]);
+    d.derived[1] = std::min(zt[0], zt[1]);
+    if (d.derived[0] > 0.1 && d.stiffeners_all_flanges && d.stiffener_full_height) {
         const double top = d.derived[1], dist = d.derived[0];
         const double T = std::max(zt[0], zt[1]), B = std::min(zb[0], zb[1]);
         double l1 = T - top, l2 = B - top;

@@ -218,6 +218,20 @@ int Konsole_Build_Connection_Model(Konsole_Record *r) {
 
 namespace {
 
+// Where the column's web stiffeners stand is decided by both brackets (at their outer flanges, and
+// with the switch at every flange: the levels the data check of the two-sided model derived and
+// the drawing shows). A side of a two-sided bracket is verified as a one-sided joint, whose data
+// check would put them at that side's own flanges; the levels go with it instead, below its own
+// top edge, so that a component counts a stiffener only where one stands at its flange.
+void place_stiffeners(Anschluss_Geometry &g, int side) {
+    Anschluss_Column &col = g.column;
+    col.stiffeners_placed = col.stiffeners > 0 ? 1 : 0;
+    col.placed_top = col.column_derived - (side == 1 ? g.top_edge_offset : 0.0);
+    col.placed_distance = col.stiffener_distance;
+    col.placed_further[0] = col.stiffener_distance_top;
+    col.placed_further[1] = col.stiffener_distance_bottom;
+}
+
 // The library's verification of one side of the bracket; a side of a two-sided bracket leaves the
 // column web panel to the check of both sides and keeps its share of it. The summary value.
 int verify_side(Konsole_Record *r, int side, FILE *list) {
@@ -228,6 +242,7 @@ int verify_side(Konsole_Record *r, int side, FILE *list) {
     Konsole_Build_Connection_Model(r);
 
     Anschluss_Record *c = Konsole_Connection_Record();
+    if (two_sided(r)) place_stiffeners(c->geometry, side);
     c->geometry.sides = side;
     // Each side of a two-sided bracket is checked as a one-sided joint; the mark keeps the other
     // bracket's forces on the column web panel (beta of EN 1993-1-8 5.3(9)).

@@ -20,6 +20,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -78,6 +79,35 @@ void default_web_plate_length(Konsole_Data_Block &d) {
     d.web_plate.l = std::max(l, 0.0);
 }
 
+// The bracket whose flange a stiffener of a two-sided bracket stands at, where the two brackets'
+// flanges lie apart: ", an den Flanschen der Konsole links", or the upper and the lower one apart.
+// A side's check counts the stiffeners at its own flanges only.
+void print_stiffener_brackets(FILE *list, const Konsole_Data_Block &d) {
+    double zt[2], zb[2];
+    for (int k = 0; k < 2; ++k) {
+        const Konsole_Side_Record &s = d.side[k];
+        const bool ep = s.conn_type == KONSOLE_BOLTED;
+        const double v = k == 1 ? d.v : 0.0;
+        zt[k] = ConnGeo_Half_Depth(s.conn_section.t_o, ep ? s.h_p_o : 0) + v;
+        zb[k] = s.conn_section.h - ConnGeo_Half_Depth(s.conn_section.t_u, ep ? s.h_p_u : 0) + v;
+    }
+    // the side alone at a level, or null where both brackets' flanges lie there: within three
+    // stiffener thicknesses, as the checks count a stiffener at a flange
+    const double near = 3 * (d.stiffener.t > 0.1 ? d.stiffener.t : (d.side[1].bracket.t_o + d.side[1].bracket.t_u) / 2);
+    auto alone = [near](double level, const double z[2]) -> const char * {
+        const bool r = std::fabs(z[0] - level) < near, l = std::fabs(z[1] - level) < near;
+        return r == l ? nullptr : r ? "rechts" : "links";
+    };
+    const double top = d.derived[1], bottom = d.derived[1] + d.derived[0];
+    const char *up = alone(top, zt), *down = alone(bottom, zb);
+    if (up && down && std::strcmp(up, down) == 0) {
+        OList_Printf(list, ", an den Flanschen der Konsole %s", up);
+        return;
+    }
+    if (up) OList_Printf(list, ", oben an der Konsole %s", up);
+    if (down) OList_Printf(list, ", unten an der Konsole %s", down);
+}
+
 // 1 when the column is of a kind the checks do not take.
 int print_column(FILE *list, Konsole_Data_Block &d, int material, int profile_bits, int extra) {
     OList_Printf(list, "%s╬HParameter der Stütze\n"_cp, Rec_Line_Prefix);
@@ -97,6 +127,7 @@ int print_column(FILE *list, Konsole_Data_Block &d, int material, int profile_bi
             if (d.sides == KONSOLE_SIDES_BOTH) {
                 OList_Printf(list, " (Stegsteifen in Höhe des max. Trägerzug- und -druckflanschs, d╬\\st╬r = %.1lf mm"_cp,
                              d.derived[0]);
+                print_stiffener_brackets(list, d);
                 if (d.derived[2] > 0.1 || d.derived[3] > 0.1) {
                     OList_Printf(list, ",\n%szusätzliche Stegsteifen in Höhe der inneren Trägerflansche"_cp, Rec_Line_Prefix);
                     if (d.derived[2] != 0.0) OList_Printf(list, ", d╬\\sto╬r = %.1lf mm"_cp, d.derived[2]);

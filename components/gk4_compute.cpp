@@ -19,10 +19,12 @@ namespace {
 
 // ---------------------------------------------------------------- welded beam flange
 
-// Ends a welded computation that found no usable effective width.
+// Ends a welded computation that found no usable effective width. The advice to stiffen the
+// joint is given only where no column stiffener stands at the flange.
 int welded_fails(Gk4_Record *r, FILE *list, double b_eff) {
     r->welded_b_eff = b_eff;
-    if (list && !r->stiffened) Rec_Line_Red_Message(list, "Der Anschluss ist auszusteifen (Stegsteifen)");
+    if (list && !r->stiffened && !r->stiffened_welded)
+        Rec_Line_Red_Message(list, "Der Anschluss ist auszusteifen (Stegsteifen)");
     return 1;
 }
 

@@ -78,6 +78,9 @@ struct Gk4_Record {
     int weld_method;              // 1 simplified weld method, else the directional method
     int welds_in_geometry;        // stiffener welds count in the stiffener offsets
     double d_st;                  // stiffener spacing (set by the geometry check)
+    // welded flange: a column stiffener stands at it, yet is computed without it (the stiffener's
+    // welds leave the web without it the larger value); it needs no stiffener, only stronger welds
+    int stiffened_welded;
 };
 
 void Gk4_Reset(Gk4_Record *r);

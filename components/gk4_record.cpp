@@ -77,6 +77,7 @@ void Gk4_Reset(Gk4_Record *r) {
     r->weld_method = 1;
     r->welds_in_geometry = 1;
     r->d_st = 0;
+    r->stiffened_welded = 0;
 }
 
 Gk4_Record *Gk4_Clear_Results(Gk4_Record *r) {
@@ -176,6 +177,7 @@ void Gk4_Copy(const Gk4_Record *source, Gk4_Record *target) {
     t.weld_method = s.weld_method;
     t.welds_in_geometry = s.welds_in_geometry;
     t.d_st = s.d_st;
+    t.stiffened_welded = s.stiffened_welded;
 }
 
 void Gk4_Stiffener_Sizes(const Gk4_Record *r, double *t, double *a) {

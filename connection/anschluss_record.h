@@ -60,6 +60,15 @@ struct Anschluss_Column {
     double column_derived_2[2];
     int clear_web_hidden;            // 1: the column row leaves out the clear web; not in the file (0 after clearing)
     double clear_web;                // c_w, below 0.1 mm h - t_fo - t_fu; not in the file (0 after clearing)
+    // Where the web stiffeners stand when one side of a two-sided joint is verified as a one-sided
+    // joint (the bracket does so): the caller sets them from the levels of both beams, as depths
+    // below the top edge of the verified side's beam. The data check of the one-sided joint puts
+    // the stiffener levels at that beam's own flanges; the stiffener tests of the components take
+    // these instead. Not in the file (0 after clearing: the stiffeners stand at the beam's flanges).
+    int stiffeners_placed;
+    double placed_top;         // the upper stiffener level
+    double placed_distance;    // from the upper to the lower stiffener level (d_st)
+    double placed_further[2];  // further levels below the upper one (0: none)
 };
 
 // One side of the joint (right = side 0, left = side 1). The block up to `diagonal_type` and the

@@ -5,6 +5,7 @@
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
+#include "joint_stiffener_panels.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "qclass.h"
@@ -98,12 +99,59 @@ void transformation_parameter(Beta_Call &c) {
 
 enum Stiffener_Rule { BOTH_LEVELS, LOWER_LEVEL, UPPER_LEVEL };
 
+// The flange a rule asks for, in the side's own geometry: the lower one of component 2 and the
+// upper one of components 3 and 4 change places on a mirrored model.
+bool rule_asks_upper(const Beta_Call &c, Stiffener_Rule rule) {
+    return rule == UPPER_LEVEL ? !c.s.mirrored : c.s.mirrored;
+}
+
+// Where a caller placed the stiffeners (one side of a two-sided joint verified on its own, whose
+// stiffeners stand where both beams put them), a stiffener counts at a flange only when one of
+// their levels lies within the tolerance L of that flange's level; a line says so where none does.
+int placed_stiffener_at_flange(const Beta_Call &c, Stiffener_Rule rule, double L, bool *placed) {
+    double levels[4], z_u = 0, z_l = 0;
+    const int n = Joint_Placed_Stiffener_Levels(&c.g, c.side, levels, &z_u, &z_l);
+    *placed = n > 0;
+    if (n == 0) return 0;
+    // the distance of the nearest stiffener level from a flange level
+    auto nearest = [&](double z) {
+        double d = std::fabs(levels[0] - z);
+        for (int i = 1; i < n; ++i) d = std::fmin(d, std::fabs(levels[i] - z));
+        return d;
+    };
+    const double d_u = nearest(z_u), d_l = nearest(z_l);
+    const bool upper = d_u < L, lower = d_l < L;
+    bool found;
+    double missing;  // the distance of the flange that has none
+    if (rule == BOTH_LEVELS) {
+        found = upper && lower;
+        missing = upper ? d_l : d_u;
+    } else {
+        const bool up = rule_asks_upper(c, rule);
+        found = up ? upper : lower;
+        missing = up ? d_u : d_l;
+    }
+    if (!found && c.list) {
+        const char *flange = rule == BOTH_LEVELS   ? "beider Trägerflansche"_cp
+                             : rule == LOWER_LEVEL ? "des Druckflanschs"_cp
+                                                   : "des Zugflanschs"_cp;
+        OList_Printf(c.list,
+                     "%sStegsteifen nicht in Höhe %s (nächste Steife %.1lf mm entfernt ‗ 3%st╬\\st╬r = %.1lf mm)  ê  "
+                     "ohne Steifen\n"_cp,
+                     Rec_Line_Prefix, flange, missing, Rec_Times_Sign, L);
+    }
+    return found ? 1 : 0;
+}
+
 // Whether a column stiffener stands at the flange level(s) of the rule, within three stiffener
 // thicknesses (three mean flange thicknesses of the beam when the stiffener has none).
 int stiffener_at_flange(const Beta_Call &c, Stiffener_Rule rule) {
     const Anschluss_Column &col = c.g.column;
     const double t = col.stiffener_plate.t > 0.1 ? col.stiffener_plate.t : (c.S.beam.t_o + c.S.beam.t_u) / 2;
     const double L = 3 * t;
+    bool placed = false;
+    const int at_placed = placed_stiffener_at_flange(c, rule, L, &placed);
+    if (placed) return at_placed;
     const double e_o =
         (c.side == 1 && c.g.kind == ANSCHLUSS_KIND_HEAD && c.g.sub_kind == 1) ? c.g.top_edge_offset : 0.0;
     const Profile_Record &face = c.S.face_section;

@@ -23,12 +23,39 @@ using namespace joint_gk;
 
 namespace {
 
+// The flange a component loads: both (component 1), the compression flange (component 2) or the
+// tension flange (component 3).
+enum class Loaded { BOTH, COMPRESSION, TENSION };
+
+// Where a caller placed the column's stiffeners (one side of a two-sided joint verified on its
+// own): the distance from the stiffener at the loaded flange to the next stiffener level towards
+// the side's other flange (for component 1 the distance of the stiffeners at the two flanges),
+// the panel whose web the flange force loads; -1 when the stiffeners were not placed.
+double placed_offset(const Joint_Component_Call *c, Loaded loaded) {
+    double levels[4], z_u = 0, z_l = 0;
+    const int n = Joint_Placed_Stiffener_Levels(&c->record->geometry, c->side, levels, &z_u, &z_l);
+    if (n == 0) return -1;
+    auto nearest = [&](double z) {
+        int k = 0;
+        for (int i = 1; i < n; ++i)
+            if (std::fabs(levels[i] - z) < std::fabs(levels[k] - z)) k = i;
+        return k;
+    };
+    const int k_u = nearest(z_u), k_l = nearest(z_l);
+    if (loaded == Loaded::BOTH) return levels[k_l] - levels[k_u];
+    const bool upper = (loaded == Loaded::TENSION) != (c->s->mirrored != 0);
+    const int k = upper ? k_u : k_l;
+    const int next = upper ? k + 1 : k - 1;  // the levels run downward
+    if (next >= 0 && next < n) return std::fabs(levels[next] - levels[k]);
+    return std::fabs(levels[upper ? k - 1 : k + 1] - levels[k]);
+}
+
 // The column's transverse stiffener at the flange the component loads, and its offset from the
 // column's stiffener data (frame corners with an inclined beam measure it along the beam).
 // `recess` and `weld_flange` get the stiffener's recess at the web root and the throat of its welds
 // to the flange where given.
-void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Record *plate, double *offset,
-                         double *recess_out = nullptr, double *weld_flange = nullptr) {
+void stiffener_at_flange(const Joint_Component_Call *c, Loaded loaded, int *stiffened, Plate_Record *plate,
+                         double *offset, double *recess_out = nullptr, double *weld_flange = nullptr) {
     const Anschluss_Geometry &g = c->record->geometry;
     int present = 0;
     double recess = 0, wf = 0, ww = 0;
@@ -39,7 +66,10 @@ void stiffener_at_flange(const Joint_Component_Call *c, int *stiffened, Plate_Re
     *stiffened = present ? 1 : 0;
     const Anschluss_Side &m = model(c);
     const double d_st = g.column.stiffener_distance;
-    if (c->frame_corner && m.inclined) {
+    const double placed = placed_offset(c, loaded);
+    if (placed >= 0) {
+        *offset = placed;
+    } else if (c->frame_corner && m.inclined) {
         const Profile_Record &b = m.beam;
         if (!m.haunched && !c->s->mirrored) {
             *offset = m.face_section.h - (m.face_section.t_o + m.face_section.t_u) / 2;
@@ -140,7 +170,7 @@ void gk1_fill(void *w, Joint_Component_Call *c) {
     r.A_vc = col.A_vz;
     r.material = col.mat;
     if (c->s->components.transform.flange_stiffener)
-        stiffener_at_flange(c, &r.stiffened, &r.stiffener, &r.d_st);
+        stiffener_at_flange(c, Loaded::BOTH, &r.stiffened, &r.stiffener, &r.d_st);
     r.root = larger_root(col);
     const double t_s = web_plate_thickness(c, &r.web_plate);
     if (t_s > 0.001) {
@@ -206,7 +236,7 @@ void end_plate_spread(const Joint_Component_Call *c, ColWeb_Compression_Record &
 // boundaries next to the lower flange centre.
 void gk2_stiffener(Joint_Component_Call *c, ColWeb_Compression_Record &r) {
     double recess = 0;
-    stiffener_at_flange(c, &r.stiffened, &r.stiffener, &r.d_st, &recess, &r.a_st_f);
+    stiffener_at_flange(c, Loaded::COMPRESSION, &r.stiffened, &r.stiffener, &r.d_st, &recess, &r.a_st_f);
     // The stiffener counts as far as its welds at the flange carry; in the bracket program the
     // record's switch for the contact share at the compression stiffeners fits them for contact
     // with the side's share (at most 75 %, as the stiffener checks take it).
@@ -398,7 +428,7 @@ void gk3_fill(void *w, Joint_Component_Call *c) {
     if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
     if (S.connection_type == ANSCHLUSS_WELDED && k.transform.flange_stiffener) {
         double offset = 0;
-        stiffener_at_flange(c, &r.stiffened, &r.stiffener, &offset, &r.c_st, &r.a_st_f);
+        stiffener_at_flange(c, Loaded::TENSION, &r.stiffened, &r.stiffener, &offset, &r.c_st, &r.a_st_f);
         r.gamma_M2 = gamma(c, SAFETY_M2);
         // The recess that the stiffener checks take where none is given: 1.5 r of a rolled column,
         // 1.5 x the leg 2^0.5 a (= 2.1213 a) of a welded one's web weld; a negative value asks for none.

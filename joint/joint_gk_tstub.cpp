@@ -128,6 +128,8 @@ void gk4_fill(void *w, Joint_Component_Call *c) {
         Profile_Root_Sizes(&m.face_section, &root_top, &root_bottom, &toe_top, &toe_bottom);
         r.t_wb = m.face_section.t_w;
         r.s_b = root_top;
+        // reached with a stiffener at the flange only where its welds leave the web without it
+        r.stiffened_welded = column.stiffeners && c->s->components.transform.flange_stiffener ? 1 : 0;
         if (weld_throat_switch(c->record)) {
             const double t_f = m.face_section.t_o;
             double a = throat(m.weld_top, t_f);
@@ -161,11 +163,18 @@ void gk4_fill(void *w, Joint_Component_Call *c) {
     }
     r.auto_groups = group_switch(c->record);
     r.group_evaluation = group_mode(c->record);
-    if (column.stiffeners) {
+    // Stiffeners placed away from this side's tension flange (one side of a two-sided joint) leave
+    // its flange unstiffened: the T-stubs of the rows take none of them.
+    double placed[4], z_u = 0, z_l = 0;
+    const bool placed_away = Joint_Placed_Stiffener_Levels(&c->record->geometry, c->side, placed, &z_u, &z_l) > 0 &&
+                             !c->s->components.transform.flange_stiffener;
+    if (column.stiffeners && !placed_away) {
         // The column's stiffeners next to the rows: the panel boundaries from the connection level.
         double v[4] = {};
         double t_s = column.stiffener_plate.t;
-        const int count = Joint_Stiffener_Panel_Lengths(&column, c->s, c->side, c->s->mirrored, v, &t_s);
+        Anschluss_Column scratch;
+        const Anschluss_Column *levels = Joint_Stiffener_Column(&c->record->geometry, c->side, &scratch);
+        const int count = Joint_Stiffener_Panel_Lengths(levels, c->s, c->side, c->s->mirrored, v, &t_s);
         if (count >= 2) {
             // The panels run from the stiffener at the connection level (the tension flange's
             // mid-plane) down: count stiffener levels with the count - 1 panel lengths between

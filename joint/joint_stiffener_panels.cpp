@@ -5,7 +5,9 @@
 
 #include "anschluss_record.h"
 #include "anschluss_results.h"
+#include "conn_geometry.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -106,6 +108,38 @@ int Joint_Stiffener_Panel_Lengths(const Anschluss_Column *column, const Anschlus
     const int code = panels(*column, s->side_model.beam, side, direction, 3 * *b, v);
     if (code >= 2) *b = column->stiffener_plate.t;
     return code;
+}
+
+int Joint_Placed_Stiffener_Levels(const Anschluss_Geometry *g, int side, double levels[4], double *upper,
+                                  double *lower) {
+    const Anschluss_Column &col = g->column;
+    const Anschluss_Side *S = Anschluss_Geometry_Side(g, side);
+    if (!S || col.stiffeners <= 0 || !col.stiffeners_placed) return 0;
+    // the flange levels as the data check takes them: an end plate ending inside a flange moves
+    // the level to the middle of the part in contact
+    const bool plate = S->connection_type == ANSCHLUSS_END_PLATE;
+    const Profile_Record &f = S->face_section;
+    *upper = ConnGeo_Half_Depth(f.t_o, plate ? S->end_plate_overhang_top : 0.0);
+    *lower = f.h - ConnGeo_Half_Depth(f.t_u, plate ? S->end_plate_overhang_bottom : 0.0);
+    int n = 0;
+    levels[n++] = col.placed_top;
+    for (double z : col.placed_further)
+        if (z > 0.1) levels[n++] = col.placed_top + z;
+    levels[n++] = col.placed_top + col.placed_distance;
+    std::sort(levels, levels + n);
+    return n;
+}
+
+const Anschluss_Column *Joint_Stiffener_Column(const Anschluss_Geometry *g, int side, Anschluss_Column *scratch) {
+    double levels[4], upper = 0, lower = 0;
+    if (Joint_Placed_Stiffener_Levels(g, side, levels, &upper, &lower) == 0) return &g->column;
+    *scratch = g->column;
+    scratch->column_derived = g->column.placed_top;
+    scratch->stiffener_distance = g->column.placed_distance;
+    scratch->stiffener_distance_top = g->column.placed_further[0];
+    scratch->stiffener_distance_bottom = g->column.placed_further[1];
+    scratch->column_derived_2[side != 0 ? 1 : 0] = upper - g->column.placed_top;
+    return scratch;
 }
 
 Joint_Tail_Fields *Joint_Clear_Tail_Fields(Joint_Tail_Fields *record) {
