@@ -89,7 +89,10 @@ int ColWeb_Prepare_Shear(ColWeb_Shear_Record *r, FILE *list, int detail, int box
         r->A_vc = Gk_Web_Panel_Area(s.A_vz, 0, s.h, s.t_o, s.t_u, s.t_w, nullptr, 0);
         r->root = (s.h - s.d_w - (s.t_o + s.t_u)) / 2;
         Mat_Copy(&s.mat, &r->material);
-    } else {
+    } else if (r->root <= 0.001) {
+        // a record without a section and without its root size: a stand-in of a tenth of d_c; the
+        // joint hands the column's own root, with which the sketch's web depth d_c + 2 s is the
+        // column's clear web depth h - 2 t_f and the web plate is checked against that depth
         r->root = 0.1 * r->d_c;
     }
     int result = r->d_c < 0.01 || r->t_wc < 0.01 || r->A_vc < 0.01;

@@ -44,6 +44,23 @@ TEST_F(ColWebShear, PreparationTakesTheColumnSection) {
     EXPECT_EQ(r.material.fy, 235);
 }
 
+// Without a section the record keeps the root size its caller hands it (the joint gives the
+// column's r = 24 mm of an HE 280 A, with which d_c + 2 s = 244 mm = h - 2 t_f is the web depth
+// its sketch dimensions); only a record without one takes a tenth of d_c.
+TEST_F(ColWebShear, RootSizeOfARecordWithoutSection) {
+    const struct { double given, kept; } cases[] = {{24.0, 24.0}, {0.0, 19.6}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.given);
+        ColWeb_Shear_Record r = he280a_shear();
+        EXPECT_EQ(ColWeb_Prepare_Shear(&r, nullptr, 0, 0), 0);  // d_c and the rest from the section
+        r.from_section = 0;
+        r.root = c.given;
+        EXPECT_EQ(ColWeb_Prepare_Shear(&r, nullptr, 0, 0), 0);
+        EXPECT_NEAR(r.root, c.kept, 1e-4);
+        EXPECT_NEAR(r.d_c + 2 * r.root, c.given > 0 ? 244.0 : 235.2, 1e-4);
+    }
+}
+
 TEST_F(ColWebShear, ResistanceByGradeWebPlatesAndStiffeners) {
     struct Case {
         const char *what;
