@@ -349,12 +349,11 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
     for (Weld_Record *w : {&s.weld_web, &s.weld_top, &s.weld_bottom})
         if (w->angle < 0.1) w->angle = 90.0;
     if (connection_weld_rules(s, list, box)) err = 1;
-    // packing plate dimensions from the bolt
-    const double dd = s.bolt.d, dp = s.bolt.d_p;
+    // A dimension left open takes 4 d. One given below the washer diameter stays as the user gave
+    // it: the connection's model takes d_p for it, and the input report says so.
+    const double dd = s.bolt.d;
     if (s.packing.b < 0.001) s.packing.b = 4 * dd;
-    if (s.packing.b < dp) s.packing.b = dp;
     if (s.packing.l < 0.001) s.packing.l = 4 * dd;
-    if (s.packing.l < dp) s.packing.l = dp;
     if (s.conn_type == KONSOLE_BOLTED) {
         if (Plate_Check_Dimensions(&s.end_plate, list, box, 0x71, "Stirnblech: ")) err = 1;
         if (Bolt_Check_Validity(&s.bolt, list, box)) err = 1;

@@ -21,6 +21,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 
 namespace {
 
@@ -289,6 +291,14 @@ void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &
             OList_Printf(list, "%sFutterblech (Flanschverstärkung): "_cp, Rec_Line_Prefix);
             Plate_Print(&s.packing, list, kPlateFull + (uniform ? 0 : 1), extra, "bp");
             OList_Printf(list, "\n");
+            // a width or length below the washer diameter is computed with d_p
+            const double d_p = s.bolt.d_p;
+            for (auto [v, name] : {std::pair{s.packing.b, "b"}, std::pair{s.packing.l, "l"}})
+                if (v >= 0.001 && v < d_p)
+                    OList_Printf(
+                        list,
+                        "%s%s╬\\bp╬r = %.1lf mm < d╬\\p╬r = %.1lf mm  ê  gerechnet mit %s╬\\bp╬r = %.1lf mm %s\n"_cp,
+                        Rec_Line_Prefix, name, v, d_p, name, d_p, Rec_Verdict_Purple_Marks());
         }
     }
     OList_Printf(list, "%s╬HSchweißnähte\n"_cp, Rec_Line_Prefix);

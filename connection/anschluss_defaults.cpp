@@ -424,7 +424,10 @@ void Anschluss_Default_Calc_Options(Anschluss_Geometry *g, int keep) {
         clear_plate_dimensions(&s.web_plate);
         s.stiffener_recess = 0;
         clear_plate_dimensions(&s.stiffener_plate);
-        s.packing_plate.b = s.packing_plate.l = 4 * s.bolts.d;
+        // A backing plate the side gives keeps its size: the run checks and counts the plate the
+        // user entered, and only a dimension left open takes 4 d.
+        for (double *v : {&s.packing_plate.b, &s.packing_plate.l})
+            if (*v < 0.001) *v = 4 * s.bolts.d;
         s.rib_plate.b = 0;
         s.rib_recess = 0;
     });

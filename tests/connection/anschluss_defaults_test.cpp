@@ -172,10 +172,13 @@ TEST(AnschlussDefaults, CalcOptionsResetAutomaticDimensionsUnlessKept) {
     for (Anschluss_Side *s : {&g->right, &g->left}) {
         s->web_plate.b = s->web_plate.l = 300;
         s->stiffener_plate.b = s->stiffener_plate.l = 120;
-        s->packing_plate.b = s->packing_plate.l = 33;
         s->column_end_distance = 45;
         s->rib_recess = 15;
     }
+    // the right backing plate is given, the left one's width is left open
+    g->right.packing_plate.b = g->right.packing_plate.l = 33;
+    g->left.packing_plate.b = 0;
+    g->left.packing_plate.l = 150;
     g->column.stiffener_plate.b = 99;
     g->tension_plate.t = 12;
     g->geometry_switch_g = 2;
@@ -192,10 +195,13 @@ TEST(AnschlussDefaults, CalcOptionsResetAutomaticDimensionsUnlessKept) {
         EXPECT_DOUBLE_EQ(s->stiffener_plate.l, 0);
         EXPECT_DOUBLE_EQ(s->column_end_distance, 0);
         EXPECT_DOUBLE_EQ(s->rib_recess, 0);
-        // four times the shank of the M20 bolts
-        EXPECT_DOUBLE_EQ(s->packing_plate.b, 80);
-        EXPECT_DOUBLE_EQ(s->packing_plate.l, 80);
     }
+    // a given backing plate keeps its size; a dimension left open takes four times the shank of
+    // the M20 bolts
+    EXPECT_DOUBLE_EQ(g->right.packing_plate.b, 33);
+    EXPECT_DOUBLE_EQ(g->right.packing_plate.l, 33);
+    EXPECT_DOUBLE_EQ(g->left.packing_plate.b, 80);
+    EXPECT_DOUBLE_EQ(g->left.packing_plate.l, 150);
     EXPECT_DOUBLE_EQ(g->column.stiffener_plate.b, 0);
     EXPECT_DOUBLE_EQ(g->tension_plate.t, 0);
     EXPECT_EQ(g->geometry_switch_g, 1);
@@ -213,7 +219,7 @@ TEST(AnschlussDefaults, ProgramSettingsSetSwitchesUnlessKeptAndAlwaysPropagate) 
         r->switch_a = r->switch_g = r->switch_j = r->component_1_switch = 0;
         r->switch_h = r->switch_q = r->selection_by_mask = 1;
         r->safety.standardised = 0;
-        r->geometry.right.packing_plate.b = 33;
+        r->geometry.right.packing_plate.b = 0;
         r->common_fastener = 1;
         r->fastener.size = 7;  // M22
         EXPECT_EQ(Anschluss_Apply_Program_Settings(r.get()), 1);
@@ -223,7 +229,7 @@ TEST(AnschlussDefaults, ProgramSettingsSetSwitchesUnlessKeptAndAlwaysPropagate) 
         EXPECT_EQ(r->switch_h, keep ? 1 : 0);
         EXPECT_EQ(r->selection_by_mask, keep ? 1 : 0);
         EXPECT_EQ(r->safety.standardised, keep ? 0 : 1);
-        EXPECT_DOUBLE_EQ(r->geometry.right.packing_plate.b, keep ? 33 : 80);
+        EXPECT_DOUBLE_EQ(r->geometry.right.packing_plate.b, keep ? 0 : 80);
         // the template fastener reaches the bolts either way
         EXPECT_EQ(r->geometry.right.bolts.size, 7);
         EXPECT_EQ(r->geometry.print_common_fastener, 1);
