@@ -418,8 +418,10 @@ void Anschluss_Default_Calc_Options(Anschluss_Geometry *g, int keep) {
     if (pk > 0) g->geometry_switch_t = 1;
     g->geometry_switch_q = 0;
 
+    // The sides' beam sections stay as given: a welded section with flanges of their own keeps
+    // them, its lever arm the distance of their centres (the input page keeps the lower flange
+    // equal to the upper one where it shows one flange only).
     for_sides_in_use(g, [](Anschluss_Side &s) {
-        Profile_Make_Symmetric(&s.beam);
         s.column_end_distance = 0;
         clear_plate_dimensions(&s.web_plate);
         s.stiffener_recess = 0;
