@@ -293,6 +293,57 @@ struct Joint_Check {
             OList_Printf(list, line, pre, u, sign, Rec_Verdict_Utilisation(u));
     }
 
+    // The tension resistances' sum and their lever arm z_j = M_j,Rd / ΣF_t,Rd: the flange force of a
+    // welded side, the rows above the centre of compression of an end plate.
+    double tension_sum() const {
+        if (S.connection_type == ANSCHLUSS_WELDED) return s.f_rd_weld;
+        double sum = 0;
+        for (int i = 0; i < rows(); ++i)
+            if (s.row_lever[i] > 0) sum += s.f_tr_rd[i];
+        return sum;
+    }
+
+    // The resistance of the compression zone at the compression flange: the column web in
+    // transverse compression, the beam flange in compression, a haunch, a separation layer. The
+    // column web panel in shear is not among them: its force V_wp,Ed follows from M_d, and its own
+    // check takes it.
+    double compression_resistance() const {
+        const Anschluss_Component_Results &k = s.components;
+        double F = 0;
+        auto take = [&](int n, double v) {
+            if ((s.status & (1 << (n - 1))) && Num_Present_Positive(v) && (F <= 0.001 || v < F)) F = v;
+        };
+        take(2, k.gk2_f_c_wc_rd[0]);
+        take(7, k.gk7_f_c_fb_rd[0]);
+        take(20, k.gk20_f_c_v_rd[0]);
+        take(15, k.gk15_f_c_e_rd);
+        return F;
+    }
+
+    // A compressive axial force within the 5 % rule lowers M_Ed about the centre of compression, and
+    // with it the tension the tension zone carries, but it adds to the force of the compression zone
+    // (EN 1993-1-8 6.2.7.1, the axial force in the flange forces): F_c,Ed = M_Ed / z_j + N_Ed. That
+    // force against the compression zone's resistance F_c,Rd joins U_j, so that no compressive force
+    // makes the component that decides carry less.
+    void compression_zone() {
+        if (s.force_kind != 0 || n_ed <= 0.001 || m_ed >= s.m_d - 0.001 || s.m_j_rd < 0.001) return;
+        const double sum = tension_sum(), F_c = compression_resistance();
+        if (!Num_Present_Positive(sum) || !Num_Present_Positive(F_c)) return;
+        const double z_j = s.m_j_rd / sum;
+        const double f_c_ed = m_ed / z_j + n_ed;
+        const double u = ratio(f_c_ed, F_c);
+        if (u > s.u_m) s.u_m = u;
+        if (!list) return;
+        if (level >= 2) OList_Printf(list, "%s╬HDruckzone mit Normalkraft\n"_cp, pre);
+        if (level >= 1)
+            OList_Printf(list,
+                         "%sF╬\\c,Ed╬r = M╬\\Ed╬r / z╬\\j╬r + N╬\\Ed╬r = %.2lf kN,  z╬\\j╬r = M╬\\j,Rd╬r / "
+                         "▓F╬\\t,Rd╬r = %.1lf mm\n"_cp,
+                         pre, f_c_ed * 0.001, z_j);
+        OList_Printf(list, "%sF╬\\c,Ed╬r/F╬\\c,Rd╬r = %.2lf/%.2lf = %.3lf  %s  1  %s\n"_cp, pre, f_c_ed * 0.001,
+                     F_c * 0.001, u, OList_Compare_Sign(float(u), 1.0f), Rec_Verdict_Utilisation(u));
+    }
+
     int shear_first() const {
         const int n = std::clamp(s.side_model.rows, 0, int(ANSCHLUSS_RESULT_ROWS));
         return n - std::clamp(s.shear_rows, 0, n);
@@ -434,6 +485,7 @@ int Nchw_Check_Joint_Resistance(Anschluss_Record *record, int side, Anschluss_Ca
         return 1;
     }
     j.interaction();
+    j.compression_zone();
     j.bolt_row_shear();
     j.shear_checks();
     return j.fold();

@@ -49,11 +49,12 @@ TEST(ExampleListsAgree, TheWeldMethodOfThePageChoosesTheWeldCheck) {
         const char *other_method;
         const char *table_row;
     } cases[] = {
-        {0, "weld_directional", "Max: σ1,w,Ed = 179.92 N/mm² < f1w,d = 360.00 N/mm²,\n σ2,w,Ed = 35.06 N/mm² < "
-                                "f2w,d = 259.20 N/mm² → Uw = 0.500 < 1 ok",
-         "Fw,Ed = ", "\n1 0.561 0.284 0.307 0.348 0.434 0.500 0.561*"},
+        {0, "weld_directional",
+         "Max: σ1,w,Ed = 179.92 N/mm² < f1w,d = 360.00 N/mm²,\n σ2,w,Ed = 35.06 N/mm² < "
+         "f2w,d = 259.20 N/mm² → Uw = 0.500 < 1 ok",
+         "Fw,Ed = ", "\n1 0.561 0.325 0.307 0.348 0.434 0.500 0.561*"},
         {1, "weld_simplified", "Max: Fw,Ed = 431.01 kN/m < Fw,Rd = 831.38 kN/m → Uw = 0.518 < 1 ok", "σ1,w,Ed",
-         "\n1 0.561 0.284 0.307 0.348 0.434 0.518 0.561*"},
+         "\n1 0.561 0.325 0.307 0.348 0.434 0.518 0.561*"},
     };
     for (const Case &c : cases) {
         const Example_List l = run_example(Example::K001, c.tag, [&](Konsole_Record *r) { r->weld_method = c.method; });
@@ -69,7 +70,9 @@ TEST(ExampleListsAgree, TheWeldMethodOfThePageChoosesTheWeldCheck) {
 
 // The joint check takes the moment about the centre of compression with the z_bu of the design
 // values: z_b = 270 - 13 = 257 mm, z_bu = 257 / 2 = 128.5 mm from the centroid of the HE 280 A;
-// M_Ed = 34.05 - 20 * 0.1285 = 31.48 kNm and U_m = 31.48 / (430.9 * 0.257) = 0.284. The web panel
+// M_Ed = 34.05 - 20 * 0.1285 = 31.48 kNm and U_m = 31.48 / (430.9 * 0.257) = 0.284; the compressive
+// H adds to the compression flange, 31.48 / 0.257 + 20 = 142.49 kN against F_c,wc,Rd = 437.91 kN,
+// and U_j = 0.325. The web panel
 // of the one-sided K001: V_c,w,Ed = 34.05 / 0.257 = 132.49 kN. The failure line names component 1
 // alone, whose V_wp,Rd / beta = 430.9 kN lowers F_t,Rd = 440.1 kN of component 3: the column web
 // with its 136 x 13 stiffeners, which count as far as their fillets a 5 at the flange pass the
@@ -81,7 +84,9 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
     const std::string &t = l.text;
     EXPECT_TRUE(has(t, "Nb,t = -Nd·zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
     EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd·zbu = 31.48 kNm, zbu = 128.5 mm\n"));
-    EXPECT_TRUE(has(t, "\n1 0.561 0.284 0.307 "));
+    EXPECT_TRUE(has(t, "MEd/Mj,Rd = 0.284 < 1 ok\nFc,Ed = MEd / zj + NEd = 142.49 kN"));
+    EXPECT_TRUE(has(t, "Fc,Ed/Fc,Rd = 142.49/437.91 = 0.325 < 1 ok"));
+    EXPECT_TRUE(has(t, "\n1 0.561 0.325 0.307 "));
     EXPECT_TRUE(has(t, "Schubkraft: Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = 132.49 kN, z = 257.0 mm\n"));
     const std::string joint = chapter(t, "Ft,Rd* = 440.1 kN", "Tragfähigkeit der Flansche");
     EXPECT_TRUE(has(joint, "FRd = 430.9 kN\nMögliches Versagen durch Grundkomponente 1\n")) << joint;
