@@ -160,7 +160,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
     if (cls == 3) {
         Profile_Build(&s, nullptr, 0, "");
         A_v = s.A_vz;
-        if (h > 600.001) {
+        if (Gk7_Web_Limited(h)) {
             // EN 1993-1-8 6.2.6.7(1): the web of a section deeper than 600 mm with its haunch counts
             // with a fifth of its thickness, for the elastic modulus as for the plastic one
             deep_web_line(L, P, h, s.t_w, "W╬\\el,v╬r"_cp);
@@ -214,7 +214,7 @@ int at_column(Gk20_Record *r, const Angles &g, FILE *L, int P) {
         Plastic_Moduli plastic;
         Profile_Build(&s, nullptr, 0, "");
         A_v = s.A_vz;
-        if (h > 600.001) {
+        if (Gk7_Web_Limited(h)) {
             // the web of a deep section counts with a fifth of its thickness
             deep_web_line(L, P, h, s.t_w, "W╬\\pl,v╬r"_cp);
             s.t_w *= 0.2;

@@ -56,7 +56,7 @@ Built_Section build_section(const Profile_Record &given, int header_option) {
         Profile_Build(&p, nullptr, 0, "");
         b.built = p;
         const double own_t_w = p.t_w;
-        b.reduced = p.h > 600.001 && own_t_w > 0.001;
+        b.reduced = Gk7_Web_Limited(p.h) && own_t_w > 0.001;
         if (b.reduced) {
             p.t_w = 0.2 * own_t_w;
             Profile_Build(&p, nullptr, 0, "");
@@ -363,6 +363,11 @@ Gk7_Record *Gk7_Clear_Results(Gk7_Record *r) {
     r->F_c_fb_Rd = 0;
     r->V_pl_Rd = 0;
     return r;
+}
+
+bool Gk7_Web_Limited(double h) {
+    constexpr double kDepth = 600.0, kTolerance = 0.001;  // mm
+    return h > kDepth + kTolerance;
 }
 
 void Gk7_Reset(Gk7_Record *r) {

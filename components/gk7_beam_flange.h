@@ -32,6 +32,11 @@ struct Gk7_Record {
     double V_pl_Rd;            // result: plastic shear resistance when V_Ed was considered, N
 };
 
+// Whether the web of a beam of depth h (with its haunch, mm) is limited in compression (EN 1993-1-8
+// 6.2.6.7(1)): a beam deeper than 600 mm counts its web with a fifth of its thickness. Depths within
+// 0.001 mm of 600 are taken as 600 and keep the whole web.
+bool Gk7_Web_Limited(double h);
+
 void Gk7_Reset(Gk7_Record *r);
 Gk7_Record *Gk7_Clear_Results(Gk7_Record *r);
 void Gk7_Take_Annex_Factors(Gk7_Record *r);

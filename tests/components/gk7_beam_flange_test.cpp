@@ -203,6 +203,28 @@ TEST(Gk7Geometry, BeamAboveSixHundredCountsAFifthOfItsWeb) {
     EXPECT_NEAR(s.W, full.W_pl_y, 1e-6);
 }
 
+// The 600 mm limit of EN 1993-1-8 6.2.6.7(1) is one rule for the beam and the haunch: a depth
+// just below and at the limit keeps the whole web, one just above counts a fifth of it.
+TEST(Gk7Geometry, WebLimitStartsAboveSixHundred) {
+    ASSERT_EQ(Nad_Get_Header_Option(), 0);
+    const struct {
+        double h;
+        bool limited;
+    } cases[] = {{599.9, false}, {600.0, false}, {600.1, true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::Message() << "h = " << c.h);
+        EXPECT_EQ(Gk7_Web_Limited(c.h), c.limited);
+        const Profile_Record p = gk78_test::rolled_i(c.h, 13, 300, 24, 27);
+        Profile_Record counted = p;
+        if (c.limited) counted.t_w = 0.2 * 13;
+        QClass_Set_Plastic_Moduli(1);
+        Profile_Build(&counted, nullptr, 0, "");
+        QClass_Set_Plastic_Moduli(0);
+        const Gk7_Record r = gk78_test::beam(p);
+        EXPECT_NEAR(r.W, counted.W_pl_y, 1e-6);
+    }
+}
+
 // Within a cache scope a section built once serves every later check of the same profile with the
 // same values and texts as a fresh build; a changed profile or annex option is built anew, and a
 // closed scope keeps nothing.
