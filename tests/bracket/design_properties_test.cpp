@@ -466,6 +466,8 @@ std::vector<std::string> check_design(const Spec &s, Random &g, const std::strin
 //   of the bracket profile (seeds 10, 35) and the column flange's FEd/FRd (13), raise F_t,wb,Rd
 //   (15, 38); a thinner end plate lowers U a little (12, 17, 28); taking the column stiffeners
 //   away raises the column flange's F_T,Rd (4), the bracket stiffener the web bearing N_c,Rd (9).
+// Beyond the first six seeds, loads 10 % higher still lower a utilisation on seeds 112, 116, 237,
+// 294, 357 and 367 (the ribs' U_R, V_Ed/V_j,Rd, a fatigue point's max U): not yet looked into.
 TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
     const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
     const long count = env_number("BRACKET_PROPERTY_DESIGNS", 6);
