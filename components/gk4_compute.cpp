@@ -272,7 +272,7 @@ void row_m2(Bolted &b, int i, double e) {
             if (b.list && b.level > 1) {
                 OList_Printf(b.list, "%sAbstand der Schraubenachse von der Steife m╬\\2╬r = %.1lf mm"_cp,
                              Rec_Line_Prefix, m2);
-                OList_Printf(b.list, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0"_cp, Rec_Times_Sign, m0);
+                OList_Printf(b.list, " > 2%sm = %.1lf mm  ê  m╬\\2╬r = 0"_cp, Rec_Times_Sign, 2 * m0);
                 OList_Printf(b.list, "\n");
             }
             m2 = 0;
