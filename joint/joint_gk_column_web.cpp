@@ -465,10 +465,11 @@ int gk3_compute(void *w, Joint_Component_Call *c) {
         k.single = gk3_one(k, c, k.r.l_eff, level >= 1 ? list : nullptr);
         k.b_eff = k.r.b_eff_t_wc;
         if (list && level == 0) {
-            OList_Printf(list, "%sTragfähigkeit eines Stützenstegs mit Querzug (Schraubengruppe)╬r  "_cp,
+            OList_Printf(list, "%sTragfähigkeit eines Stützenstegs mit Querzug╬r  "_cp,
                          Rec_Line_Prefix);
             OList_Printf(list, "F╬\\t,wc,Rd╬r = %.2lf kN"_cp, k.single * 0.001);
-            if (k.b_eff > 0.01) OList_Printf(list, ",  b╬\\eff,t,wc╬r = %.1lf mm  (s. Gk 4)"_cp, k.b_eff);
+            // a welded flange's width comes from the flange and its weld, not from component 4
+            if (k.b_eff > 0.01) OList_Printf(list, ",  b╬\\eff,t,wc╬r = %.1lf mm"_cp, k.b_eff);
             OList_Printf(list, "\n");
         }
         return k.failed;
