@@ -10,7 +10,6 @@
 // - no check of the "Endergebnis" reads as not needed while its side carries a load.
 // BRACKET_PROPERTY_SEED (default 1) and BRACKET_PROPERTY_DESIGNS (default 6) choose the designs,
 // so that a longer run looks at thousands; a failing design is printed with its seed.
-// Designs that once broke a property stand in a table test of their own below.
 #include "design_corpus.h"
 #include "example_run.h"
 
@@ -457,11 +456,8 @@ std::vector<std::string> check_design(const Spec &s, Random &g, const std::strin
 // On every design: "Nachweis erbracht" never beside a utilisation above 1, and loads 10 % higher
 // never lower a utilisation of the list. With BRACKET_PROPERTY_OPEN=1 also the properties that
 // designs of the generator still break (known open, run them locally):
-// - the "Endergebnis" names a max U below a utilisation the list prints: a cross-section check
-//   of the connection ("Uσ = 1.457", seed 25) and the ratios "FEd/FRd" of the column flange
-//   (seeds 22, 33-35, 39, 40);
-// - a bolted side whose rows the data check refuses ends in "Lasteinleitung / Ermüdung:
-//   Beanspruchung vernachlässigbar klein" (seeds 2, 3, 16): the verdict's reading of the record;
+// - the "Endergebnis" names a max U below a ratio "FEd/FRd" the column flange's check prints
+//   (seeds 22, 33-35, 39, 40; whether that ratio is a utilisation is not yet looked into);
 // - a weakening lowers a utilisation or raises a resistance: thinner welds lower the weld check
 //   of the bracket profile (seeds 10, 35) and the column flange's FEd/FRd (13), raise F_t,wb,Rd
 //   (15, 38); a thinner end plate lowers U a little (12, 17, 28); taking the column stiffeners
