@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <string>
@@ -233,6 +234,47 @@ TEST(OliLayout, LineBreaksKeepFormulaTokensWhole) {
     ASSERT_EQ(got.size(), 2u);
     for (const std::string &w : {std::string("12345"), std::string("67890")})
         EXPECT_TRUE(got[0].find(w) != std::string::npos || got[1].find(w) != std::string::npos) << w;
+}
+
+// A comparison's right-hand side stands with its value: wherever the line's end falls, "< Vwp,Rd"
+// never ends a line whose next one starts "= 430.90 kN", nor "→ U" one that starts "= 0.058"; a
+// longer right-hand side ("≤ 2·(M + M)/d") too, while the line may still break before the
+// comparison. The row of the bolt fatigue check, at a far tab stop, keeps "ΔτRd,f = 87.0 N/mm²".
+TEST(OliLayout, AComparisonKeepsItsRightHandSideWithItsValue) {
+    const struct {
+        const char *line;                // code page 850 as the list holds it
+        std::vector<std::string> whole;  // as shown: each stands on one visual line
+    } cases[] = {
+        {"Lk 1: V" MK "\\wp,Ed" MK "r = |34.05/0.2570 - 26.50/0.1681 - (0.00-0.00)/2| = 25.17 kN  <  V" MK "\\wp,Rd" MK
+         "r = 430.90 kN  \x88  U = 0.058  <  1  ok",
+         {"Vwp,Rd = 430.90 kN", "U = 0.058"}},
+        {"V = 4" MK "/." MK "rM/d = 43.27 kN \xf3 2" MK "/." MK "r(M + M)/d = 43.27 kN  ok",
+         {"2·(M + M)/d = 43.27 kN"}},
+        {"Ft,Ed = 104.2 kN > Ft,Rd = 98.3 kN \x88 U = 1.060 nicht ok", {"Ft,Rd = 98.3 kN", "U = 1.060"}},
+    };
+    for (const auto &c : cases)
+        for (std::size_t pad = 0; pad <= 60; ++pad) {
+            SCOPED_TRACE(std::string(c.line) + " after " + std::to_string(pad));
+            std::string text;
+            while (text.size() < pad) text += "w ";
+            const std::vector<std::string> got = visual_lines(lay(para(text + c.line)));
+            for (const std::string &w : c.whole)
+                EXPECT_TRUE(std::any_of(got.begin(), got.end(),
+                                        [&](const std::string &l) { return l.find(w) != std::string::npos; }))
+                    << w << " parted in:\n"
+                    << ::testing::PrintToString(got);
+        }
+    const std::string fatigue =
+        "\n#SHOWPARA\n0x40\n4\n0x0 4\n2 3\n2 6\n2 29\n2 61\n-1\n"
+        " Pkt." MK "t31: " MK "ty = 90.0 mm, z = 50.0 mm" MK "t\xa3\xcc" MK "\\x,f" MK
+        "r = 34.1 N/mm\xfd  <  \xa3\xcc" MK "\\x,Rd,f" MK "r = 43.5 N/mm\xfd  " MK "t\x88  U = 0.784  ok\n"
+        " " MK "t" MK "t" MK "t\xa3\xd6" MK "\\f" MK "r = 15.9 N/mm\xfd  <  \xa3\xd6" MK "\\Rd,f" MK
+        "r = 87.0 N/mm\xfd  " MK "t\x88  U = 0.183  ok\n#END_OF_TEXT\n0x0\n-1\n";
+    const std::vector<std::string> got = visual_lines(lay(fatigue));
+    EXPECT_TRUE(std::any_of(got.begin(), got.end(), [](const std::string &l) {
+        return l.find("ΔτRd,f = 87.0 N/mm²") != std::string::npos;
+    })) << ::testing::PrintToString(got);
+    for (const std::string &l : got) EXPECT_NE(l.substr(l.find_first_not_of(' ')).rfind("=", 0), 0u) << l;
 }
 
 // A wrapped line never leaves its last word, a value with its name or a verdict with its words

@@ -147,7 +147,7 @@ bool operator_sign(const Glyph &g) {
 // 2 before a comparison that continues a formula ("… = 43.27 kN | ≤ 2·(…)"), 3 before an "="
 // that continues one, 4 between two words, 5 before the first relation of a statement or before
 // an operator; 0 never (inside a parenthesis, after an operator or relation sign, between a
-// number and its unit, before a verdict).
+// number and its unit, before a verdict, between a comparison's right-hand symbol and its value).
 enum BreakClass { kNever = 0, kList = 1, kCompare = 2, kRelation = 3, kWord = 4, kOperator = 5 };
 
 struct Breaks {
@@ -193,14 +193,22 @@ Breaks classify(const std::vector<Item> &f) {
     int depth = 0;
     std::size_t prev = none;  // last character that is not a blank
     std::size_t first_rel = none;
+    // The right-hand side of a comparison ("< ΔτRd,f", "→ U") up to its "=": the value that
+    // follows stands with it, as the reader compares the two values. -1: no comparison open, else
+    // the words of the right-hand side so far.
+    int rhs_words = -1;
     for (std::size_t i = 0; i < f.size(); ++i) {
         const Item &it = f[i];
         if (!it.blank()) {
             const std::string_view c = it.ch.view();
             if (c == "(" || c == "[") ++depth;
             if ((c == ")" || c == "]") && depth > 0) --depth;
-            if (depth == 0 && first_rel == none && relation_sign(it.ch) && i + 1 < f.size() && f[i + 1].blank())
-                first_rel = i;
+            const bool sign = depth == 0 && relation_sign(it.ch) && i + 1 < f.size() && f[i + 1].blank();
+            if (sign && first_rel == none) first_rel = i;
+            if (sign)
+                rhs_words = c == "=" ? -1 : 0;
+            else if (rhs_words >= 0 && (i == 0 || f[i - 1].blank()))
+                ++rhs_words;
             b.first_rel[i] = first_rel;
             prev = i;
             continue;
@@ -221,11 +229,18 @@ Breaks classify(const std::vector<Item> &f) {
         const bool gap = i + 1 < f.size() && f[i + 1].blank() && !relation_sign(n) && !operator_sign(n);
         const bool list = pv == "," || pv == ";" || gap;
         if (!list && !it.tab && !relation_sign(n) && !operator_sign(n) && plain_word(f, prev, false) &&
-            plain_word(f, next, true))
+            plain_word(f, next, true)) {
             first_rel = none;
+            rhs_words = -1;
+        }
         if (list || it.tab) {
             b.cls[i] = kList;
             first_rel = none;
+            rhs_words = -1;
+        } else if (relation_sign(n) && n.view() == "=" && rhs_words >= 0) {
+            // a comparison's right-hand side keeps its value: a symbol never ("< ΔτRd,f" over
+            // "= 87.0 N/mm²"), a longer expression only where nothing better is left
+            b.cls[i] = rhs_words <= 1 ? kNever : kOperator;
         } else if (relation_sign(n)) {
             b.cls[i] = first_rel == none || first_rel > i ? kOperator : n.view() == "=" ? kRelation : kCompare;
         } else if (operator_sign(n)) {
