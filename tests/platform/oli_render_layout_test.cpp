@@ -239,7 +239,7 @@ TEST(OliLayout, LineBreaksKeepFormulaTokensWhole) {
 // A comparison's right-hand side stands with its value: wherever the line's end falls, "< Vwp,Rd"
 // never ends a line whose next one starts "= 430.90 kN", nor "→ U" one that starts "= 0.058"; a
 // longer right-hand side ("≤ 2·(M + M)/d") too, while the line may still break before the
-// comparison. The row of the bolt fatigue check, at a far tab stop, keeps "ΔτRd,f = 87.0 N/mm²".
+// comparison. The rows of the bolt fatigue check keep "ΔτRd,f = 87.0 N/mm²" and their column.
 TEST(OliLayout, AComparisonKeepsItsRightHandSideWithItsValue) {
     const struct {
         const char *line;                // code page 850 as the list holds it
@@ -269,12 +269,22 @@ TEST(OliLayout, AComparisonKeepsItsRightHandSideWithItsValue) {
         " Pkt." MK "t31: " MK "ty = 90.0 mm, z = 50.0 mm" MK "t\xa3\xcc" MK "\\x,f" MK
         "r = 34.1 N/mm\xfd  <  \xa3\xcc" MK "\\x,Rd,f" MK "r = 43.5 N/mm\xfd  " MK "t\x88  U = 0.784  ok\n"
         " " MK "t" MK "t" MK "t\xa3\xd6" MK "\\f" MK "r = 15.9 N/mm\xfd  <  \xa3\xd6" MK "\\Rd,f" MK
-        "r = 87.0 N/mm\xfd  " MK "t\x88  U = 0.183  ok\n#END_OF_TEXT\n0x0\n-1\n";
-    const std::vector<std::string> got = visual_lines(lay(fatigue));
+        "r = 87.0 N/mm\xfd  " MK "t\x88  U = 0.183  ok\n"
+        " " MK "t" MK "t" MK "tInteraktion = 0.483  <  1  ok\n#END_OF_TEXT\n0x0\n-1\n";
+    const OliLayout l = lay(fatigue);
+    const std::vector<std::string> got = visual_lines(l);
     EXPECT_TRUE(std::any_of(got.begin(), got.end(), [](const std::string &l) {
         return l.find("ΔτRd,f = 87.0 N/mm²") != std::string::npos;
     })) << ::testing::PrintToString(got);
-    for (const std::string &l : got) EXPECT_NE(l.substr(l.find_first_not_of(' ')).rfind("=", 0), 0u) << l;
+    for (const std::string &v : got) EXPECT_NE(v.substr(v.find_first_not_of(' ')).rfind("=", 0), 0u) << v;
+    // the first row's comparison went down at its tab, to the left: the rows after it in that
+    // column follow it there, whole, rather than wrapping at the far stop
+    EXPECT_EQ(got.size(), 4u) << ::testing::PrintToString(got);
+    const Found first = find(l, "Δσ"), second = find(l, "Δτ"), third = find(l, "Interaktion");
+    ASSERT_TRUE(first.op && second.op && third.op);
+    EXPECT_LT(first.op->x, OLI_MARGIN_LEFT + 8.7 - 1e-6);
+    EXPECT_NEAR(second.op->x, first.op->x, 1e-9);
+    EXPECT_NEAR(third.op->x, first.op->x, 1e-9);
 }
 
 // A wrapped line never leaves its last word, a value with its name or a verdict with its words

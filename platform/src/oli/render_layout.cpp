@@ -259,8 +259,12 @@ Breaks classify(const std::vector<Item> &f) {
 // far right, a little in from the statement's start). On a grid (table rows, captions) the
 // character after an index returns to its own cell, so that columns stay where the writer put
 // them.
+// A column of a paragraph that a wrapped row moved left (its text went down at the tab before it):
+// the stop, and where the row's continuation put its text.
+using Moved_Columns = std::vector<std::pair<double, double>>;
+
 std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs,
-                                  bool grid = false) {
+                                  bool grid = false, Moved_Columns *moved = nullptr) {
     std::vector<VisualLine> out(1);
     out.back().cells.reserve(static_cast<std::size_t>(std::max(line.chars, 0)) + line.runs.size());
     out.back().objects = line.objects;
@@ -279,6 +283,20 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
             double nx = -1;
             for (double t : tabs)
                 if (t > x + 1e-6) { nx = t; break; }
+            // a row that starts in a column an earlier row moved left follows it there, so that
+            // the column's rows stay aligned
+            const bool leading = out.size() == 1 && std::all_of(out.back().cells.begin(), out.back().cells.end(),
+                                                                  [](const Cell &c) { return c.ch.blank(); });
+            if (moved && leading && nx >= 0)
+                for (const auto &[stop, column] : *moved)
+                    if (std::fabs(stop - nx) < 1e-6) {
+                        out.back().cells.clear();
+                        src.clear();
+                        x = gx = column;
+                        nx = -2;
+                        break;
+                    }
+            if (nx == -2) continue;
             // no stop ahead within the line: the tab is a blank, where the line may break
             if (nx < 0 || nx > width - pitch + 1e-6) {
                 if (x + pitch <= width + 1e-6) {
@@ -390,6 +408,11 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                             break;
                         }
                 if (to < 0) to = 0;
+                // the row's text went down at a tab: the column it stood in moves with it for
+                // the rows after it
+                if (moved && c == kList && f[src[cut]].tab && from < cur.cells.size() && to < cur.cells[from].x - 1e-6)
+                    for (double t : tabs)
+                        if (std::fabs(t - cur.cells[from].x) < 1e-6) moved->emplace_back(t, to);
                 cut = from;
             } else {
                 // no place the rule allows: after the last blank, else a hard break
@@ -618,6 +641,8 @@ struct Layouter {
     mutable std::unordered_map<const OliLine *, Wrapped> wrapped;
     bool introduction_follows(std::size_t index) const;
     bool value_follows(std::size_t index) const;
+    bool drawing_follows(std::size_t index) const;
+    bool inputs_follow(std::size_t index) const;
     void run();
 };
 
@@ -715,6 +740,13 @@ bool emphasised(const VisualLine &vl) {
         any = true;
     }
     return any;
+}
+
+// A line that ends in a colon: it introduces what follows.
+bool ends_in_colon(const VisualLine &vl) {
+    for (std::size_t c = vl.cells.size(); c > 0; --c)
+        if (!vl.cells[c - 1].ch.blank()) return vl.cells[c - 1].ch.view() == ":";
+    return false;
 }
 
 bool numbered_heading(const OliParagraph &p) {
@@ -852,6 +884,43 @@ bool Layouter::value_follows(std::size_t index) const {
     return false;
 }
 
+// True when the next item after item `index` (past commands only) is a drawing: a one-line
+// paragraph before it is its caption ("Details (Schnitt B - B)").
+bool Layouter::drawing_follows(std::size_t index) const {
+    for (std::size_t j = index + 1; j < doc.items.size(); ++j) {
+        const OliItem &it = doc.items[j];
+        if (it.kind == OliItemKind::Command) continue;
+        return it.kind == OliItemKind::Graphic;
+    }
+    return false;
+}
+
+// A line that lists the inputs of the formula above it ("mit h1 = 213.5 mm, …").
+bool lists_inputs(const std::string &text) {
+    const std::size_t a = text.find_first_not_of(' ');
+    return a != std::string::npos && text.compare(a, 4, "mit ") == 0;
+}
+bool lists_inputs(const VisualLine &vl) {
+    std::string t;
+    for (const Cell &c : vl.cells) {
+        if (t.size() >= 5) break;
+        t += c.ch.view();
+    }
+    return lists_inputs(t);
+}
+
+// True when the next paragraph after item `index` (past commands only) opens with a formula's
+// inputs.
+bool Layouter::inputs_follow(std::size_t index) const {
+    for (std::size_t j = index + 1; j < doc.items.size(); ++j) {
+        const OliItem &it = doc.items[j];
+        if (it.kind == OliItemKind::Command) continue;
+        return it.kind == OliItemKind::Paragraph && !it.para.lines.empty() &&
+               lists_inputs(OliRender_Line_Text(it.para.lines.front()));
+    }
+    return false;
+}
+
 void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     int style = p.fmt.style;
     double lh = line_h_of(style) * p.fmt.line_spacing;
@@ -863,8 +932,9 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     std::vector<VisualLine> lines;
     std::vector<int> sources;  // the list file's line of each visual line
     const std::vector<double> tabs = fit_tabs(p, pitch_of(style), width);
+    Moved_Columns moved;
     for (const OliLine &l : p.lines)
-        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs)) {
+        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs, false, &moved)) {
             lines.push_back(std::move(vl));
             sources.push_back(l.source_line);
         }
@@ -904,10 +974,28 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
             else if (k + 1 == lines.size() && value_follows(index)) keep = h + follow_height(index);
             if (keep <= kBodyH && keep > room()) need(keep);
         }
-        // one line of the list wrapped into several stays on one page
+        // one line of the list wrapped into several stays on one page, and a formula with the
+        // line of its inputs below it ("mit …"), in its paragraph or opening the next
         if (!vl.continued) {
             double whole = h;
-            for (std::size_t m = k + 1; m < lines.size() && lines[m].continued; ++m) whole += line_height(lines[m], lh);
+            std::size_t m = k + 1;
+            for (; m < lines.size() && lines[m].continued; ++m) whole += line_height(lines[m], lh);
+            // a line that heads what follows (in bold, or ending in a colon: "aufnehmbare
+            // plastische Momente:", "Nachweise in den Endpunkten der Nähte:") stands with the
+            // next two lines below it that are not headings themselves
+            if (ends_in_colon(lines[m - 1]) && !emphasised(vl)) {
+                std::size_t n = 0;
+                for (std::size_t q = m; q < lines.size() && n < 2; ++q) {
+                    whole += line_height(lines[q], lh);
+                    if (!emphasised(lines[q]) && !ends_in_colon(lines[q]) && !lines[q].continued) ++n;
+                }
+                if (n < 2) whole += follow_height(index);
+            } else if (m < lines.size() && lists_inputs(lines[m]))
+                for (std::size_t n = m; n < lines.size() && (n == m || lines[n].continued); ++n)
+                    whole += line_height(lines[n], lh);
+            else if (m == lines.size() && (inputs_follow(index) || drawing_follows(index)))
+                // and the last line before a drawing (its caption, its legend) with the drawing
+                whole += follow_height(index);
             if (whole <= kBodyH && whole > room()) need(whole);
         }
         need(h);
