@@ -1,6 +1,7 @@
 // A table of designs that spans what users enter, beside the two bundled examples: column depths
-// from IPE 140 to HE 500 B, brackets from IPE 100 to HE 400 A, bracket lengths from 80 to 1500 mm,
-// welded and bolted with 1 to 5 rows, one- and two-sided, a haunch, backing plates, a failing
+// from IPE 140 to HE 500 B and an HE M column, brackets from IPE 100 to HE 450 A, bracket lengths
+// from 80 to 2500 mm, welded and bolted with 1 to 5 rows, one- and two-sided (with brackets of
+// different depths), a haunch, backing plates, the least and the most detailed result, a failing
 // design and a fatigue case without a stress range. Each design is an edit of an example's record
 // (which the test writes through the record writer as the examples are written), so that the
 // checks of a list run over every design of the table alike.
@@ -204,6 +205,39 @@ inline std::vector<Design> design_corpus() {
         s.alpha_v = 15;
         load_side(r, 0, 30, 3, 10);
     });
+    // two-sided on an HE 400 B: a welded HE 200 A bracket on the right, a bolted HE 450 A on the
+    // left with four rows, the brackets of very different depths
+    add("two_sided_depths", Example::K002, [](Konsole_Record *r) {
+        r->data.column = column_of("HE400B");
+        r->data.side[0].bracket = bracket_of("HE200A");
+        r->data.side[1].bracket = bracket_of("HE450A");
+        bolt_side(r, 1, {100, 100, 100}, 60);
+        load_side(r, 0, 80, 10, 30);
+        load_side(r, 1, 250, 0, 80);
+    });
+    // two-sided, the left bracket on five bolt rows, both sides checked in fatigue at every
+    // notch point of the plate
+    add("two_sided_5_rows", Example::K002, [](Konsole_Record *r) {
+        r->data.column = column_of("HE300B");
+        r->data.side[1].bracket = bracket_of("HE400A");
+        bolt_side(r, 1, {75, 75, 75, 75}, 55);
+        load_side(r, 1, 200, 10, 70);
+    });
+    // the two-sided example at the least and at the most detailed result
+    add("k002_detail_0", Example::K002, [](Konsole_Record *r) { r->print.result_detail = 0; });
+    add("k002_detail_2", Example::K002, [](Konsole_Record *r) {
+        r->print.result_detail = 2;
+        r->print.intermediate_results = 1;
+        r->print.extra_information = 1;
+    });
+    // a bracket 2500 mm long, the load near its end
+    add("lk2500", Example::K001, [](Konsole_Record *r) {
+        r->data.side[0].L_k = 2500;
+        r->data.side[0].a = 2400;
+        load_side(r, 0, 25, 2, 8);
+    });
+    // a heavy HE 240 M column carrying the example's bracket
+    add("he240m_column", Example::K001, [](Konsole_Record *r) { r->data.column = column_of("HE240M"); });
     return t;
 }
 
