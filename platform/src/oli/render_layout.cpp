@@ -286,7 +286,7 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
             // a row that starts in a column an earlier row moved left follows it there, so that
             // the column's rows stay aligned
             const bool leading = out.size() == 1 && std::all_of(out.back().cells.begin(), out.back().cells.end(),
-                                                                  [](const Cell &c) { return c.ch.blank(); });
+                                                                [](const Cell &c) { return c.ch.blank(); });
             if (moved && leading && nx >= 0)
                 for (const auto &[stop, column] : *moved)
                     if (std::fabs(stop - nx) < 1e-6) {
