@@ -373,12 +373,14 @@ double full_height(Run &x) {
             }
             OList_Printf(list, " = %.2lf cm\xCE/4\xCEr", I_min * 1e-4);
             OList_Printf(list, " %s I\xCE\\st\xCEr", compare_sign(I_min, I_st));
+            // the verdict closes the line before the inner indent ends its paragraph
+            OList_Printf(list, "  %s\n", stiff ? Rec_Verdict_Ok_Purple() : Rec_Verdict_Not_Ok());
         } else {
             OList_Printf(list, "%sI\xCE\\st,min\xCEr = %.2lf cm\xCE/4\xCEr", Rec_Line_Prefix, I_min * 1e-4);
             OList_Printf(list, " %s %.2lf cm\xCE/4\xCEr = I\xCE\\st\xCEr", compare_sign(I_min, I_st),
                          I_st * 1e-4);
+            OList_Printf(list, "  %s\n", stiff ? Rec_Verdict_Ok_Purple() : Rec_Verdict_Not_Ok());
         }
-        OList_Printf(list, "  %s\n", stiff ? Rec_Verdict_Ok_Purple() : Rec_Verdict_Not_Ok());
     }
     if (!stiff) {
         not_effective(list);

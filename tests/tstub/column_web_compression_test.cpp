@@ -226,6 +226,15 @@ TEST_F(ColWebCompression, FullHeightStiffenersGiveTheLargerNeverTheSum) {
                   "%.2lf cm╬/4╬r"_cp,
                   0.75 * 244 * 512 * 1e-4);
     EXPECT_TRUE(has(l.text(), line)) << l.text();
+    // with its verdict on the same line: the detailed list's inner indent does not end the
+    // paragraph before it
+    {
+        const std::string t = l.text();
+        const std::size_t at = t.find(line);
+        ASSERT_NE(at, std::string::npos);
+        const std::string whole = t.substr(at, t.find('\n', at) - at);
+        EXPECT_NE(whole.find("ok"), std::string::npos) << whole;
+    }
     // a stiffener too weak for the minimum stiffness is ignored
     ColWeb_Compression_Record weak = stiffened(20, 4, 0, 300);
     ASSERT_EQ(ColWeb_Prepare_Compression(&weak, nullptr, 0, 0), 0);
