@@ -812,7 +812,8 @@ double Layouter::follow_height(std::size_t index) const {
             moves = 0;
             // a heading that follows brings what it stands with: its lines count, and the two
             // lines are still to come after it
-            const bool heading = heads(p);
+            // (a one-line label before a paragraph that introduces what follows heads it too)
+            const bool heading = heads(p) || (p.lines.size() == 1 && introduction_follows(j));
             const double pitch = pitch_of(p.fmt.style);
             std::vector<double> tabs;
             bool have_tabs = false;
@@ -903,10 +904,10 @@ bool lists_inputs(const std::string &text) {
 bool lists_inputs(const VisualLine &vl) {
     std::string t;
     for (const Cell &c : vl.cells) {
-        if (t.size() >= 5) break;
-        t += c.ch.view();
+        if (t.size() >= 4) break;
+        if (!t.empty() || !c.ch.blank()) t += c.ch.view();
     }
-    return lists_inputs(t);
+    return t == "mit ";
 }
 
 // True when the next paragraph after item `index` (past commands only) opens with a formula's
