@@ -267,9 +267,9 @@ TEST(OliLayout, AComparisonKeepsItsRightHandSideWithItsValue) {
     const std::string fatigue =
         "\n#SHOWPARA\n0x40\n4\n0x0 4\n2 3\n2 6\n2 29\n2 61\n-1\n"
         " Pkt." MK "t31: " MK "ty = 90.0 mm, z = 50.0 mm" MK "t\xa3\xcc" MK "\\x,f" MK
-        "r = 34.1 N/mm\xfd  <  \xa3\xcc" MK "\\x,Rd,f" MK "r = 43.5 N/mm\xfd  " MK "t\x88  U = 0.784  ok\n"
+        "r = 34.1 N/mm\xfd  <  \xa3\xcc" MK "\\x,Rd,f" MK "r = 43.5 N/mm\xfd  " MK "t\x88  U" MK "\\\xa3\xccx" MK "r = 0.784  ok\n"
         " " MK "t" MK "t" MK "t\xa3\xd6" MK "\\f" MK "r = 15.9 N/mm\xfd  <  \xa3\xd6" MK "\\Rd,f" MK
-        "r = 87.0 N/mm\xfd  " MK "t\x88  U = 0.183  ok\n"
+        "r = 87.0 N/mm\xfd  " MK "t\x88  U" MK "\\\xa3\xd6" MK "r = 0.183  ok\n"
         " " MK "t" MK "t" MK "tInteraktion = 0.483  <  1  ok\n#END_OF_TEXT\n0x0\n-1\n";
     const OliLayout l = lay(fatigue);
     const std::vector<std::string> got = visual_lines(l);

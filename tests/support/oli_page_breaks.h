@@ -79,8 +79,13 @@ inline std::vector<std::string> page_break_faults(const OliDocument &doc, const 
             if (op.item >= 0 && op.kind != OliOpKind::Text && std::max(op.y, op.y2) > foot.y + 0.05) below = true;
         if (p + 1 < layout.pages.size() && !below && heads_what_follows(foot))
             add(p, "heading alone at the foot", foot.text);
-        else if (p + 1 < layout.pages.size() && !below && captions_a_drawing(doc, foot.item))
-            add(p, "caption alone at the foot", foot.text);
+        else if (p + 1 < layout.pages.size() && !below && captions_a_drawing(doc, foot.item)) {
+            // the last line of the paragraph before a drawing (its caption), the drawing on the
+            // next page
+            const std::vector<Page_Line> next = page_lines(layout.pages[p + 1]);
+            if (std::none_of(next.begin(), next.end(), [&](const Page_Line &l) { return l.item == foot.item; }))
+                add(p, "caption alone at the foot", foot.text);
+        }
         // the head: a formula's inputs never open a page
         if (p > 0 && lines.front().text.rfind("mit ", 0) == 0) add(p, "inputs open the page", lines.front().text);
     }
