@@ -742,6 +742,12 @@ bool emphasised(const VisualLine &vl) {
     return any;
 }
 
+// A line that lists the inputs of the formula above it ("mit h1 = 213.5 mm, …").
+bool lists_inputs(const std::string &text) {
+    const std::size_t a = text.find_first_not_of(' ');
+    return a != std::string::npos && text.compare(a, 4, "mit ") == 0;
+}
+
 // A line that ends in a colon: it introduces what follows.
 bool ends_in_colon(const VisualLine &vl) {
     for (std::size_t c = vl.cells.size(); c > 0; --c)
@@ -823,11 +829,13 @@ double Layouter::follow_height(std::size_t index) const {
                     if (!have_tabs) tabs = fit_tabs(p, pitch, width), have_tabs = true;
                     w = Wrapped{pitch, width, wrap_line(l, pitch, width, tabs).size()};
                 }
+                // a line counts whole, as it stays whole on its page, and a formula's inputs
+                // ("mit …") with the formula they follow
+                if (left == 0 && !lists_inputs(OliRender_Line_Text(l))) return std::max({h, reserved, side});
                 for (std::size_t v = 0; v < w.count; ++v) {
-                    if (left == 0) return std::max({h, reserved, side});
                     // a line of objects only is half a line high (its first visual line)
                     h += v == 0 && l.chars == 0 && !l.objects.empty() ? 0.5 * lh : lh;
-                    if (!heading) --left;
+                    if (!heading && left > 0) --left;
                 }
             }
             moves = p.space_after;
@@ -896,11 +904,6 @@ bool Layouter::drawing_follows(std::size_t index) const {
     return false;
 }
 
-// A line that lists the inputs of the formula above it ("mit h1 = 213.5 mm, …").
-bool lists_inputs(const std::string &text) {
-    const std::size_t a = text.find_first_not_of(' ');
-    return a != std::string::npos && text.compare(a, 4, "mit ") == 0;
-}
 bool lists_inputs(const VisualLine &vl) {
     std::string t;
     for (const Cell &c : vl.cells) {
@@ -962,7 +965,12 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
         if (emphasised(vl)) {
             double keep = h;
             std::size_t n = 0;
-            for (std::size_t m = k + 1; m < lines.size() && n < 2; ++m, ++n) keep += line_height(lines[m], lh);
+            // the next two lines that are not headings themselves ("Ergebnis:" under "Nachweise
+            // in den Endpunkten der Nähte:" brings its own lines)
+            for (std::size_t m = k + 1; m < lines.size() && n < 2; ++m) {
+                keep += line_height(lines[m], lh);
+                if (!emphasised(lines[m]) && !ends_in_colon(lines[m])) ++n;
+            }
             if (n < 2) keep += follow_height(index);
             if (keep <= kBodyH && keep > room()) need(keep);
         }
