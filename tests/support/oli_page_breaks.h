@@ -45,11 +45,12 @@ inline std::vector<Page_Line> page_lines(const OliPage &page) {
 // A line that heads what follows it: all in bold, or ending in a colon.
 inline bool heads_what_follows(const Page_Line &l) { return l.bold || l.text.back() == ':'; }
 
-// True when `item` is a paragraph and the item after it, past layout commands, is a drawing: the
-// paragraph is its caption (a drawing's own caption lines are part of its block).
+// True when `item` is a one-line paragraph and the item after it, past layout commands, is a
+// drawing: the paragraph is its caption (a drawing's own caption lines are part of its block).
 inline bool captions_a_drawing(const OliDocument &doc, int item) {
     if (item < 0 || static_cast<std::size_t>(item) >= doc.items.size() ||
-        doc.items[static_cast<std::size_t>(item)].kind != OliItemKind::Paragraph)
+        doc.items[static_cast<std::size_t>(item)].kind != OliItemKind::Paragraph ||
+        doc.items[static_cast<std::size_t>(item)].para.lines.size() != 1)
         return false;
     for (std::size_t j = static_cast<std::size_t>(item) + 1; j < doc.items.size(); ++j) {
         if (doc.items[j].kind == OliItemKind::Command) continue;

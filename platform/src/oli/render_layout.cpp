@@ -832,10 +832,17 @@ double Layouter::follow_height(std::size_t index) const {
                 // a line counts whole, as it stays whole on its page, and a formula's inputs
                 // ("mit …") with the formula they follow
                 if (left == 0 && !lists_inputs(OliRender_Line_Text(l))) return std::max({h, reserved, side});
+                // a line in bold ("wirksame Breite" under "Reihe 3") heads what follows it too
+                bool bold = false;
+                for (const OliRun &r : l.runs) {
+                    if (r.tab || r.text.find_first_not_of(' ') == std::string::npos) continue;
+                    bold = (r.attr & (OLI_RUN_HIGHLIGHT | OLI_RUN_BOLD)) != 0;
+                    if (!bold) break;
+                }
                 for (std::size_t v = 0; v < w.count; ++v) {
                     // a line of objects only is half a line high (its first visual line)
                     h += v == 0 && l.chars == 0 && !l.objects.empty() ? 0.5 * lh : lh;
-                    if (!heading && left > 0) --left;
+                    if (!heading && !bold && left > 0) --left;
                 }
             }
             moves = p.space_after;
@@ -1002,8 +1009,9 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
             } else if (m < lines.size() && lists_inputs(lines[m]))
                 for (std::size_t n = m; n < lines.size() && (n == m || lines[n].continued); ++n)
                     whole += line_height(lines[n], lh);
-            else if (m == lines.size() && (inputs_follow(index) || drawing_follows(index)))
-                // and the last line before a drawing (its caption, its legend) with the drawing
+            else if (m == lines.size() && (inputs_follow(index) || (p.lines.size() == 1 && drawing_follows(index))))
+                // and a one-line paragraph before a drawing (its caption, its legend) with the
+                // drawing
                 whole += follow_height(index);
             if (whole <= kBodyH && whole > room()) need(whole);
         }
