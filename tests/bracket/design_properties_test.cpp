@@ -52,7 +52,7 @@ struct Random {
     template <class T, std::size_t N> T of(const T (&a)[N]) { return a[below(static_cast<int>(N))]; }
 };
 
-struct Side_Spec {
+struct Side_Design {
     const char *bracket = "HE280A";
     double L_k = 300, a = 245;
     double a_flange = 5, a_web = 4;  // flange and web weld throats
@@ -65,20 +65,20 @@ struct Side_Spec {
     double F = 100, H = 0, F_fat = 30;  // kN
 };
 
-struct Spec {
+struct Design {
     bool two_sided = false;
     const char *column = "HE280A";
     bool column_stiffeners = true;
-    Side_Spec side[2];
+    Side_Design side[2];
     double load_factor = 1.0;
 };
 
-std::string describe(const Spec &s) {
+std::string describe(const Design &s) {
     std::ostringstream o;
     o << "column " << s.column << (s.column_stiffeners ? " with" : " without") << " web stiffeners, "
       << (s.two_sided ? "two sides" : "one side") << ", loads x" << s.load_factor;
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
-        const Side_Spec &d = s.side[k];
+        const Side_Design &d = s.side[k];
         o << "\n  " << (k == 0 ? "right" : "left") << ": " << d.bracket << " L_k " << d.L_k << " a " << d.a
           << ", welds " << d.a_flange << "/" << d.a_web << (d.bracket_stiffener ? ", stiffener" : ", no stiffener");
         if (d.bolted) {
@@ -103,8 +103,8 @@ const char *const kColumns[] = {"HE200B", "HE240A", "HE260B", "HE280A", "HE300B"
 const char *const kBrackets[] = {"IPE200", "IPE240", "IPE270", "IPE300", "IPE330", "IPE360",
                                  "HE160A", "HE200A", "HE200B", "HE240A", "HE240B", "HE280A"};
 
-Side_Spec generate_side(Random &g) {
-    Side_Spec s;
+Side_Design generate_side(Random &g) {
+    Side_Design s;
     s.bracket = g.of(kBrackets);
     s.L_k = g.steps(150, 800, 50);
     s.a = std::max(50.0, s.L_k - g.steps(20, 150, 10));
@@ -129,8 +129,8 @@ Side_Spec generate_side(Random &g) {
     return s;
 }
 
-Spec generate(Random &g) {
-    Spec s;
+Design generate(Random &g) {
+    Design s;
     s.two_sided = g.chance(30);
     s.column = g.of(kColumns);
     s.column_stiffeners = g.chance(50);
@@ -139,7 +139,7 @@ Spec generate(Random &g) {
     return s;
 }
 
-void apply_side(const Side_Spec &d, const Spec &s, Konsole_Record *r, int k) {
+void apply_side(const Side_Design &d, const Design &s, Konsole_Record *r, int k) {
     using namespace example_components;
     Konsole_Side_Record &side = r->data.side[k];
     side.bracket = bracket_of(d.bracket);
@@ -165,7 +165,7 @@ void apply_side(const Side_Spec &d, const Spec &s, Konsole_Record *r, int k) {
     load_side(r, k, d.F * s.load_factor, d.H * s.load_factor, d.F_fat * s.load_factor);
 }
 
-void apply(const Spec &s, Konsole_Record *r) {
+void apply(const Design &s, Konsole_Record *r) {
     using namespace example_components;
     r->print.result_tolerance = 0;
     r->data.column = column_of(s.column);
@@ -310,7 +310,7 @@ struct Run {
     bool ran = false;
 };
 
-Run run_spec(const Spec &s, const char *tag) {
+Run run_design(const Design &s, const char *tag) {
     const Example base = s.two_sided ? Example::K002 : Example::K001;
     const example_components::Example_List l =
         example_components::run_example(base, tag, [&s](Konsole_Record *r) { apply(s, r); });
@@ -380,21 +380,21 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
 
 struct Variant {
     std::string what;
-    Spec spec;
+    Design design;
     bool utilisations;  // the same parts at higher loads or thinner: no utilisation falls
 };
 
 // The weakenings that apply to a design: loads 10 % higher, thinner welds, a thinner end plate in
 // the same thickness band, and each stiffener or backing plate taken away.
-std::vector<Variant> variants_of(const Spec &s) {
+std::vector<Variant> variants_of(const Design &s) {
     std::vector<Variant> v;
-    Spec loads = s;
+    Design loads = s;
     loads.load_factor = 1.1;
     v.push_back({"loads +10 %", loads, true});
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
-        const Side_Spec &d = s.side[k];
+        const Side_Design &d = s.side[k];
         const std::string side = k == 0 ? " (right)" : " (left)";
-        Spec w = s;
+        Design w = s;
         w.side[k].a_flange = std::max(3.0, d.a_flange - 1);
         w.side[k].a_web = std::max(3.0, d.a_web - 1);
         if (w.side[k].a_flange != d.a_flange || w.side[k].a_web != d.a_web)
@@ -416,7 +416,7 @@ std::vector<Variant> variants_of(const Spec &s) {
         }
     }
     if (s.column_stiffeners) {
-        Spec w = s;
+        Design w = s;
         w.column_stiffeners = false;
         v.push_back({"column web stiffeners taken away", w, false});
     }
@@ -429,9 +429,9 @@ long env_number(const char *name, long fallback) {
 }
 
 // Every property of a design and of its weakenings; the faults found, each with the design.
-std::vector<std::string> check_design(const Spec &s, Random &g, const std::string &name, bool open) {
+std::vector<std::string> check_design(const Design &s, Random &g, const std::string &name, bool open) {
     std::vector<std::string> faults;
-    const Run base = run_spec(s, name.c_str());
+    const Run base = run_design(s, name.c_str());
     if (!base.ran) return {"no list was written"};
     for (const std::string &b : broken_in_one_list(base.facts, open)) faults.push_back(b);
     // each design is also run with its loads raised and (open) with one weakening, chosen by the seed
@@ -441,7 +441,7 @@ std::vector<std::string> check_design(const Spec &s, Random &g, const std::strin
         chosen.push_back(all[1 + static_cast<std::size_t>(g.below(static_cast<int>(all.size() - 1)))]);
     for (std::size_t i = 0; i < chosen.size(); ++i) {
         const Variant &v = chosen[i];
-        const Run weak = run_spec(v.spec, (name + "_w" + std::to_string(i)).c_str());
+        const Run weak = run_design(v.design, (name + "_w" + std::to_string(i)).c_str());
         if (!weak.ran) continue;
         for (const std::string &b : broken_in_one_list(weak.facts, open)) faults.push_back(v.what + ": " + b);
         // a resistance may depend on the loads (a bolt's shear under tension): only weakenings
@@ -473,7 +473,7 @@ TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
         // BRACKET_PROPERTY_SEED=<its seed> BRACKET_PROPERTY_DESIGNS=1
         const long design_seed = seed + i;
         Random g{static_cast<std::uint64_t>(design_seed)};
-        const Spec s = generate(g);
+        const Design s = generate(g);
         const std::vector<std::string> faults = check_design(s, g, "property_" + std::to_string(design_seed), open);
         EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
                                     << describe(s) << "\n"
