@@ -22,11 +22,9 @@ namespace BRACKET_TEST_FILE_ID {
 namespace {
 
 using example_components::Example;
-using example_components::Example_List;
-using example_components::run_example;
+using example_components::expect_lists_of;
+using example_components::List_Design;
 using example_components::set_load;
-
-bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 // The bolted side of a design: the bracket and bolts given, the end plate laid out as the page
 // lays out a side switched to bolted.
@@ -45,19 +43,10 @@ void bolted_side(Konsole_Data_Block &d, const char *bracket, int size, int bolt_
     Konsole_Start_Bolted_Side(&d, 0);
 }
 
-struct Design {
-    const char *tag;
-    Example base;
-    std::function<void(Konsole_Record *)> edit;
-    std::vector<std::string> lines;   // lines of the list (text dump, blanks squeezed)
-    std::vector<std::string> absent;  // lines it must not hold
-    bool proven;                      // the verdict the standard gives
-};
-
 }  // namespace
 
 TEST(DesignRules, ListsFollowTheRuleThatDecides) {
-    const Design designs[] = {
+    const List_Design designs[] = {
         // HE 200 B on an HE 300 B column, S355, 4 M16 8.8 (shank in the shear plane), end plate
         // 200 x 200 x 20, rows 35 mm from its edges and 130 mm apart, the load 30 mm from the plate;
         // fatigue 130 kN against 0, lambda_sigma 0.315, lambda_tau 0.5, gamma_Mf 1.15. Shear range
@@ -159,14 +148,7 @@ TEST(DesignRules, ListsFollowTheRuleThatDecides) {
          {"435.56"},
          true},
     };
-    for (const Design &c : designs) {
-        SCOPED_TRACE(c.tag);
-        const Example_List l = run_example(c.base, c.tag, c.edit);
-        ASSERT_EQ(l.status, 1);
-        for (const std::string &line : c.lines) EXPECT_TRUE(has(l.text, line)) << line;
-        for (const std::string &line : c.absent) EXPECT_FALSE(has(l.text, line)) << line;
-        EXPECT_EQ(has(l.text, "Nachweis erbracht"), c.proven);
-    }
+    expect_lists_of(designs);
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

@@ -12,8 +12,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace example_components {
 
@@ -62,6 +64,32 @@ inline Example_List run_example(Example which, const char *tag, const std::funct
     EXPECT_EQ(broken, "");
     l.text = squeeze_blanks(read_file(txt));
     return l;
+}
+
+// A designed component and what its list must say: the lines it holds (blanks squeezed), the lines
+// it must not hold, and whether it ends in "Nachweis erbracht", the verdict the standard gives.
+struct List_Design {
+    const char *tag;
+    Example base;
+    std::function<void(Konsole_Record *)> edit;
+    std::vector<std::string> lines;
+    std::vector<std::string> absent;
+    bool proven;
+};
+
+// Runs each design in batch and checks its list against what the row says.
+template <std::size_t N> void expect_lists_of(const List_Design (&designs)[N]) {
+    const auto has = [](const std::string &text, const std::string &part) {
+        return text.find(part) != std::string::npos;
+    };
+    for (const List_Design &c : designs) {
+        SCOPED_TRACE(c.tag);
+        const Example_List l = run_example(c.base, c.tag, c.edit);
+        ASSERT_EQ(l.status, 1);
+        for (const std::string &line : c.lines) EXPECT_TRUE(has(l.text, line)) << line;
+        for (const std::string &line : c.absent) EXPECT_FALSE(has(l.text, line)) << line;
+        EXPECT_EQ(has(l.text, "Nachweis erbracht"), c.proven);
+    }
 }
 
 }  // namespace example_components

@@ -23,11 +23,9 @@ namespace BRACKET_TEST_FILE_ID {
 namespace {
 
 using example_components::Example;
-using example_components::Example_List;
-using example_components::run_example;
+using example_components::expect_lists_of;
+using example_components::List_Design;
 using example_components::set_load;
-
-bool has(const std::string &text, const std::string &part) { return text.find(part) != std::string::npos; }
 
 // A steel grade of the fixed table (0 S235, 1 S275, 2 S355) for a part of thickness t.
 void steel(Material_Record &m, int grade, double t) {
@@ -161,19 +159,10 @@ void monosymmetric_bracket(Konsole_Record *r) {
     s.weld_web.a = 5;
 }
 
-struct Design {
-    const char *tag;
-    Example base;
-    std::function<void(Konsole_Record *)> edit;
-    std::vector<std::string> lines;   // lines of the list (text dump, blanks squeezed)
-    std::vector<std::string> absent;  // lines it must not hold
-    bool proven;                      // the verdict the standard gives
-};
-
 }  // namespace
 
 TEST(JointRuleDesigns, HandValuesAndVerdicts) {
-    const Design designs[] = {
+    const List_Design designs[] = {
         // The plate given, 40 x 40 mm, is computed at the washer's 44 mm and the list says so. It
         // needs (200 - 6.5)/2 - 18 - 3 = 75.75 mm across (EN 1993-1-8 6.2.4.3): it adds nothing, F_T,1,Rd = 166.30 kN
         // as without it (not 254.86 kN of a 96 mm plate that the
@@ -243,14 +232,7 @@ TEST(JointRuleDesigns, HandValuesAndVerdicts) {
          {"z = 290.0 mm", "zb = 290.0 mm"},
          true},
     };
-    for (const Design &c : designs) {
-        SCOPED_TRACE(c.tag);
-        const Example_List l = run_example(c.base, c.tag, c.edit);
-        ASSERT_EQ(l.status, 1);
-        for (const std::string &line : c.lines) EXPECT_TRUE(has(l.text, line)) << line;
-        for (const std::string &line : c.absent) EXPECT_FALSE(has(l.text, line)) << line;
-        EXPECT_EQ(has(l.text, "Nachweis erbracht"), c.proven);
-    }
+    expect_lists_of(designs);
 }
 
 }  // namespace BRACKET_TEST_FILE_ID
