@@ -3,7 +3,7 @@
 set -eu
 pkgs="cmake g++ make pkg-config libgtest-dev libgmock-dev libbenchmark-dev liblpsolve55-dev
       libsuitesparse-dev minpack-dev libcairo2-dev libfltk1.3-dev fonts-dejavu-core xvfb xauth
-      poppler-utils ghostscript qpdf libxtst-dev evilwm libharfbuzz-dev fonts-urw-base35 zlib1g-dev libdeflate-dev clang libclang-rt-dev clang-tidy clang-format p7zip-full ccache valgrind lld"
+      poppler-utils ghostscript python3 qpdf libxtst-dev evilwm libharfbuzz-dev fonts-urw-base35 zlib1g-dev libdeflate-dev clang libclang-rt-dev clang-tidy clang-format p7zip-full ccache valgrind lld"
 missing=""
 for p in $pkgs; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
