@@ -216,9 +216,9 @@ static int main_write_viewer_data(FILE *file, void *data) {
 std::string Main_Position_Caption(void) {
     std::string number = Position_Title.number, title = Position_Title.title;
     if (number.find_first_not_of(' ') == std::string::npos) {
-        // no position file (a new component): the component's name stands for its number
-        const char *id = Main_Identifier();
-        std::string name = id ? id : "";
+        // no position file (a new component): the component's name stands for its number, as
+        // the user typed it
+        std::string name = Path_Name_Text(Main_Identifier());
         const std::size_t slash = name.find_last_of("/\\");
         number = slash == std::string::npos ? name : name.substr(slash + 1);
     }

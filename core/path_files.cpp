@@ -66,6 +66,19 @@ const char *Path_Set_Component_Base(const char *text) {
     return g_base;
 }
 
+std::string Path_Name_Text(const char *name) {
+    const std::string_view text = name ? name : "";
+    if (!plat::utf8_well_formed(text.data(), text.size())) return std::string(text);
+    return plat::utf8_to_cp850(text);
+}
+
+std::string Path_Name_Prefix(const std::string &name, std::size_t count) {
+    if (!plat::utf8_well_formed(name.data(), name.size())) return name.substr(0, count);
+    std::size_t end = 0;
+    for (std::size_t n = 0; n < count && end < name.size(); ++n) plat::utf8_next(name.data(), name.size(), end);
+    return name.substr(0, end);
+}
+
 const char *Path_Get_Component_Base(void) { return g_base; }
 const char *Path_Get_Component_Dir(void) { return g_dir; }
 

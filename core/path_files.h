@@ -4,8 +4,15 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 const char *Path_Set_Component_Base(const char *text);
+// The text of a file name for the screen, the boxes and the lists: names on the disk are UTF-8,
+// the program's texts code page 850; a name that is not well-formed UTF-8 is taken as code page
+// 850 bytes already.
+std::string Path_Name_Text(const char *name);
+// The first `count` characters of a file name (a UTF-8 character counts once, whatever its bytes).
+std::string Path_Name_Prefix(const std::string &name, std::size_t count);
 const char *Path_Get_Component_Base(void);
 const char *Path_Get_Component_Dir(void);
 char *Path_Build_From_Base(char *buf, const char *suffix, int n);

@@ -61,7 +61,7 @@ int OList_Read_Position_Title(const char *identifier) {
     size_t slash = id.rfind('/');
     std::string dir = slash == std::string::npos ? std::string() : id.substr(0, slash + 1);
     std::string stem = slash == std::string::npos ? id : id.substr(slash + 1);
-    std::string path = dir + stem.substr(0, 4) + Main_File_Number_Suffix() + ".TXT";
+    std::string path = dir + Path_Name_Prefix(stem, 4) + Main_File_Number_Suffix() + ".TXT";
     return OList_Read_Position_File(path.c_str());
 }
 

@@ -4,6 +4,7 @@
 #include "main_names.h"
 #include "main_start.h"
 #include "main_test_util.h"
+#include "oli_render_test_util.h"
 
 #include "bracket_record.h"
 #include "bracket_record_file.h"
@@ -12,6 +13,7 @@
 #include "olist_errlist.h"
 #include "kit_text.h"
 #include "path_files.h"
+#include "plat_cp850.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "rec_version.h"
@@ -390,6 +392,36 @@ TEST(MainStart, BatchOnInputFiles) {
         if (c.annex) {
             EXPECT_STREQ(Nad_Active_Name(), c.annex) << c.what;
         }
+    }
+    Rec_Quiet_Mode = 0;
+}
+
+// A component is named as the user typed it, umlauts and blanks too: the batch run finds its
+// position file by the first four characters of the name, and the list and its PDF show the
+// position's number and title.
+TEST(MainStart, ComponentNamedWithUmlautAndBlank) {
+    const bool pdftotext = fs::exists("/usr/bin/pdftotext");
+    const std::string input = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
+    struct {
+        const char *name, *position_file;  // UTF-8, as the disk holds them
+    } cases[] = {{"Kö 1", "Kö 1"}, {"Größe 1", "Größ"}, {"Kö1", "Kö1"}, {"K 1", "K 1"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string dir = fresh_dir("umlaut");
+        write_file(dir + "/" + c.position_file + "_01.TXT", std::string("Position\n12\n") + "Konsole Kö 1"_cp + "\n");
+        write_file(dir + "/" + c.name + "_01.INP", input);
+        const Run_Result r = run_main({dir + "/" + c.name, "0", "1", "12", "-refresh"}, dir.c_str());
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "");
+        const std::string list = dir + "/" + c.name + "_01.OLI";
+        EXPECT_NE(read_file(list).find(std::string("#CONTENTS\n POS. 12: ") + "Konsole Kö 1"_cp + "\n"),
+                  std::string::npos);
+        if (!pdftotext) continue;
+        const std::string pdf = dir + "/list.pdf";
+        std::string error;
+        ASSERT_EQ(OliRender_File(list, pdf, &error), 0) << error;
+        const std::string text = oli_render_test::run("pdftotext -raw '" + pdf + "' -");
+        EXPECT_NE(text.find("POS. 12: Konsole Kö 1"), std::string::npos) << text.substr(0, 400);
     }
     Rec_Quiet_Mode = 0;
 }

@@ -2,6 +2,7 @@
 // of temporary files.
 #include "path_files.h"
 
+#include "plat_cp850.h"
 #include "vexowin_env.h"
 #include "temp_dir.h"
 
@@ -80,6 +81,27 @@ TEST(PathBase, NamesAreNeverCutSilently) {
     EXPECT_EQ(Path_Exists_With_Suffix("_01.OLI.XYZ"), 0);
     EXPECT_EQ(Path_Remove_With_Suffix("_01.OLI.XYZ"), 1);
     EXPECT_EQ(Path_Remove_Matching("_01.OLI.XYZ"), -1);
+}
+
+// A file name as the disk holds it (UTF-8) becomes the program's text (code page 850), and its
+// first characters are counted as characters; a name in code page 850 bytes already stays as it
+// is and counts its bytes.
+TEST(PathBase, FileNamesAsTexts) {
+    struct {
+        const char *name, *text, *first_four;
+    } cases[] = {
+        {"Kö 1", "Kö 1"_cp, "Kö 1"},
+        {"Größe 1", "Größe 1"_cp, "Größ"},
+        {"K\x94 12", "K\x94 12", "K\x94 1"},  // code page 850 bytes
+        {"K001EXTRA", "K001EXTRA", "K001"},
+        {"K 1", "K 1", "K 1"},
+        {"", "", ""},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(Path_Name_Text(c.name), c.text) << c.name;
+        EXPECT_EQ(Path_Name_Prefix(c.name, 4), c.first_four) << c.name;
+    }
+    EXPECT_EQ(Path_Name_Text(nullptr), "");
 }
 
 TEST_F(Paths, FileOperationsOnBasePlusSuffix) {

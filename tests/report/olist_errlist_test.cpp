@@ -43,10 +43,23 @@ TEST(OListPosition, FileForms) {
     EXPECT_EQ(OList_Read_Position_File((dir + "/none.TXT").c_str()), 1);
     EXPECT_STREQ(Position_Title.number, "");
 
-    // the identifier's directory is kept and the first four characters of its name are used
-    write_file(f, "7:Konsole\n");
-    EXPECT_EQ(OList_Read_Position_Title((dir + "/K001EXTRA").c_str()), 0);
-    EXPECT_STREQ(Position_Title.title, "Konsole");
+    // the identifier's directory is kept and the first four characters of its name are used:
+    // characters of the name on the disk (UTF-8), not bytes
+    struct {
+        const char *identifier, *file;
+    } names[] = {
+        {"K001EXTRA", "K001"},
+        {"Kö 1", "Kö 1"},
+        {"Kö 12", "Kö 1"},
+        {"ÄÖÜx", "ÄÖÜx"},
+    };
+    for (const auto &n : names) {
+        const std::string file = dir + "/" + n.file + "_00.TXT";
+        write_file(file, "7:Konsole\n");
+        EXPECT_EQ(OList_Read_Position_Title((dir + "/" + n.identifier).c_str()), 0) << n.identifier;
+        EXPECT_STREQ(Position_Title.title, "Konsole") << n.identifier;
+        std::remove(file.c_str());
+    }
 }
 
 TEST(OListErrList, CollectAppendAndClose) {
