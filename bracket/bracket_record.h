@@ -16,7 +16,6 @@
 struct Konsole_Load_Case;
 
 enum { KONSOLE_MAX_SPACINGS = 20, KONSOLE_MAX_ROWS = KONSOLE_MAX_SPACINGS + 1 };
-enum { KONSOLE_RESULT_VALUES = 35, KONSOLE_RESULT_SIDE = 16 };
 // Sides switch.
 enum { KONSOLE_SIDES_RIGHT = 0, KONSOLE_SIDES_LEFT = 1, KONSOLE_SIDES_BOTH = 2 };
 // Connection type of a side.
@@ -99,10 +98,34 @@ struct Konsole_Data_Block {
     int load_form_copy;            // derived, for the pages
 };
 
-// One row per ULS load case: reals 16k..16k+15 of side k, 32 the larger U_j, 33 the larger U_l,
-// 34 the governing utilisation; below -0.001 marks a failed check.
+// What one ULS load case gives for one side: the utilisations of its checks (below -0.001 marks a
+// check that failed to compute) and the design values its load introduction took.
+struct Konsole_Side_Result {
+    // the connection to the column
+    double u_j;             // U_j, the largest utilisation of the connection
+    double u_j_column;      // U_j,c, the column's cross-section
+    double u_j_bracket;     // U_j,b, the bracket's cross-section
+    double u_j_bending;     // U_j,sigma, bending and web bearing
+    double u_j_shear;       // U_j,tau, shear and transverse buckling (with the column web panel)
+    double u_j_welds;       // U_j,w, welds and interaction
+    double u_j_stiffeners;  // U_j,r, stiffeners and ribs
+    // the load introduction into the bracket
+    double u_l;              // U_l, the largest utilisation of the load introduction
+    double u_l_web_root;     // U_l,sigma, stresses at the web root
+    double u_l_buckling;     // U_l,b, buckling under the transverse load
+    double u_l_interaction;  // U_l,i, interaction
+    double u_l_ribs;         // U_l,r, ribs
+    // the design values of the load introduction, N and N·mm
+    double F_z;          // F_z,Ed, the point load of a load carrier (below 0 lifting)
+    double N, M_y, V_z;  // N_Ed, M_Ed, V_Ed in the cross-section
+};
+
+// One row per ULS load case: each side's results (0 right, 1 left) and the case's maxima over both.
 struct Konsole_Result_Row {
-    double v[KONSOLE_RESULT_VALUES];
+    Konsole_Side_Result side[2];
+    double u_j;  // the larger U_j
+    double u_l;  // the larger U_l
+    double u;    // the governing utilisation of the case
 };
 
 // The checks of a side whose outcome the record keeps (Konsole_Record::outcome).

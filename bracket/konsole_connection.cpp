@@ -264,17 +264,17 @@ int verify_side(Konsole_Record *r, int side, FILE *list) {
 void enter_panel(Konsole_Record *r, int side) {
     if (!r->result_rows || !panel_kept(r, side)) return;
     const bool kept = panel_kept(r, 1 - side);
-    const int k = KONSOLE_RESULT_SIDE * side;
     for (int i = 0; i < r->result_count; ++i) {
         const Panel_Case &own = g_panel[side].cases[size_t(i)];
         double u = own.v_wp_rd > 0.01 ? -1.0 : 0.0;
         if (kept) u = panel_case(g_panel[0].cases[size_t(i)], g_panel[1].cases[size_t(i)]).u;
         if (std::fabs(u) <= 0.001) continue;
-        double *row = r->result_rows[i].v;
-        row[k + 4] = Konsole_Combine(row[k + 4], u);
-        row[k + 0] = Konsole_Combine(row[k + 0], u);
-        row[32] = Konsole_Raise(row[32], u);
-        row[34] = Konsole_Raise(row[34], u);
+        Konsole_Result_Row &row = r->result_rows[i];
+        Konsole_Side_Result &s = row.side[side];
+        s.u_j_shear = Konsole_Combine(s.u_j_shear, u);
+        s.u_j = Konsole_Combine(s.u_j, u);
+        row.u_j = Konsole_Raise(row.u_j, u);
+        row.u = Konsole_Raise(row.u, u);
         r->conn_max[side] = Konsole_Raise(r->conn_max[side], u);
         if (u < -0.1) r->conn_error[side] = 1;
         // the panel is why the side is not verified: said before any other reason
@@ -293,7 +293,6 @@ void enter_panel(Konsole_Record *r, int side) {
 void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool refused_input) {
     double largest = std::max(r->conn_max[side], 0.0);
     int failed = 0;
-    const int k = KONSOLE_RESULT_SIDE * side;
     for (int i = 0; c->results && r->result_rows && i < r->result_count; ++i) {
         const Anschluss_Side_Result &R = c->results[i].side[side];
         for (double u :
@@ -302,7 +301,9 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
               R.u_ss,  R.u_gk,      R.u_gk_computed, R.u_sc,      R.u_sw,       R.u_z,       R.u_zp})
             if (std::isfinite(u) && u > largest) largest = u;
         // the rows hold the column web panel of both sides too
-        for (int e = 0; e <= 6; ++e) largest = std::max(largest, r->result_rows[i].v[k + e]);
+        const Konsole_Side_Result &s = r->result_rows[i].side[side];
+        for (double u : {s.u_j, s.u_j_column, s.u_j_bracket, s.u_j_bending, s.u_j_shear, s.u_j_welds, s.u_j_stiffeners})
+            largest = std::max(largest, u);
         failed |= R.failed_components;
     }
     if (!r->conn_error[side]) {
@@ -361,16 +362,15 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     }
     // A connection whose input the data check refused was not verified: the side can never pass.
     const bool not_verified = c->input_error != 0;
-    const int k = KONSOLE_RESULT_SIDE * side;
     if (!c->results || !r->result_rows || c->loads.count != r->result_count) {
         if (not_verified) {
             r->conn_max[side] = -1.0;
             r->conn_error[side] = 1;
             for (int i = 0; r->result_rows && i < r->result_count; ++i) {
-                double *row = r->result_rows[i].v;
-                row[k + 0] = -1.0;
-                row[32] = Konsole_Raise(row[32], -1.0);
-                row[34] = Konsole_Raise(row[34], -1.0);
+                Konsole_Result_Row &row = r->result_rows[i];
+                row.side[side].u_j = -1.0;
+                row.u_j = Konsole_Raise(row.u_j, -1.0);
+                row.u = Konsole_Raise(row.u, -1.0);
             }
             Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_DONE, 0.0,
                                 "Fehler in den Eingabedaten des Anschlusses");
@@ -388,18 +388,19 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     }
     const bool unverified_cases = not_verified && !computed;
     for (int i = 0; i < r->result_count; ++i) {
-        double *row = r->result_rows[i].v;
+        Konsole_Result_Row &row = r->result_rows[i];
+        Konsole_Side_Result &s = row.side[side];
         const Anschluss_Side_Result &R = c->results[i].side[side];
-        row[k + 0] = unverified_cases ? -1.0 : R.u_max;
-        row[k + 1] = Konsole_Combine(R.u_sigma_c, R.u_sigma_c2);
-        row[k + 2] = Konsole_Combine(R.u_sigma_b, R.u_sigma_v);
-        row[k + 3] = R.u_m;
-        row[k + 4] = combine_all({R.u_wp, R.u_pl, R.u_ep, R.u_cf, R.u_bw, R.u_v});
-        row[k + 5] = R.u_sb;
-        row[k + 6] = R.u_ss;
-        const double v = row[k + 0];
-        row[32] = Konsole_Raise(row[32], v);
-        row[34] = Konsole_Raise(row[34], v);
+        s.u_j = unverified_cases ? -1.0 : R.u_max;
+        s.u_j_column = Konsole_Combine(R.u_sigma_c, R.u_sigma_c2);
+        s.u_j_bracket = Konsole_Combine(R.u_sigma_b, R.u_sigma_v);
+        s.u_j_bending = R.u_m;
+        s.u_j_shear = combine_all({R.u_wp, R.u_pl, R.u_ep, R.u_cf, R.u_bw, R.u_v});
+        s.u_j_welds = R.u_sb;
+        s.u_j_stiffeners = R.u_ss;
+        const double v = s.u_j;
+        row.u_j = Konsole_Raise(row.u_j, v);
+        row.u = Konsole_Raise(row.u, v);
         r->conn_max[side] = Konsole_Raise(r->conn_max[side], v);
         if (v < -0.1) r->conn_error[side] = 1;
     }

@@ -74,16 +74,15 @@ void fill_end_plate(Details_Record *d, const Konsole_Data_Block &data, int side)
     }
 }
 
-// Puts the values of load case i (read from the result row) into item 0 of list 2.
-void load_case_into_item0(Details_Record *d, const double *row, int side) {
-    const double *v = row + KONSOLE_RESULT_SIDE * side;
-    d->load_settings.F_z_uls = v[12];
+// Puts the design values of a load case (the side's results of its row) into item 0 of list 2.
+void load_case_into_item0(Details_Record *d, const Konsole_Side_Result &v) {
+    d->load_settings.F_z_uls = v.F_z;
     if (!d->list2 || d->list2_count < 1) Details_Alloc_Load_List2(d, 1);
     // The array keeps every case; a run sees the one case in item 0.
     d->list2_count = 1;
-    d->list2[0].f[DLI_N] = v[13];
-    d->list2[0].f[DLI_M_Y] = v[14];
-    d->list2[0].f[DLI_V_Z] = v[15];
+    d->list2[0].f[DLI_N] = v.N;
+    d->list2[0].f[DLI_M_Y] = v.M_y;
+    d->list2[0].f[DLI_V_Z] = v.V_z;
 }
 
 // The distance along the bracket axis from the load's centre to the end of the length L_k (on a
@@ -105,8 +104,8 @@ void print_load_position(FILE *list, const Konsole_Side_Record &s) {
                      Rec_Times_Sign, x_F, s.alpha_b);
 }
 
-// A case whose load F lifts the bracket (F_z,Ed < 0 in the result row).
-bool lifts(const double *row, int side) { return row[KONSOLE_RESULT_SIDE * side + 12] < -0.001; }
+// A case whose load F lifts the bracket (F_z,Ed < 0 in the side's results).
+bool lifts(const Konsole_Side_Result &v) { return v.F_z < -0.001; }
 
 // The red line of case i whose load F (N) lifts the bracket.
 void uplift_line(FILE *list, int i, double F) {
@@ -230,7 +229,6 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     if (!r || side < 0 || side > 1) return 1;
     const int m = r->print.result_detail;
     const int mode = (m == 3 || m == 4) ? 1 : m == 5 ? 2 : m;
-    const int k = KONSOLE_RESULT_SIDE * side;
 
     Konsole_Build_Details_Model(r, side, 1, 0, 0);
     Details_Record *d = Konsole_Details_Record();
@@ -253,11 +251,11 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     if (!r->result_rows || !r->uls_cases) n = 0;
     n = std::min(n, d->list2_count);
     for (int i = 0; i < n; ++i) {
-        double *row = r->result_rows[i].v;
-        row[k + 12] = r->uls_cases[i].v[KLC_SIDE * side + KLC_F];
-        row[k + 13] = d->list2[i].f[DLI_N];
-        row[k + 14] = d->list2[i].f[DLI_M_Y];
-        row[k + 15] = d->list2[i].f[DLI_V_Z];
+        Konsole_Side_Result &s = r->result_rows[i].side[side];
+        s.F_z = r->uls_cases[i].v[KLC_SIDE * side + KLC_F];
+        s.N = d->list2[i].f[DLI_N];
+        s.M_y = d->list2[i].f[DLI_M_Y];
+        s.V_z = d->list2[i].f[DLI_V_Z];
     }
 
     // Up to result mode 2 the loads are listed before the checks and the cases write their reports.
@@ -267,21 +265,22 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     int g = 0, error = 0;
     bool uplift = false;
     for (int i = 0; i < n; ++i) {
-        double *row = r->result_rows[i].v;
-        if (lifts(row, side)) {
+        Konsole_Result_Row &row = r->result_rows[i];
+        Konsole_Side_Result &s = row.side[side];
+        if (lifts(s)) {
             // the load hangs from the bracket's upper flange: the checks below take a load pressing
             // on it, and a lifting one is not theirs to pass
             uplift = true;
-            if (case_list) uplift_line(case_list, i, row[k + 12]);
+            if (case_list) uplift_line(case_list, i, s.F_z);
             if (max > -0.1) max = -1.0, g = i;
             error = 1;
-            row[k + 7] = -1.0;
-            row[k + 8] = row[k + 9] = row[k + 10] = row[k + 11] = 0.0;
-            row[33] = Konsole_Raise(row[33], -1.0);
-            row[34] = Konsole_Raise(row[34], -1.0);
+            s.u_l = -1.0;
+            s.u_l_web_root = s.u_l_buckling = s.u_l_interaction = s.u_l_ribs = 0.0;
+            row.u_l = Konsole_Raise(row.u_l, -1.0);
+            row.u = Konsole_Raise(row.u, -1.0);
             continue;
         }
-        load_case_into_item0(d, row, side);
+        load_case_into_item0(d, s);
         run(d, case_list, -(i + 1), side, KONSOLE_RUN_LOAD_INTRODUCTION);
         const double v = d->max_utilisation;
         if (max > -0.1) {
@@ -295,21 +294,24 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
         }
         if (v < -0.1 || d->error) error = 1;
         const Details_Web_Bearing_Record &w = d->web_bearing;
-        row[k + 7] = v;
-        row[k + 8] = w.u_uls;
-        row[k + 9] = w.u_point_load;
-        row[k + 10] = w.u_interaction;
-        row[k + 11] = w.u_ribs;
-        row[33] = Konsole_Raise(row[33], v);
-        row[34] = Konsole_Raise(row[34], v);
+        s.u_l = v;
+        s.u_l_web_root = w.u_uls;
+        s.u_l_buckling = w.u_point_load;
+        s.u_l_interaction = w.u_interaction;
+        s.u_l_ribs = w.u_ribs;
+        row.u_l = Konsole_Raise(row.u_l, v);
+        row.u = Konsole_Raise(row.u, v);
     }
     r->intro_max[side] = max;
     r->intro_error[side] = uplift ? int(KONSOLE_INTRO_UPLIFT) : error;
     // the record keeps what became of the check: the largest utilisation any case computed stands
     // beside a case that failed
     double largest = 0.0;
-    for (int i = 0; i < n; ++i)
-        for (int e = 7; e <= 11; ++e) largest = std::max(largest, r->result_rows[i].v[k + e]);
+    for (int i = 0; i < n; ++i) {
+        const Konsole_Side_Result &s = r->result_rows[i].side[side];
+        for (double u : {s.u_l, s.u_l_web_root, s.u_l_buckling, s.u_l_interaction, s.u_l_ribs})
+            largest = std::max(largest, u);
+    }
     if (uplift)
         Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_REFUSED, largest,
                             "abhebende Last nicht nachgewiesen");
@@ -336,7 +338,7 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
         OList_Printf(list, "\n");
     } else if (uplift) {
         for (int i = 0; i < n; ++i)
-            if (lifts(r->result_rows[i].v, side)) uplift_line(list, i, r->result_rows[i].v[k + 12]);
+            if (lifts(r->result_rows[i].side[side])) uplift_line(list, i, r->result_rows[i].side[side].F_z);
     } else if (max < -0.1) {
         Rec_Line_Calc_Error(list, "der maximalen Ausnutzung");
     } else if (n > 0) {
@@ -356,8 +358,8 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     } else if (m == 5 && selector < 0) {
         level = 2, index = -selector - 1, label = selector;
     }
-    if (level > 0 && index >= 0 && index < n && !lifts(r->result_rows[index].v, side)) {
-        load_case_into_item0(d, r->result_rows[index].v, side);
+    if (level > 0 && index >= 0 && index < n && !lifts(r->result_rows[index].side[side])) {
+        load_case_into_item0(d, r->result_rows[index].side[side]);
         p.result_detail = level;
         run(d, list, label, side, KONSOLE_RUN_LOAD_INTRODUCTION);
     }

@@ -35,11 +35,10 @@ void Konsole_Write_Governing_Cell(FILE *list, double u, double governing) {
 
 namespace {
 
-// Reals of a side's block in a result row.
-enum { kUl = 7, kUsigma = 8, kUb = 9, kUi = 10, kUr = 11, kF = 12, kN = 13, kM = 14, kV = 15 };
+using Side_Value = double Konsole_Side_Result::*;
 
 struct Intro_Column {
-    int value;
+    Side_Value value;
     double scale;   // 0 for a utilisation
     const char *label;
     const char *unit;
@@ -49,15 +48,23 @@ struct Intro_Column {
 // Columns in table order: the four loads, the four partial utilisations, the total U_l.
 const Intro_Column *intro_columns(void) {
     static const Intro_Column columns[9] = {
-        {kF, 0.001, "     F\xCE\\z,Ed\xCEr", "     kN   ", "F\xCE\\z,Ed\xCEr"},
-        {kN, 0.001, "     N\xCE\\Ed\xCEr  ", "     kN   ", "N\xCE\\Ed\xCEr"},
-        {kM, 1e-6, "     M\xCE\\Ed\xCEr  ", "     kNm  ", "M\xCE\\Ed\xCEr"},
-        {kV, 0.001, "     V\xCE\\Ed\xCEr  ", "     kN   ", "V\xCE\\Ed\xCEr"},
-        {kUr, 0.0, "    U\xCE\\r\xCEr  ", "    --- ", "U\xCE\\r\xCEr: Ausnutzung aus Rippen"},
-        {kUsigma, 0.0, "    U\xCE\\\xCC\xCEr  ", "    --- ", "U\xCE\\\xCC\xCEr: Ausnutzung aus Spannungen am Steganschnitt"},
-        {kUb, 0.0, "    U\xCE\\" "b\xCEr  ", "    --- ", "U\xCE\\" "b\xCEr: Ausnutzung aus Querlastbeulen"},
-        {kUi, 0.0, "    U\xCE\\i\xCEr  ", "    --- ", "U\xCE\\i\xCEr: Ausnutzung aus Interaktion"},
-        {kUl, 0.0, "    U   ", "   ---  ", "U: Ausnutzung aus Lasteinleitung"},
+        {&Konsole_Side_Result::F_z, 0.001, "     F\xCE\\z,Ed\xCEr", "     kN   ", "F\xCE\\z,Ed\xCEr"},
+        {&Konsole_Side_Result::N, 0.001, "     N\xCE\\Ed\xCEr  ", "     kN   ", "N\xCE\\Ed\xCEr"},
+        {&Konsole_Side_Result::M_y, 1e-6, "     M\xCE\\Ed\xCEr  ", "     kNm  ", "M\xCE\\Ed\xCEr"},
+        {&Konsole_Side_Result::V_z, 0.001, "     V\xCE\\Ed\xCEr  ", "     kN   ", "V\xCE\\Ed\xCEr"},
+        {&Konsole_Side_Result::u_l_ribs, 0.0, "    U\xCE\\r\xCEr  ", "    --- ",
+         "U\xCE\\r\xCEr: Ausnutzung aus Rippen"},
+        {&Konsole_Side_Result::u_l_web_root, 0.0, "    U\xCE\\\xCC\xCEr  ", "    --- ",
+         "U\xCE\\\xCC\xCEr: Ausnutzung aus Spannungen am Steganschnitt"},
+        {&Konsole_Side_Result::u_l_buckling, 0.0,
+         "    U\xCE\\"
+         "b\xCEr  ",
+         "    --- ",
+         "U\xCE\\"
+         "b\xCEr: Ausnutzung aus Querlastbeulen"},
+        {&Konsole_Side_Result::u_l_interaction, 0.0, "    U\xCE\\i\xCEr  ", "    --- ",
+         "U\xCE\\i\xCEr: Ausnutzung aus Interaktion"},
+        {&Konsole_Side_Result::u_l, 0.0, "    U   ", "   ---  ", "U: Ausnutzung aus Lasteinleitung"},
     };
     return columns;
 }
@@ -96,9 +103,9 @@ void write_listing(FILE *list, const Konsole_Record *r, int side, int count) {
             OList_Printf(list, ":");
         if (Konsole_Load_Case_Active(r, side, i, 0)) {
             OList_Printf(list, " \xCEt");
-            const double *row = r->result_rows[i].v + KONSOLE_RESULT_SIDE * side;
+            const Konsole_Side_Result &row = r->result_rows[i].side[side];
             for (int k = 0; k < 4; ++k) {
-                double v = row[cols[k].value] * cols[k].scale;
+                double v = row.*cols[k].value * cols[k].scale;
                 if (std::fabs(v) <= 0.001) continue;
                 OList_Printf(list, formats[k], v);
                 printed[k] = true;
@@ -118,7 +125,7 @@ void write_table(FILE *list, const Konsole_Record *r, int side, int count, doubl
     bool present[9] = {};
     for (int k = 0; k < 9; ++k)
         for (int i = 0; i < count && !present[k]; ++i) {
-            double v = r->result_rows[i].v[KONSOLE_RESULT_SIDE * side + cols[k].value];
+            double v = r->result_rows[i].side[side].*cols[k].value;
             if (cols[k].scale > 0.0) v *= cols[k].scale;
             if (std::fabs(v) > 0.001) present[k] = true;
         }
@@ -138,13 +145,13 @@ void write_table(FILE *list, const Konsole_Record *r, int side, int count, doubl
         if (present[k]) head += cols[k].label, units += cols[k].unit;
     Io_Printf_If_Open(list, "%s\n%s\n", head.c_str(), units.c_str());
     for (int i = 0; i < count; ++i) {
-        const double *row = r->result_rows[i].v + KONSOLE_RESULT_SIDE * side;
+        const Konsole_Side_Result &row = r->result_rows[i].side[side];
         Io_Printf_If_Open(list, " %-4d", i + 1);
         for (int k = 0; k < 4; ++k)
-            if (present[k]) OList_Write_Cell_9_2f(list, row[cols[k].value] * cols[k].scale);
+            if (present[k]) OList_Write_Cell_9_2f(list, row.*cols[k].value * cols[k].scale);
         for (int k = 4; k < 8; ++k)
-            if (present[k]) OList_Write_Utilisation_Cell(list, row[kUl], row[cols[k].value]);
-        if (present[8]) Konsole_Write_Governing_Cell(list, row[kUl], m);
+            if (present[k]) OList_Write_Utilisation_Cell(list, row.u_l, row.*cols[k].value);
+        if (present[8]) Konsole_Write_Governing_Cell(list, row.u_l, m);
         std::string name = trimmed_name(r->uls_cases[i].name);
         if (!name.empty()) Io_Printf_If_Open(list, "  %s", name.c_str());
         Io_Printf_If_Open(list, "\n");
@@ -185,7 +192,7 @@ void Konsole_Print_Load_Introduction_Table(const Konsole_Record *r, int side, FI
     // governing U_l: the first error stops the scan
     double m = 0.0;
     for (int i = 0; i < count; ++i) {
-        double u = r->result_rows[i].v[KONSOLE_RESULT_SIDE * side + kUl];
+        double u = r->result_rows[i].side[side].u_l;
         if (u < -0.1 || u > m) m = u;
         if (m <= -0.1) break;
     }

@@ -36,7 +36,7 @@ int &Konsole_Chapter_Level = OList_Heading_Level;
 namespace {
 
 struct Result_Column {
-    int value;  // real of the side's block
+    double Konsole_Side_Result::*value;
     const char *title;
     const char *legend;
 };
@@ -45,18 +45,20 @@ struct Result_Column {
 // detail group, the load introduction's detail group.
 const Result_Column *result_columns(void) {
     static const Result_Column columns[12] = {
-        {0, "    U\xCE\\j\xCEr  ", "U\xCE\\j\xCEr: res. Ausnutzung aus Tr\x84ger-St\x81tze-Anschluss"},
-        {7, "    U\xCE\\l\xCEr  ", "U\xCE\\l\xCEr: res. Ausnutzung aus Lasteinleitung"},
-        {1, "    U\xCE\\j,c\xCEr", "U\xCE\\j,c\xCEr: Querschnittsausnutzung St\x81tze"},
-        {2, "    U\xCE\\j,b\xCEr", "U\xCE\\j,b\xCEr: Querschnittsausnutzung Tr\x84ger"},
-        {3, "    U\xCE\\j,\xCC\xCEr", "U\xCE\\j,\xCC\xCEr: Ausnutzung aus Biegung"},
-        {4, "    U\xCE\\j,\xD6\xCEr", "U\xCE\\j,\xD6\xCEr: Ausnutzung aus Querkraft"},
-        {5, "    U\xCE\\j,w\xCEr", "U\xCE\\j,w\xCEr: Ausnutzung aus Schwei\xE1naht"},
-        {6, "    U\xCE\\j,r\xCEr", "U\xCE\\j,r\xCEr: Ausnutzung aus Steifen/Rippen"},
-        {8, "    U\xCE\\l,\xCC\xCEr", "U\xCE\\l,\xCC\xCEr: Ausnutzung aus Spannungen am Steganschnitt"},
-        {9, "    U\xCE\\l,b\xCEr", "U\xCE\\l,b\xCEr: Ausnutzung aus Querlastbeulen"},
-        {10, "    U\xCE\\l,i\xCEr", "U\xCE\\l,i\xCEr: Ausnutzung aus Interaktion"},
-        {11, "    U\xCE\\l,r\xCEr", "U\xCE\\l,r\xCEr: Ausnutzung aus Rippen"},
+        {&Konsole_Side_Result::u_j, "    U\xCE\\j\xCEr  ",
+         "U\xCE\\j\xCEr: res. Ausnutzung aus Tr\x84ger-St\x81tze-Anschluss"},
+        {&Konsole_Side_Result::u_l, "    U\xCE\\l\xCEr  ", "U\xCE\\l\xCEr: res. Ausnutzung aus Lasteinleitung"},
+        {&Konsole_Side_Result::u_j_column, "    U\xCE\\j,c\xCEr", "U\xCE\\j,c\xCEr: Querschnittsausnutzung St\x81tze"},
+        {&Konsole_Side_Result::u_j_bracket, "    U\xCE\\j,b\xCEr", "U\xCE\\j,b\xCEr: Querschnittsausnutzung Tr\x84ger"},
+        {&Konsole_Side_Result::u_j_bending, "    U\xCE\\j,\xCC\xCEr", "U\xCE\\j,\xCC\xCEr: Ausnutzung aus Biegung"},
+        {&Konsole_Side_Result::u_j_shear, "    U\xCE\\j,\xD6\xCEr", "U\xCE\\j,\xD6\xCEr: Ausnutzung aus Querkraft"},
+        {&Konsole_Side_Result::u_j_welds, "    U\xCE\\j,w\xCEr", "U\xCE\\j,w\xCEr: Ausnutzung aus Schwei\xE1naht"},
+        {&Konsole_Side_Result::u_j_stiffeners, "    U\xCE\\j,r\xCEr", "U\xCE\\j,r\xCEr: Ausnutzung aus Steifen/Rippen"},
+        {&Konsole_Side_Result::u_l_web_root, "    U\xCE\\l,\xCC\xCEr",
+         "U\xCE\\l,\xCC\xCEr: Ausnutzung aus Spannungen am Steganschnitt"},
+        {&Konsole_Side_Result::u_l_buckling, "    U\xCE\\l,b\xCEr", "U\xCE\\l,b\xCEr: Ausnutzung aus Querlastbeulen"},
+        {&Konsole_Side_Result::u_l_interaction, "    U\xCE\\l,i\xCEr", "U\xCE\\l,i\xCEr: Ausnutzung aus Interaktion"},
+        {&Konsole_Side_Result::u_l_ribs, "    U\xCE\\l,r\xCEr", "U\xCE\\l,r\xCEr: Ausnutzung aus Rippen"},
     };
     return columns;
 }
@@ -70,7 +72,6 @@ enum { kTotals = 2, kJointEnd = 8, kColumns = 12 };
 void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     if (!r || !list || side < 0 || side > 1) return;
     const Result_Column *cols = result_columns();
-    const int base = KONSOLE_RESULT_SIDE * side;
     const int n = r->result_rows ? r->result_count : 0;
     const bool both = r->data.sides == KONSOLE_SIDES_BOTH;
 
@@ -79,15 +80,14 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     bool present[kColumns] = {};
     for (int k = 0; k < kColumns; ++k)
         for (int i = 0; i < n && !present[k]; ++i) {
-            const double v = r->result_rows[i].v[base + cols[k].value];
+            const double v = r->result_rows[i].side[side].*cols[k].value;
             if (v > 0.001 || (k < kTotals && v < -0.1)) present[k] = true;
         }
 
     // the governing value: the largest U_j or U_l that a check computed; a failed check is shown in
     // its own column and marks its case, but never hides the utilisations the others found
     double g = 0.0;
-    for (int i = 0; i < n; ++i)
-        for (int k : {0, 7}) g = std::max(g, r->result_rows[i].v[base + k]);
+    for (int i = 0; i < n; ++i) g = std::max({g, r->result_rows[i].side[side].u_j, r->result_rows[i].side[side].u_l});
 
     // the boundaries count every present column; a detail group with a single member is then
     // left out of the table
@@ -118,12 +118,12 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     rule += "    --- ";
     Io_Printf_If_Open(list, "%s\n%s\n", head.c_str(), rule.c_str());
     for (int i = 0; i < n; ++i) {
-        const double *row = r->result_rows[i].v + base;
-        const bool failed = row[0] < -0.1 || row[7] < -0.1;
-        double u = std::max(std::max(row[0], row[7]), 0.0);
+        const Konsole_Side_Result &row = r->result_rows[i].side[side];
+        const bool failed = row.u_j < -0.1 || row.u_l < -0.1;
+        double u = std::max(std::max(row.u_j, row.u_l), 0.0);
         Io_Printf_If_Open(list, " %-4d", i + 1);
         for (int k = 0; k < kColumns; ++k)
-            if (present[k]) OList_Write_Utilisation_Cell(list, u, row[cols[k].value]);
+            if (present[k]) OList_Write_Utilisation_Cell(list, u, row.*cols[k].value);
         if (!failed) {
             Konsole_Write_Governing_Cell(list, u, g);
         } else if (u > 0.001) {
@@ -263,19 +263,18 @@ int write_input_chapters(Konsole_Record *r, FILE *list, int mode, int detail, do
 // loads the side is marked as not verified in the side's rows of the checks switched on and in the
 // case's maxima, so that the other side's values alone never make the case look passed.
 void mark_refused_cases(Konsole_Record *r, int side) {
-    const int k = KONSOLE_RESULT_SIDE * side;
     for (int i = 0; r->result_rows && i < r->result_count; ++i) {
         if (!Konsole_Load_Case_Active(r, side, i, 0)) continue;
-        double *row = r->result_rows[i].v;
+        Konsole_Result_Row &row = r->result_rows[i];
         if (r->conn_check) {
-            row[k + 0] = -1.0;
-            row[32] = Konsole_Raise(row[32], -1.0);
+            row.side[side].u_j = -1.0;
+            row.u_j = Konsole_Raise(row.u_j, -1.0);
         }
         if (r->intro_check) {
-            row[k + 7] = -1.0;
-            row[33] = Konsole_Raise(row[33], -1.0);
+            row.side[side].u_l = -1.0;
+            row.u_l = Konsole_Raise(row.u_l, -1.0);
         }
-        row[34] = Konsole_Raise(row[34], -1.0);
+        row.u = Konsole_Raise(row.u, -1.0);
     }
 }
 

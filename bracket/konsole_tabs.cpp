@@ -130,9 +130,16 @@ bool shown(double v) { return v > 0.01 || v < -0.1; }
 // no utilisation, and a page that showed them as "0 %" in green would pass what was never
 // checked.
 bool has_loads(const Konsole_Record &r, int i) {
-    if (r.result_rows && i >= 1 && i <= r.result_count)
-        for (double v : r.result_rows[i - 1].v)
-            if (v != 0.0) return true;  // some check found something to compute
+    if (r.result_rows && i >= 1 && i <= r.result_count) {
+        const Konsole_Result_Row &row = r.result_rows[i - 1];
+        // some check found something to compute
+        if (row.u_j != 0.0 || row.u_l != 0.0 || row.u != 0.0) return true;
+        for (const Konsole_Side_Result &s : row.side)
+            for (double v :
+                 {s.u_j, s.u_j_column, s.u_j_bracket, s.u_j_bending, s.u_j_shear, s.u_j_welds, s.u_j_stiffeners, s.u_l,
+                  s.u_l_web_root, s.u_l_buckling, s.u_l_interaction, s.u_l_ribs, s.F_z, s.N, s.M_y, s.V_z})
+                if (v != 0.0) return true;
+    }
     if (!r.uls_cases || i < 1 || i > r.uls_count) return false;
     for (double v : r.uls_cases[i - 1].v)
         if (v != 0.0) return true;
@@ -175,7 +182,7 @@ std::string failed_cases_label(const Konsole_Record &r) {
     std::string label = "Fehler Lk";
     int named = 0;
     for (int i = 1; r.result_rows && i <= r.result_count; ++i) {
-        if (!has_loads(r, i) || !(r.result_rows[i - 1].v[34] < -0.1)) continue;
+        if (!has_loads(r, i) || !(r.result_rows[i - 1].u < -0.1)) continue;
         if (named == 3) {
             label += ", ...";
             break;
@@ -219,45 +226,50 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
         for (const std::string &f : Konsole_Side_Input_Findings(&r.data, k)) out.push_back({"   " + f, ""});
     }
     if (listed) return out;  // the rest the lists say, check by check
-    static const char *const details[12] = {nullptr,
-                                            "Querschnittsnachweis St\x81tze",
-                                            "Querschnittsnachweis Konsole",
-                                            "Biegung / Stegpressung",
-                                            "Schub / Querlastbeulen",
-                                            "Schwei\xE1n\x84hte / Interaktion",
-                                            "Stegsteifen / Rippen",
-                                            nullptr,
-                                            "Biegung / Stegpressung",
-                                            "Schub / Querlastbeulen",
-                                            "Schwei\xE1n\x84hte / Interaktion",
-                                            "Stegsteifen / Rippen"};
+    using Value = double Konsole_Side_Result::*;
+    struct Detail {
+        Value value;
+        const char *title;
+    };
+    static const Detail conn_details[6] = {{&Konsole_Side_Result::u_j_column, "Querschnittsnachweis St\x81tze"},
+                                           {&Konsole_Side_Result::u_j_bracket, "Querschnittsnachweis Konsole"},
+                                           {&Konsole_Side_Result::u_j_bending, "Biegung / Stegpressung"},
+                                           {&Konsole_Side_Result::u_j_shear, "Schub / Querlastbeulen"},
+                                           {&Konsole_Side_Result::u_j_welds, "Schwei\xE1n\x84hte / Interaktion"},
+                                           {&Konsole_Side_Result::u_j_stiffeners, "Stegsteifen / Rippen"}};
+    static const Detail intro_details[4] = {{&Konsole_Side_Result::u_l_web_root, "Biegung / Stegpressung"},
+                                            {&Konsole_Side_Result::u_l_buckling, "Schub / Querlastbeulen"},
+                                            {&Konsole_Side_Result::u_l_interaction, "Schwei\xE1n\x84hte / Interaktion"},
+                                            {&Konsole_Side_Result::u_l_ribs, "Stegsteifen / Rippen"}};
     if (r.result_rows && shown_case >= 1 && shown_case <= r.result_count) {
-        const double *v = r.result_rows[shown_case - 1].v;
+        const Konsole_Result_Row &v = r.result_rows[shown_case - 1];
         char head[64];
         std::snprintf(head, sizeof head, "Lastkombination %d", shown_case);
         for (int k = 0; k < 2; ++k) {
             // a side whose input is refused computed nothing: its findings above say why
             if (!Konsole_Side_Present(r.data, k) || refused[k]) continue;
-            const double *s = v + KONSOLE_RESULT_SIDE * k;
+            const Konsole_Side_Result &s = v.side[k];
             struct Group {
                 bool on;
-                int total, first, last;
+                Value total;
+                const Detail *first, *last;
                 const char *title;
-            } groups[2] = {{r.conn_check != 0, 0, 1, 6, "Anschluss an die St\x81tze"},
-                           {r.intro_check != 0, 7, 8, 11, "Lasteinleitung in die Konsole"}};
+            } groups[2] = {{r.conn_check != 0, &Konsole_Side_Result::u_j, conn_details, conn_details + 6,
+                            "Anschluss an die St\x81tze"},
+                           {r.intro_check != 0, &Konsole_Side_Result::u_l, intro_details, intro_details + 4,
+                            "Lasteinleitung in die Konsole"}};
             for (const Group &g : groups) {
-                if (!g.on || !fails(s[g.total])) continue;
+                if (!g.on || !fails(s.*g.total)) continue;
                 std::string base = std::string(head) + (both ? ", " + side_name(k) : std::string()) + " - " + g.title;
-                bool error_told = false;
-                for (int e = g.first; e <= g.last; ++e)
-                    if (fails(s[e])) {
-                        out.push_back({base + ": " + details[e], verdict_of(s[e])});
-                        error_told = error_told || s[e] < -0.1;
+                bool error_told = false, part_told = false;
+                for (const Detail *e = g.first; e != g.last; ++e)
+                    if (fails(s.*e->value)) {
+                        out.push_back({base + ": " + e->title, verdict_of(s.*e->value)});
+                        error_told = error_told || s.*e->value < -0.1;
+                        part_told = true;
                     }
                 // a total that is an error, or above 1 with no part above it, is told as it stands
-                bool part_told = false;
-                for (int e = g.first; e <= g.last; ++e) part_told = part_told || fails(s[e]);
-                if (s[g.total] < -0.1 ? !error_told : !part_told) out.push_back({base, verdict_of(s[g.total])});
+                if (s.*g.total < -0.1 ? !error_told : !part_told) out.push_back({base, verdict_of(s.*g.total)});
             }
         }
     }
@@ -313,7 +325,7 @@ std::vector<int> failing_cases(const Konsole_Record &r) {
     std::vector<int> cases;
     bool marked = false;
     for (int i = 1; r.result_rows && i <= r.result_count; ++i) {
-        const double v = r.result_rows[i - 1].v[34];
+        const double v = r.result_rows[i - 1].u;
         if (!has_loads(r, i) || !fails(v)) continue;
         if (!marked && (v < -0.01 || std::fabs(v - r.total_governing) < 0.0001)) {
             cases.insert(cases.begin(), i);
@@ -395,9 +407,9 @@ bool record_passes(const Konsole_Record &r, const Konsole_Failure &f) {
     if (f.load_case == 0)
         return !r.fatigue_error[f.side] && passes(r.fatigue_conn[f.side]) && passes(r.fatigue_profile[f.side]);
     if (!r.result_rows || f.load_case > r.result_count) return false;
-    const double *v = r.result_rows[f.load_case - 1].v + KONSOLE_RESULT_SIDE * f.side;
-    if (f.part.rfind("Anschluss an die St\x81tze", 0) == 0) return !r.conn_error[f.side] && passes(v[0]);
-    if (f.part.rfind("Lasteinleitung", 0) == 0) return !r.intro_error[f.side] && passes(v[7]);
+    const Konsole_Side_Result &v = r.result_rows[f.load_case - 1].side[f.side];
+    if (f.part.rfind("Anschluss an die St\x81tze", 0) == 0) return !r.conn_error[f.side] && passes(v.u_j);
+    if (f.part.rfind("Lasteinleitung", 0) == 0) return !r.intro_error[f.side] && passes(v.u_l);
     return false;
 }
 
@@ -407,8 +419,8 @@ std::vector<int> reserved_cases(const Konsole_Record &r, int k) {
     std::vector<int> cases;
     for (int i = 1; r.result_rows && i <= r.result_count; ++i) {
         if (!has_loads(r, i) || !Konsole_Load_Case_Active(&r, k, i - 1, 0)) continue;
-        const double *v = r.result_rows[i - 1].v + KONSOLE_RESULT_SIDE * k;
-        if (v[0] < -0.1 || v[7] < -0.1) continue;
+        const Konsole_Side_Result &v = r.result_rows[i - 1].side[k];
+        if (v.u_j < -0.1 || v.u_l < -0.1) continue;
         cases.push_back(i);
     }
     return cases;
@@ -594,7 +606,7 @@ void Tab_Draw_Results(int area) {
             refused[k] =
                 Konsole_Side_Present(r.data, k) && r.conn_error[k] && Konsole_Side_Input_Error(&r.data, k, nullptr, 0);
         for (int i = 1; i <= r.result_count; ++i) {
-            const double *v = r.result_rows[i - 1].v;
+            const Konsole_Result_Row &v = r.result_rows[i - 1];
             char label[40];
             std::snprintf(label, sizeof label, "Lastkombination %d", i);
             SvArea_Add_Text(area, 30, y, label, bold(), black, 0);
@@ -607,23 +619,23 @@ void Tab_Draw_Results(int area) {
                 y += 20;
                 continue;
             }
-            if (r.conn_check && c.conn) case_value(area, c.conn, y, v[32]);
-            if (r.intro_check && c.intro) case_value(area, c.intro, y, v[33]);
-            case_value(area, c.total, y, v[34]);
+            if (r.conn_check && c.conn) case_value(area, c.conn, y, v.u_j);
+            if (r.intro_check && c.intro) case_value(area, c.intro, y, v.u_l);
+            case_value(area, c.total, y, v.u);
             separators(y - 15, y + 5);
-            if (!marked && (v[34] < -0.01 || std::fabs(v[34] - total) < 0.0001)) {
-                mark(area, c, y, v[34] < -0.1 ? failed_cases_label(r).c_str() : "maßgeb. Lk"_cp, i);
+            if (!marked && (v.u < -0.01 || std::fabs(v.u - total) < 0.0001)) {
+                mark(area, c, y, v.u < -0.1 ? failed_cases_label(r).c_str() : "maßgeb. Lk"_cp, i);
                 marked = true;
                 shown_case = i;
             }
-            if (v[34] > 0 && v[34] > largest) {
-                largest = v[34];
+            if (v.u > 0 && v.u > largest) {
+                largest = v.u;
                 remembered = i;
             }
             if (details) {
                 for (int k = 0; k < 2; ++k) {
                     if (!Konsole_Side_Present(r.data, k)) continue;
-                    const double *s = v + KONSOLE_RESULT_SIDE * k;
+                    const Konsole_Side_Result &s = v.side[k];
                     // a side whose input is refused computed nothing of the case: said in its row
                     const bool not_computed = refused[k] && Konsole_Load_Case_Active(&r, k, i - 1, 0);
                     if (r.data.sides == KONSOLE_SIDES_BOTH) {
@@ -635,14 +647,24 @@ void Tab_Draw_Results(int area) {
                             SvArea_Add_Text(area, first_column - 24, y, kNotComputedInput, RFONT_NORMAL, red, 0);
                             continue;
                         }
-                        if (r.conn_check) detail_value(area, c.conn, y, s[0]);
-                        if (r.intro_check) detail_value(area, c.intro, y, s[7]);
+                        if (r.conn_check) detail_value(area, c.conn, y, s.u_j);
+                        if (r.intro_check) detail_value(area, c.intro, y, s.u_l);
                     } else if (not_computed) {
                         y += 17;
                         SvArea_Add_Text(area, 40, y, kNotComputedInput, RFONT_NORMAL, red, 0);
                         continue;
                     }
-                    static const int conn_entry[6] = {1, 2, 3, 4, 5, 6}, intro_entry[6] = {-1, -1, 8, 9, 10, 11};
+                    using Value = double Konsole_Side_Result::*;
+                    static const Value conn_entry[6] = {
+                        &Konsole_Side_Result::u_j_column,  &Konsole_Side_Result::u_j_bracket,
+                        &Konsole_Side_Result::u_j_bending, &Konsole_Side_Result::u_j_shear,
+                        &Konsole_Side_Result::u_j_welds,   &Konsole_Side_Result::u_j_stiffeners};
+                    static const Value intro_entry[6] = {nullptr,
+                                                         nullptr,
+                                                         &Konsole_Side_Result::u_l_web_root,
+                                                         &Konsole_Side_Result::u_l_buckling,
+                                                         &Konsole_Side_Result::u_l_interaction,
+                                                         &Konsole_Side_Result::u_l_ribs};
                     const char *labels[6];
                     labels[0] = "Querschnittsnachweis Stütze"_cp;
                     labels[1] = "Querschnittsnachweis Konsole";
@@ -651,14 +673,14 @@ void Tab_Draw_Results(int area) {
                     labels[4] = "Schweißnähte / Interaktion"_cp;
                     labels[5] = "Stegsteifen / Rippen";
                     for (int j = 0; j < 6; ++j) {
-                        const int ce = conn_entry[j], ie = intro_entry[j];
-                        const bool conn = r.conn_check && c.conn && shown(s[ce]);
-                        const bool intro = ie >= 0 && r.intro_check && c.intro && shown(s[ie]);
+                        const Value ce = conn_entry[j], ie = intro_entry[j];
+                        const bool conn = r.conn_check && c.conn && shown(s.*ce);
+                        const bool intro = ie && r.intro_check && c.intro && shown(s.*ie);
                         if (!conn && !intro) continue;
                         y += 17;
                         SvArea_Add_Text(area, 40, y, labels[j], RFONT_NORMAL, black, 0);
-                        if (conn) detail_value(area, c.conn, y, s[ce]);
-                        if (intro) detail_value(area, c.intro, y, s[ie]);
+                        if (conn) detail_value(area, c.conn, y, s.*ce);
+                        if (intro) detail_value(area, c.intro, y, s.*ie);
                     }
                 }
             }

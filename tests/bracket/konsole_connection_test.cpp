@@ -216,7 +216,7 @@ TEST(KonsoleConnectionCheck, TwoSidedBracketIsMarked) {
 TEST(KonsoleConnectionCheck, ResultsOfTheSideBecomeTheRowValuesAndMaxima) {
     Record r;
     prepare(r.get(), 3);
-    r->result_rows[2].v[32] = -1.0;  // an error of the other side stays
+    r->result_rows[2].u_j = -1.0;  // an error of the other side stays
     Konsole_Canned_Checks canned;
     konsole_test::Canned_Connection a, b, c;
     a.u_max = 0.7, a.column_above = -2.0, a.column_below = 0.5, a.beam_face = 0.4, a.beam_haunch_end = 0.6;
@@ -227,24 +227,24 @@ TEST(KonsoleConnectionCheck, ResultsOfTheSideBecomeTheRowValuesAndMaxima) {
     c.u_max = -0.05;
     canned.connection(1, 0, a).connection(1, 1, b).connection(1, 2, c);
     EXPECT_EQ(Konsole_Check_Connection(r.get(), 1, nullptr), 0);
-    const double *row0 = r->result_rows[0].v + 16, *row1 = r->result_rows[1].v + 16;
-    EXPECT_DOUBLE_EQ(row0[0], 0.7);
-    EXPECT_DOUBLE_EQ(row0[1], -2.0);  // Combine(-2.0, 0.5)
-    EXPECT_DOUBLE_EQ(row1[1], -2.0);  // Combine(0.5, -2.0)
-    EXPECT_DOUBLE_EQ(row0[2], 0.6);
-    EXPECT_DOUBLE_EQ(row0[3], 0.3);
-    EXPECT_DOUBLE_EQ(row0[4], 0.65);
-    EXPECT_DOUBLE_EQ(row1[4], -2.0);  // -1.0 then -2.0
-    EXPECT_DOUBLE_EQ(row0[5], 0.2);
-    EXPECT_DOUBLE_EQ(row0[6], 0.1);
-    EXPECT_DOUBLE_EQ(r->result_rows[2].v[16], -0.05);
-    EXPECT_DOUBLE_EQ(r->result_rows[2].v[34], 0.0);  // -0.05 counts as a small number
-    EXPECT_DOUBLE_EQ(r->result_rows[2].v[32], -1.0);
-    EXPECT_DOUBLE_EQ(r->result_rows[1].v[32], 0.9);
-    EXPECT_DOUBLE_EQ(r->result_rows[1].v[34], 0.9);
+    const Konsole_Side_Result &row0 = r->result_rows[0].side[1], &row1 = r->result_rows[1].side[1];
+    EXPECT_DOUBLE_EQ(row0.u_j, 0.7);
+    EXPECT_DOUBLE_EQ(row0.u_j_column, -2.0);  // Combine(-2.0, 0.5)
+    EXPECT_DOUBLE_EQ(row1.u_j_column, -2.0);  // Combine(0.5, -2.0)
+    EXPECT_DOUBLE_EQ(row0.u_j_bracket, 0.6);
+    EXPECT_DOUBLE_EQ(row0.u_j_bending, 0.3);
+    EXPECT_DOUBLE_EQ(row0.u_j_shear, 0.65);
+    EXPECT_DOUBLE_EQ(row1.u_j_shear, -2.0);  // -1.0 then -2.0
+    EXPECT_DOUBLE_EQ(row0.u_j_welds, 0.2);
+    EXPECT_DOUBLE_EQ(row0.u_j_stiffeners, 0.1);
+    EXPECT_DOUBLE_EQ(r->result_rows[2].side[1].u_j, -0.05);
+    EXPECT_DOUBLE_EQ(r->result_rows[2].u, 0.0);  // -0.05 counts as a small number
+    EXPECT_DOUBLE_EQ(r->result_rows[2].u_j, -1.0);
+    EXPECT_DOUBLE_EQ(r->result_rows[1].u_j, 0.9);
+    EXPECT_DOUBLE_EQ(r->result_rows[1].u, 0.9);
     EXPECT_DOUBLE_EQ(r->conn_max[1], 0.9);
     EXPECT_EQ(r->conn_error[1], 0);
-    EXPECT_DOUBLE_EQ(r->result_rows[0].v[0], 0.0);  // the other side is untouched
+    EXPECT_DOUBLE_EQ(r->result_rows[0].side[0].u_j, 0.0);  // the other side is untouched
 }
 
 TEST(KonsoleConnectionCheck, ErrorsAndCaseCountMismatch) {
@@ -256,14 +256,14 @@ TEST(KonsoleConnectionCheck, ErrorsAndCaseCountMismatch) {
         EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 1);
         EXPECT_DOUBLE_EQ(r->conn_max[0], -1.0);
         EXPECT_EQ(r->conn_error[0], 1);
-        EXPECT_DOUBLE_EQ(r->result_rows[1].v[0], 2.0);
-        EXPECT_DOUBLE_EQ(r->result_rows[1].v[34], 2.0);
+        EXPECT_DOUBLE_EQ(r->result_rows[1].side[0].u_j, 2.0);
+        EXPECT_DOUBLE_EQ(r->result_rows[1].u, 2.0);
     }
     {
         Konsole_Canned_Checks canned;
         canned.connection(0, 0, 0.3).connection(0, 1, 0.4).connection_cases(1);
         Konsole_Check_Connection(r.get(), 0, nullptr);
-        EXPECT_DOUBLE_EQ(r->result_rows[0].v[0], -1.0);  // left as the last run put it
+        EXPECT_DOUBLE_EQ(r->result_rows[0].side[0].u_j, -1.0);  // left as the last run put it
         EXPECT_DOUBLE_EQ(r->conn_max[0], -1.0);
     }
 }
@@ -289,7 +289,7 @@ TEST(KonsoleConnectionCheck, RefusedCheckReadsNoEarlierResults) {
             Konsole_Canned_Checks canned;
             canned.connection(0, 0, 0.4).connection(0, 1, 0.5).connection(1, 0, 0.3).connection(1, 1, 0.2);
             EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 0);
-            ASSERT_DOUBLE_EQ(r->result_rows[1].v[0], 0.5);
+            ASSERT_DOUBLE_EQ(r->result_rows[1].side[0].u_j, 0.5);
         }
         Konsole_Forget_Web_Panel();
         const Konsole_Check_Entries entries = {refused_without_results, Konsole_Get_Check_Entries()->details};
@@ -297,7 +297,7 @@ TEST(KonsoleConnectionCheck, RefusedCheckReadsNoEarlierResults) {
         EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 1);
         Konsole_Set_Check_Entries(nullptr);
         EXPECT_EQ(Konsole_Connection_Record()->results, nullptr);
-        for (int i = 0; i < 2; ++i) EXPECT_LT(r->result_rows[i].v[0], -0.1) << i;
+        for (int i = 0; i < 2; ++i) EXPECT_LT(r->result_rows[i].side[0].u_j, -0.1) << i;
         EXPECT_LT(r->conn_max[0], -0.1);
         EXPECT_EQ(r->conn_error[0], 1);
     }
@@ -311,9 +311,9 @@ TEST(KonsoleConnectionStandIns, NeverPassAndTheDrawingScaleDoesNotDependOnTheLis
     Record r;
     prepare(r.get(), 2, KONSOLE_SIDES_RIGHT);
     EXPECT_NE(Konsole_Check_Connection(r.get(), 0, nullptr), 0);
-    EXPECT_DOUBLE_EQ(r->result_rows[0].v[0], -1.0);
+    EXPECT_DOUBLE_EQ(r->result_rows[0].side[0].u_j, -1.0);
     // the second case carries no load: it is skipped and its row stays as the results were allocated
-    EXPECT_DOUBLE_EQ(r->result_rows[1].v[1], 0.0);
+    EXPECT_DOUBLE_EQ(r->result_rows[1].side[0].u_j_column, 0.0);
     EXPECT_DOUBLE_EQ(r->conn_max[0], -1.0);
     EXPECT_EQ(r->conn_error[0], 1);
     // the drawing gives the same scale whether or not it has a list to write into

@@ -286,33 +286,34 @@ TEST(KonsoleLoadIntroduction, GoverningCaseAndErrorsOverTheCases) {
         EXPECT_EQ(Konsole_Check_Load_Introduction(f.r.get(), 0, nullptr), c.error);
         EXPECT_DOUBLE_EQ(f.r->intro_max[0], c.max);
         EXPECT_EQ(f.r->intro_error[0], c.error);
-        for (size_t i = 0; i < c.u.size(); ++i) EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[7], c.u[i]);
+        for (size_t i = 0; i < c.u.size(); ++i) EXPECT_DOUBLE_EQ(f.r->result_rows[i].side[0].u_l, c.u[i]);
     }
 }
 
 TEST(KonsoleLoadIntroduction, RowsHoldTheLoadAndPartialsAndRaiseTheRowMaxima) {
     IntroFixture f(2);
-    f.r->result_rows[0].v[34] = 0.9;  // the connection check came first
-    f.r->result_rows[1].v[34] = -1.0;
+    f.r->result_rows[0].u = 0.9;  // the connection check came first
+    f.r->result_rows[1].u = -1.0;
     Konsole_Canned_Checks canned;
     konsole_test::Canned_Detail c;
     c.u = 0.7, c.stresses = 0.6, c.buckling = 0.5, c.interaction = 0.4, c.ribs = 0.3;
     canned.intro(0, 0, c).intro(0, 1, 0.95);
     Konsole_Check_Load_Introduction(f.r.get(), 0, nullptr);
-    const double *row = f.r->result_rows[0].v;
-    EXPECT_DOUBLE_EQ(row[8], 0.6);
-    EXPECT_DOUBLE_EQ(row[9], 0.5);
-    EXPECT_DOUBLE_EQ(row[10], 0.4);
-    EXPECT_DOUBLE_EQ(row[11], 0.3);
-    EXPECT_DOUBLE_EQ(row[12], 5000);  // F of the side, converted from the node forces
-    EXPECT_DOUBLE_EQ(row[13], 1000);
-    EXPECT_NEAR(row[14], 2050000, 1e-6);
-    EXPECT_DOUBLE_EQ(row[15], 5000);
-    EXPECT_DOUBLE_EQ(row[33], 0.7);
-    EXPECT_DOUBLE_EQ(row[34], 0.9);
-    EXPECT_DOUBLE_EQ(f.r->result_rows[1].v[13], 2000);
-    EXPECT_DOUBLE_EQ(f.r->result_rows[1].v[33], 0.95);
-    EXPECT_DOUBLE_EQ(f.r->result_rows[1].v[34], -1.0);
+    const Konsole_Result_Row &row = f.r->result_rows[0];
+    const Konsole_Side_Result &s = row.side[0];
+    EXPECT_DOUBLE_EQ(s.u_l_web_root, 0.6);
+    EXPECT_DOUBLE_EQ(s.u_l_buckling, 0.5);
+    EXPECT_DOUBLE_EQ(s.u_l_interaction, 0.4);
+    EXPECT_DOUBLE_EQ(s.u_l_ribs, 0.3);
+    EXPECT_DOUBLE_EQ(s.F_z, 5000);  // F of the side, converted from the node forces
+    EXPECT_DOUBLE_EQ(s.N, 1000);
+    EXPECT_NEAR(s.M_y, 2050000, 1e-6);
+    EXPECT_DOUBLE_EQ(s.V_z, 5000);
+    EXPECT_DOUBLE_EQ(row.u_l, 0.7);
+    EXPECT_DOUBLE_EQ(row.u, 0.9);
+    EXPECT_DOUBLE_EQ(f.r->result_rows[1].side[0].N, 2000);
+    EXPECT_DOUBLE_EQ(f.r->result_rows[1].u_l, 0.95);
+    EXPECT_DOUBLE_EQ(f.r->result_rows[1].u, -1.0);
 }
 
 TEST(KonsoleLoadIntroduction, FinalLineNamesTheGoverningCase) {
@@ -394,7 +395,8 @@ TEST(KonsoleLoadIntroduction, ExampleWithTheRealChecks) {
         ASSERT_NE(Konsole_Read_Record(in, r.get()), 1);
         std::fclose(in);
         alloc_rows(r.get());
-        for (int i = 0; i < r->uls_count; ++i) r->result_rows[i].v[7] = r->result_rows[i].v[9] = 0.77;
+        for (int i = 0; i < r->uls_count; ++i)
+            r->result_rows[i].side[0].u_l = r->result_rows[i].side[0].u_l_buckling = 0.77;
         r->print.result_detail = c.mode;
         r->print.detailed_combination = 1;
         Listing l;
@@ -404,13 +406,13 @@ TEST(KonsoleLoadIntroduction, ExampleWithTheRealChecks) {
         EXPECT_NE(t.find("Lk 1 (ma\xE1gebend)"), std::string::npos) << t;
         EXPECT_NE(t.find("Stegpressung (GZT)"), std::string::npos) << t;
         EXPECT_EQ(t.find("Querlastbeulen"), std::string::npos) << t;
-        const double *row = r->result_rows[0].v;
+        const Konsole_Side_Result &row = r->result_rows[0].side[0];
         // the web root: tau = 150000/(244 x 8) = 76.8 N/mm², sigma_v 136.9 N/mm², 136.9/235
-        EXPECT_NEAR(row[7], 0.583, 0.0005);
-        EXPECT_NEAR(row[8], 0.583, 0.0005);
-        EXPECT_EQ(row[9], 0.0);
-        EXPECT_EQ(row[10], 0.0);
-        EXPECT_NEAR(row[11], 0.257, 0.0005);  // the rib welds, sigma_perp = tau_perp on the throat
+        EXPECT_NEAR(row.u_l, 0.583, 0.0005);
+        EXPECT_NEAR(row.u_l_web_root, 0.583, 0.0005);
+        EXPECT_EQ(row.u_l_buckling, 0.0);
+        EXPECT_EQ(row.u_l_interaction, 0.0);
+        EXPECT_NEAR(row.u_l_ribs, 0.257, 0.0005);  // the rib welds, sigma_perp = tau_perp on the throat
         EXPECT_NEAR(r->intro_max[0], 0.583, 0.0005);
         EXPECT_EQ(r->intro_error[0], 0);
     }
@@ -565,19 +567,19 @@ TEST(KonsoleDetailsDriver, LoadIntroductionCasesRunOneByOneOnItemZero) {
         EXPECT_EQ(s.list2_count, 1);
         EXPECT_EQ(s.array, pattern::seen[0].array) << "list 2 is allocated once for all cases";
         EXPECT_FALSE(s.with_list);
-        EXPECT_DOUBLE_EQ(s.N, f.r->result_rows[i].v[13]);
-        EXPECT_DOUBLE_EQ(s.F, f.r->result_rows[i].v[12]);
-        EXPECT_DOUBLE_EQ(s.V_z, f.r->result_rows[i].v[15]);
-        EXPECT_DOUBLE_EQ(s.M_y, f.r->result_rows[i].v[14]);
+        EXPECT_DOUBLE_EQ(s.N, f.r->result_rows[i].side[0].N);
+        EXPECT_DOUBLE_EQ(s.F, f.r->result_rows[i].side[0].F_z);
+        EXPECT_DOUBLE_EQ(s.V_z, f.r->result_rows[i].side[0].V_z);
+        EXPECT_DOUBLE_EQ(s.M_y, f.r->result_rows[i].side[0].M_y);
         const double u = 0.1 * (i + 1);
-        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[7], u);
-        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[8], u);
-        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[9], u / 2);
-        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[10], u / 4);
-        EXPECT_DOUBLE_EQ(f.r->result_rows[i].v[11], 0.05);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].side[0].u_l, u);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].side[0].u_l_web_root, u);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].side[0].u_l_buckling, u / 2);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].side[0].u_l_interaction, u / 4);
+        EXPECT_DOUBLE_EQ(f.r->result_rows[i].side[0].u_l_ribs, 0.05);
     }
     EXPECT_TRUE(pattern::seen[3].with_list);
-    EXPECT_DOUBLE_EQ(pattern::seen[3].V_z, f.r->result_rows[2].v[15]);
+    EXPECT_DOUBLE_EQ(pattern::seen[3].V_z, f.r->result_rows[2].side[0].V_z);
     EXPECT_DOUBLE_EQ(f.r->intro_max[0], 0.3);
     EXPECT_EQ(f.r->intro_error[0], 0);
     const std::string text = l.text();

@@ -168,8 +168,8 @@ void intro_cases(Record &rec, int n, int side = 0) {
 }
 
 void design_values(Record &rec, int i, int side, double F, double N, double M, double V) {
-    double *v = rec.r->result_rows[i].v + KONSOLE_RESULT_SIDE * side;
-    v[12] = F * 1e3, v[13] = N * 1e3, v[14] = M * 1e6, v[15] = V * 1e3;
+    Konsole_Side_Result &v = rec.r->result_rows[i].side[side];
+    v.F_z = F * 1e3, v.N = N * 1e3, v.M_y = M * 1e6, v.V_z = V * 1e3;
 }
 
 }  // namespace
@@ -241,8 +241,8 @@ TEST(KonsoleIntroTable, ResultsMarkTheGoverningCase) {
         intro_cases(rec, n);
         for (int i = 0; i < n; ++i) {
             design_values(rec, i, 0, 10.0, 0.0, 0.0, 0.0);
-            rec.row(i, 7) = c.u[i];
-            rec.row(i, 8) = c.u[i] / 2;
+            rec.side(i, 0).u_l = c.u[i];
+            rec.side(i, 0).u_l_web_root = c.u[i] / 2;
         }
         std::string text = intro_table(rec, 0);
         EXPECT_EQ(text.find(cp("╬HKonsolbelastung")) == std::string::npos, c.heading);
@@ -271,7 +271,8 @@ TEST(KonsoleIntroTable, AllColumnsAndLongListsGetTheExtraHeadLine) {
     intro_cases(rec, 2, 1);
     for (int i = 0; i < 2; ++i) {
         design_values(rec, i, 1, 10.0, 1.0, 2.0, 3.0);
-        for (int k = 7; k <= 11; ++k) rec.row(i, 16 + k) = 0.1 * (k - 6);
+        Konsole_Side_Result &s = rec.side(i, 1);
+        s.u_l = 0.1, s.u_l_web_root = 0.2, s.u_l_buckling = 0.3, s.u_l_interaction = 0.4, s.u_l_ribs = 0.5;
     }
     std::string text = intro_table(rec, 1);
     EXPECT_NE(text.find("1 1 -1 -1 6 0 0 0 0 0 0 0 2\n4.4 4.6 14.5 44.5 76.5 84.5\n"), std::string::npos) << text;
@@ -318,7 +319,7 @@ TEST(KonsoleIntroTable, PictureBesideAFewCases) {
         rec->print.sketches = c.sketches;
         for (int i = 0; i < c.cases; ++i) {
             design_values(rec, i, 0, 10.0, 1.0, 2.0, 3.0);
-            if (c.results) rec.row(i, 7) = 0.2 + 0.1 * i;
+            if (c.results) rec.side(i, 0).u_l = 0.2 + 0.1 * i;
         }
         std::string text = intro_table(rec, 0);
         const std::string heading = c.results ? "Ergebnistabelle" : cp("Tragfähigkeit\n");

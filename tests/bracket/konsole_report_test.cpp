@@ -184,8 +184,8 @@ std::string result_table(Record &rec, int side) {
 
 // Row i of side s: U_j, U_j,c, U_j,sigma and U_l.
 void joint_row(Record &rec, int i, int s, double uj, double ujc, double ujs, double ul) {
-    double *v = rec.r->result_rows[i].v + KONSOLE_RESULT_SIDE * s;
-    v[0] = uj, v[1] = ujc, v[3] = ujs, v[7] = ul;
+    Konsole_Side_Result &v = rec.r->result_rows[i].side[s];
+    v.u_j = uj, v.u_j_column = ujc, v.u_j_bending = ujs, v.u_l = ul;
 }
 
 }  // namespace
@@ -342,8 +342,8 @@ TEST(KonsoleReport, ResultTableFromCannedResults) {
               std::string::npos)
         << text;
     // the rows and the summary the table and the final result were made from
-    EXPECT_DOUBLE_EQ(rec->result_rows[1].v[0], 1.2);
-    EXPECT_DOUBLE_EQ(rec->result_rows[1].v[7], 0.8);
+    EXPECT_DOUBLE_EQ(rec->result_rows[1].side[0].u_j, 1.2);
+    EXPECT_DOUBLE_EQ(rec->result_rows[1].side[0].u_l, 0.8);
     EXPECT_DOUBLE_EQ(rec->conn_max[0], 1.2);
     EXPECT_DOUBLE_EQ(rec->intro_max[0], 0.8);
     EXPECT_DOUBLE_EQ(rec->total_governing, 1.2);
@@ -388,7 +388,7 @@ TEST(KonsoleReport, FailedCheckWithoutAList) {
     canned.connection(0, 0, -1.0).connection_summary(1);
     EXPECT_EQ(Konsole_Calculate_And_Report(rec.r, nullptr), 1);
     ASSERT_EQ(rec->result_count, 1);
-    EXPECT_DOUBLE_EQ(rec->result_rows[0].v[0], -1.0);
+    EXPECT_DOUBLE_EQ(rec->result_rows[0].side[0].u_j, -1.0);
     EXPECT_EQ(rec->conn_error[0], 1);
     EXPECT_EQ(rec->total_error, 1);
     EXPECT_EQ(Konsole_Chapter_Level, 1);
@@ -476,7 +476,7 @@ TEST(KonsoleReport, RefusedConnectionNeverPasses) {
             EXPECT_EQ(result, 1);
             EXPECT_EQ(rec->conn_error[0], 1);
             EXPECT_EQ(rec->total_error, 1);
-            EXPECT_LT(rec->result_rows[0].v[0], -0.1);  // the case is marked as not verified
+            EXPECT_LT(rec->result_rows[0].side[0].u_j, -0.1);  // the case is marked as not verified
             if (with_list) {
                 const size_t final_chapter = text.rfind("Endergebnis");
                 ASSERT_NE(final_chapter, std::string::npos);

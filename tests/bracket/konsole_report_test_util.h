@@ -46,7 +46,8 @@ struct Record {
     }
     // Load value k of ULS case i (KLC_ index), in kN or kNm.
     void load(int i, int k, double v, bool moment = false) { r->uls_cases[i].v[k] = v * (moment ? 1e6 : 1e3); }
-    double &row(int i, int k) { return r->result_rows[i].v[k]; }
+    // Side k's results of ULS case i.
+    Konsole_Side_Result &side(int i, int k) { return r->result_rows[i].side[k]; }
 };
 
 inline std::string lines_of(const std::vector<std::string> &lines) {

@@ -41,11 +41,11 @@ void results(Konsole_Record *r, std::initializer_list<double> totals, double gov
     r->result_rows = static_cast<Konsole_Result_Row *>(std::calloc(totals.size(), sizeof(Konsole_Result_Row)));
     int i = 0;
     for (double t : totals) {
-        double *v = r->result_rows[i++].v;
-        v[0] = v[32] = t;          // connection of side 0
-        v[1] = t > 0 ? t * 0.5 : t;  // its column section part
-        v[7] = v[33] = t * 0.8;    // load introduction
-        v[34] = t;
+        Konsole_Result_Row &v = r->result_rows[i++];
+        v.side[0].u_j = v.u_j = t;                   // connection of side 0
+        v.side[0].u_j_column = t > 0 ? t * 0.5 : t;  // its column section part
+        v.side[0].u_l = v.u_l = t * 0.8;             // load introduction
+        v.u = t;
     }
     r->total_governing = governing;
     r->total_error = error;
@@ -242,17 +242,17 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
         {"an error of the connection's weld in case 2", KONSOLE_SIDES_RIGHT,
          [](Konsole_Record *r) {
              results(r, {0.4, 0.5}, -1.0, 1);
-             double *v = r->result_rows[1].v;
-             v[0] = v[5] = v[32] = v[34] = -1.0;
+             Konsole_Result_Row &v = r->result_rows[1];
+             v.side[0].u_j = v.side[0].u_j_welds = v.u_j = v.u = -1.0;
          },
          {{"Lastkombination 2 - Anschluss an die St\x81tze: Schwei\xE1n\x84hte / Interaktion", "Fehler bei der Berechnung !!"}},
          {"Lastkombination 1 - Anschluss an die St\x81tze"}},
         {"an error of the connection whose part for the bracket's section is above 1", KONSOLE_SIDES_RIGHT,
          [](Konsole_Record *r) {
              results(r, {0.4}, -1.0, 1);
-             double *v = r->result_rows[0].v;
-             v[0] = v[32] = v[34] = -1.0;
-             v[1] = 0.2, v[2] = 1.683;
+             Konsole_Result_Row &v = r->result_rows[0];
+             v.side[0].u_j = v.u_j = v.u = -1.0;
+             v.side[0].u_j_column = 0.2, v.side[0].u_j_bracket = 1.683;
          },
          {{"Lastkombination 1 - Anschluss an die St\x81tze: Querschnittsnachweis Konsole", "max U = 1.683  >  1  nicht ok !!"},
           {"Lastkombination 1 - Anschluss an die St\x81tze", "Fehler bei der Berechnung !!"}},
@@ -260,9 +260,9 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
         {"the load introduction of the left side above 1", KONSOLE_SIDES_BOTH,
          [](Konsole_Record *r) {
              results(r, {0.4, 0.5}, 1.25);
-             double *v = r->result_rows[0].v + KONSOLE_RESULT_SIDE;
-             v[7] = 1.25, v[9] = 1.25, v[8] = 0.7;
-             r->result_rows[0].v[34] = 1.25;
+             Konsole_Side_Result &v = r->result_rows[0].side[1];
+             v.u_l = 1.25, v.u_l_buckling = 1.25, v.u_l_web_root = 0.7;
+             r->result_rows[0].u = 1.25;
          },
          {{"Lastkombination 1, Anschluss links - Lasteinleitung in die Konsole: Schub / Querlastbeulen",
            "max U = 1.250  >  1  nicht ok !!"}},
@@ -450,9 +450,11 @@ TEST_F(Pages, ResultsValuesStandInsideTheirColumnsClearOfTheLines) {
         SCOPED_TRACE(u);
         results(r, {u, u}, u);
         for (int i = 0; i < 2; ++i) {
-            double *v = r->result_rows[i].v;
-            for (int e = 0; e < 12; ++e) v[e] = v[KONSOLE_RESULT_SIDE + e] = u;
-            v[32] = v[33] = v[34] = u;
+            Konsole_Result_Row &v = r->result_rows[i];
+            for (Konsole_Side_Result &s : v.side)
+                s.u_j = s.u_j_column = s.u_j_bracket = s.u_j_bending = s.u_j_shear = s.u_j_welds = s.u_j_stiffeners =
+                    s.u_l = s.u_l_web_root = s.u_l_buckling = s.u_l_interaction = s.u_l_ribs = u;
+            v.u_j = v.u_l = v.u = u;
         }
         for (int k = 0; k < 2; ++k) r->fatigue_conn[k] = r->fatigue_profile[k] = r->fatigue_max[k] = u;
         build(7);
@@ -548,7 +550,7 @@ TEST_F(Pages, ResultsSayASideWithRefusedInputWasNotComputed) {
                 << line;
         }
         // no case passes on the right side's values alone, nor on the zeros of a side not computed
-        for (int i = 0; i < r->result_count; ++i) EXPECT_LT(r->result_rows[i].v[34], -0.1) << i + 1;
+        for (int i = 0; i < r->result_count; ++i) EXPECT_LT(r->result_rows[i].u, -0.1) << i + 1;
         if (sides == KONSOLE_SIDES_LEFT) {
             for (SvArea_Node *t : nodes(NODE_TEXT)) { EXPECT_EQ(std::strchr(t->text, '%'), nullptr) << t->text; }
         }

@@ -76,13 +76,13 @@ TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
         const double u = c.v_ed / 430.90;
         ASSERT_EQ(b.r->result_count, 1);
         for (int side = 0; side < (c.left_factor != 0 ? 2 : 1); ++side) {
-            const double *row = b.r->result_rows[0].v + KONSOLE_RESULT_SIDE * side;
-            EXPECT_GE(row[4], u - 0.002) << side;
-            EXPECT_GE(row[0], u - 0.002) << side;
+            const Konsole_Side_Result &row = b.r->result_rows[0].side[side];
+            EXPECT_GE(row.u_j_shear, u - 0.002) << side;
+            EXPECT_GE(row.u_j, u - 0.002) << side;
             EXPECT_GE(b.r->conn_max[side], u - 0.002) << side;
         }
         if (c.right_sign < 0) {
-            EXPECT_NEAR(b.r->result_rows[0].v[4], u, 0.002);  // the panel governs the right side's shear
+            EXPECT_NEAR(b.r->result_rows[0].side[0].u_j_shear, u, 0.002);  // the panel governs the right side's shear
         }
     }
     plat::headless::end_test();
