@@ -11,6 +11,8 @@
 #include "plat_cp850.h"
 #include "plot_arrows.h"
 #include "plot_dimension.h"
+#include "plot_groups.h"
+#include "plot_lines.h"
 #include "plot_text.h"
 #include "profile_record.h"
 #include "sketch_plot.h"
@@ -23,6 +25,28 @@ const double kSqrt2 = std::sqrt(2.0);
 // Fill of the colour pair k of Component_Sketch_Colours, without edges.
 // A plate (pair k) with its edges in slot 2.
 void arrow_x(double x, double y, double L, const char *label) { Plot_Force_Arrow_X(x, y, L, "%s", label); }
+
+// The mark of a weld on a face of a flange, in the elevation's frame with y running down the page:
+// the leader from the weld at (x, y) away from the flange to its knee (down the page for the face
+// below, `down`, else up), the reference line on to the right with the weld triangle on the
+// flange's side at its end, and the throat "a<a>" 1 mm beyond the line on the other side. The
+// common mark writes its label on the triangle's side, which in this frame is the flange's: over
+// the triangle and the flange, for every size of flange.
+void flange_weld_mark(double x, double y, double a, bool down, double S) {
+    if (a < 0.001) return;
+    const double u = S / 10, dir = down ? 1 : -1;
+    const double kx = x + u, ky = y + dir * 2 * u, ex = kx + (a > 9.45 ? 6 : 5) * u;
+    Plot_Begin_Group();
+    Joint_Sketch_Solid();
+    Joint_Sketch_Line(x, y, kx, ky, 0);
+    Joint_Sketch_Line(kx, ky, ex, ky, 0);
+    const double xs[3] = {ex, ex - 2 * u, ex - 2 * u}, ys[3] = {ky, ky - dir * 2 * u, ky};
+    Gfx_Select_Plot_Colour(0);
+    Plot_Polyline(3, xs, ys);
+    // its left end at the knee; its capitals' top (below the line) or its foot (above it) 1 mm off
+    Plot_Text_Printf(kx, ky + dir * u, 2, down ? 1 : 3, "a%.0lf", a);
+    Plot_End_Group();
+}
 void arrow_y(double x, double y, double L, const char *label) { Plot_Force_Arrow_Y(x, y, L, "%s", label); }
 
 // What the three column-web records share for the drawing.
@@ -447,8 +471,8 @@ void Joint_Gk2_Sketch(const ColWeb_Compression_Record *r, FILE *list, double S, 
     draw_beam(x_e, x0, y_L, y_U, t_fb);
     if (type != COLWEB_CLEAT) {
         flange_fillets(x_e, y_U, t_fb, a_b);
-        Sketch_Weld_Mark(x_e + a_b / kSqrt2, y_U - t_fb / 2 - a_b / kSqrt2, a_b, 0, S, -1, 1, 0);
-        Sketch_Weld_Mark(x_e + a_b / kSqrt2, y_U + t_fb / 2 + a_b / kSqrt2, a_b, 3, S, -1, 1, 0);
+        flange_weld_mark(x_e + a_b / kSqrt2, y_U - t_fb / 2 - a_b / kSqrt2, a_b, false, S);
+        flange_weld_mark(x_e + a_b / kSqrt2, y_U + t_fb / 2 + a_b / kSqrt2, a_b, true, S);
     }
     Gfx_Select_Plot_Colour(0);
     Joint_Sketch_Dimension(x0 + mx * S, y_U - t_fb / 2, x0 + mx * S, y_U + t_fb / 2, -2);

@@ -21,7 +21,6 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
@@ -49,15 +48,9 @@ TEST(DesignCorpus, ReportsReadCleanOnTheirPages) {
     }
     std::unique_ptr<test_support::Pdf_Tools_Run> tools;
     std::string tools_of;
-    // findings of the tools not mended yet, which the test expects until they are: a weld's
-    // throat label on the web of the two-sided HE 320 B design's drawing
-    const std::vector<std::pair<std::string, std::string>> open_findings = {
-        {"he320b_two_sided", "pdf-text-on-ink: page 6: 1: 'a4'\n1 words on ink on 1 of 32 pages\nexit 0\n"}};
     const auto finish_tools = [&] {
         if (!tools) return;
-        std::vector<std::string> found = tools->finish();
-        for (const auto &[design, finding] : open_findings)
-            if (design == tools_of) std::erase(found, finding);
+        const std::vector<std::string> found = tools->finish();
         EXPECT_TRUE(found.empty()) << tools_of << ":\n" << joined(found);
         tools.reset();
     };

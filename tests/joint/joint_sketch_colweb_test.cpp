@@ -9,12 +9,15 @@
 #include "plot_records_test.h"
 #include "plot_stream.h"
 #include "stream_capture.h"
+#include "vexogrft_labels.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -102,6 +105,26 @@ int fills_of(const plot_records::Records &r, int slot, int pattern) {
     for (const plot_records::Polygon &p : r.fills(slot))
         if (p.fill == pattern) ++n;
     return n;
+}
+
+// Whether the segment (x1 y1 x2 y2) meets the rectangle.
+bool segment_meets(const std::vector<double> &v, double bx1, double by1, double bx2, double by2) {
+    double t0 = 0, t1 = 1;
+    const double dx = v[2] - v[0], dy = v[3] - v[1];
+    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {v[0] - bx1, bx2 - v[0], v[1] - by1, by2 - v[1]};
+    for (int k = 0; k < 4; ++k) {
+        if (std::fabs(p[k]) < 1e-12) {
+            if (q[k] < 0) return false;
+            continue;
+        }
+        const double t = q[k] / p[k];
+        if (p[k] < 0)
+            t0 = std::max(t0, t);
+        else
+            t1 = std::min(t1, t);
+        if (t0 > t1) return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -269,6 +292,55 @@ TEST(JointSketchColumnWeb, ColumnEndIsClosedAndDimensioned) {
             ++across;
     EXPECT_EQ(across, 1);
     EXPECT_TRUE(rec.has_text("50"));
+}
+
+// The welds of the compressed flange at the column face are marked above and below the flange
+// with their throat beside the reference line, away from the flange: for columns from IPE 140 to
+// HE 600 M with brackets of thin and thick flanges, welded and on an end plate, no line of the
+// sketch (flange, leader, weld triangle, face, dimension) comes within 0.5 mm on paper of a
+// throat's capitals. The capitals are the list's drawing text, 3 mm high, their left end at the
+// label's point, the foot (code 225) or the top (code 228) on it.
+TEST(JointSketchColumnWeb, FlangeWeldThroatsStandClearOfEveryLine) {
+    struct Case {
+        const char *name;
+        double d_c, s_c, t_fc, t_wc;  // column: clear web depth, root, flange and web thickness
+        double t_fb, a;               // bracket flange and its welds
+    };
+    const Case cases[] = {
+        {"IPE 140 / IPE 100", 112.2, 7, 6.9, 4.7, 5.7, 3},   {"HE 220 B / HE 200 A", 152, 18, 16, 9.5, 10, 4},
+        {"HE 320 B / HE 220 B", 225, 27, 20.5, 11.5, 16, 4}, {"HE 280 A / HE 280 A", 196, 24, 13, 8, 13, 5},
+        {"HE 600 M / HE 450 A", 486, 27, 40, 25, 21, 12},
+    };
+    const double cap = 0.3;  // cm
+    for (const Case &c : cases) {
+        for (int kind : {COLWEB_WELDED, COLWEB_END_PLATE}) {
+            SCOPED_TRACE(std::string(c.name) + (kind == COLWEB_WELDED ? " welded" : " end plate"));
+            ColWeb_Compression_Record r = he280a_compression(kind);
+            r.d_c = c.d_c, r.s_c = c.s_c, r.t_fc = c.t_fc, r.t_wc = c.t_wc, r.t_fb = c.t_fb, r.a = c.a;
+            const double S = protocol(2, &r, 2).S;
+            ASSERT_GT(S, 0);
+            double w1, W, h1, H;
+            Joint_Gk2_Sketch_Extent(&r, &w1, &W, &h1, &H);
+            const plot_records::Records rec =
+                plot_records::draw([&](FILE *f) { Joint_Gk2_Sketch(&r, f, S, W, 0, 0.6, 0.6, 2); });
+            int throats = 0;
+            for (const plot_records::Record &t : rec.with(9)) {
+                if (t.text.empty() || t.text[0] != 'a' || t.values.size() < 5) continue;
+                ++throats;
+                const int code = static_cast<int>(t.values[4]);
+                ASSERT_TRUE(code == 225 || code == 228) << t.line;
+                const double w = OliRender_Sans_Advance(t.text, cap / 0.729) * S, h = cap * S;
+                const double x1 = t.values[0], y1 = code == 225 ? t.values[1] - h : t.values[1];
+                const double clear = 0.05 * S;
+                for (const plot_records::Record &l : rec.with(1)) {
+                    if (l.values.size() != 4) continue;
+                    EXPECT_FALSE(segment_meets(l.values, x1 - clear, y1 - clear, x1 + w + clear, y1 + h + clear))
+                        << "\"" << t.text << "\" at " << t.values[0] << " " << t.values[1] << " meets " << l.line;
+                }
+            }
+            EXPECT_EQ(throats, 2);
+        }
+    }
 }
 
 TEST(JointSketchColumnWeb, TensionSketchArrowsAndBoltedEndPlate) {
