@@ -314,6 +314,49 @@ TEST(OliLayout, TheLastWordNeverWrapsAlone) {
     }
 }
 
+// A paragraph of statements one a line (the bolts' edge distances under "Schrauben:") wraps a
+// line too long between its words with a hanging indent, so that the continuation does not read
+// as the next statement, which starts at the margin; a paragraph whose lines run on as prose (one
+// line, or a second line that goes on in lower case) wraps at the margin.
+TEST(OliLayout, AWrappedStatementHangsUnderItsOwnStart) {
+    const std::string e_u = "Achsabstand der letzten Schraubenreihe zum unteren Rand des Stirnblechs (Endreihe) e" MK
+                            "\\u" MK "r = 70.0 mm";
+    const auto block = [](const std::vector<std::string> &rows) {
+        std::string s = "\n#SHOWPARA\n0x0\n4\n-1\n";
+        for (const std::string &r : rows) s += " " + r + "\n";
+        return s + "#END_OF_TEXT\n0x0\n-1\n";
+    };
+    const std::string pad = "Wort Wort Wort Wort Wort ";
+    const struct {
+        std::vector<std::string> rows;
+        bool hangs;
+    } cases[] = {
+        {{"3 Schraubenreihen mit je 2 Schrauben", pad + e_u, "Achsabstand der Schraubenreihen voneinander"}, true},
+        {{pad + e_u, "Achsabstand der Schraubenreihen voneinander"}, true},
+        {{pad + e_u}, false},
+        {{pad + e_u, "angegeben. Die Geometrie des Anschlusses ist nur angedeutet."}, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(::testing::PrintToString(c.rows));
+        const OliLayout l = lay(block(c.rows));
+        const Found start = find(l, "Wort"), rest = find(l, "(Endreihe)");
+        ASSERT_TRUE(start.op && rest.op);
+        std::map<int, double> first_x;  // where each visual line starts
+        for (const OliOp &op : l.pages.front().ops)
+            if (op.kind == OliOpKind::Text && op.mono && op.line >= 0)
+                first_x[op.line] = first_x.count(op.line) ? std::min(first_x[op.line], op.x) : op.x;
+        ASSERT_GT(rest.op->line, start.op->line) << "the line did not wrap";
+        const double cont = first_x.at(rest.op->line), own = first_x.at(start.op->line);
+        if (c.hangs)
+            EXPECT_GT(cont, own + 0.3) << "the continuation starts at the margin";
+        else
+            EXPECT_NEAR(cont, own, 1e-9);
+        // the next statement stands at the margin
+        const Found next = find(l, "voneinander");
+        if (next.op) EXPECT_NEAR(first_x.at(next.op->line), own, 1e-9);
+    }
+}
+
 // A label never ends a page without what it labels, wherever the page's foot falls: a row's name
 // before a paragraph that introduces its values ("Reihe 3", "wirksame Länge …:"), a heading before
 // another heading, a line naming the value stated below it in the next paragraph.

@@ -263,8 +263,11 @@ Breaks classify(const std::vector<Item> &f) {
 // the stop, and where the row's continuation put its text.
 using Moved_Columns = std::vector<std::pair<double, double>>;
 
+// `among`: the line is one of a paragraph of statements one a line, so that a continuation after a
+// break between words goes on with a hanging indent too, apart from the paragraph's next line,
+// which starts at the margin.
 std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double width, const std::vector<double> &tabs,
-                                  bool grid = false, Moved_Columns *moved = nullptr) {
+                                  bool grid = false, Moved_Columns *moved = nullptr, bool among = false) {
     std::vector<VisualLine> out(1);
     out.back().cells.reserve(static_cast<std::size_t>(std::max(line.chars, 0)) + line.runs.size());
     out.back().objects = line.objects;
@@ -391,9 +394,10 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                     at.push_back(indent);
                 if (column > 0) at.push_back(column);
                 if (c == kRelation || c == kCompare || c == kOperator) at.push_back(start + 2 * pitch);
-                // a list goes on with a hanging indent, apart from the next line of the list
+                // a list goes on with a hanging indent, apart from the next line of the list; so
+                // do the words of a line among others
                 const double base = out.front().cells.empty() ? 0 : out.front().cells.front().x;
-                if (c == kList) at.push_back(base + 2 * pitch);
+                if (c == kList || (among && c == kWord)) at.push_back(base + 2 * pitch);
                 at.push_back(0);
                 to = -1;
                 for (double a : at)
@@ -748,6 +752,27 @@ bool lists_inputs(const std::string &text) {
     return a != std::string::npos && text.compare(a, 4, "mit ") == 0;
 }
 
+// A paragraph of statements one a line: more than one line, none running on from the line before
+// it (one that starts in lower case, as "mit …" or the second half of a sentence the writer
+// parted). A line of it that wraps goes on with a hanging indent, so that its continuation does
+// not read as the paragraph's next statement.
+bool statements_one_a_line(const OliParagraph &p) {
+    if (p.lines.size() < 2) return false;
+    for (std::size_t i = 1; i < p.lines.size(); ++i) {
+        const std::string text = OliRender_Line_Text(p.lines[i]);
+        const std::size_t a = text.find_first_not_of(' ');
+        if (a == std::string::npos) continue;
+        const unsigned char c = static_cast<unsigned char>(text[a]);
+        if (c >= 'a' && c <= 'z') return false;
+        // ä, ö, ü, ß in UTF-8
+        if (c == 0xC3 && a + 1 < text.size()) {
+            const unsigned char d = static_cast<unsigned char>(text[a + 1]);
+            if (d == 0xA4 || d == 0xB6 || d == 0xBC || d == 0x9F) return false;
+        }
+    }
+    return true;
+}
+
 // A line that ends in a colon: it introduces what follows.
 bool ends_in_colon(const VisualLine &vl) {
     for (std::size_t c = vl.cells.size(); c > 0; --c)
@@ -823,11 +848,12 @@ double Layouter::follow_height(std::size_t index) const {
             const double pitch = pitch_of(p.fmt.style);
             std::vector<double> tabs;
             bool have_tabs = false;
+            const bool statements = statements_one_a_line(p);
             for (const OliLine &l : p.lines) {
                 Wrapped &w = wrapped[&l];
                 if (w.count == 0 || w.pitch != pitch || w.width != width) {
                     if (!have_tabs) tabs = fit_tabs(p, pitch, width), have_tabs = true;
-                    w = Wrapped{pitch, width, wrap_line(l, pitch, width, tabs).size()};
+                    w = Wrapped{pitch, width, wrap_line(l, pitch, width, tabs, false, nullptr, statements).size()};
                 }
                 // a line counts whole, as it stays whole on its page, and a formula's inputs
                 // ("mit …") with the formula they follow
@@ -944,8 +970,9 @@ void Layouter::paragraph(const OliParagraph &p, std::size_t index) {
     std::vector<int> sources;  // the list file's line of each visual line
     const std::vector<double> tabs = fit_tabs(p, pitch_of(style), width);
     Moved_Columns moved;
+    const bool statements = statements_one_a_line(p);
     for (const OliLine &l : p.lines)
-        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs, false, &moved)) {
+        for (VisualLine &vl : wrap_line(l, pitch_of(style), width, tabs, false, &moved, statements)) {
             lines.push_back(std::move(vl));
             sources.push_back(l.source_line);
         }
