@@ -4,7 +4,6 @@
 #include "konsole_exchange.h"
 
 #include "annex_legacy.h"
-#include "bolt_page.h"
 #include "bracket_record.h"
 #include "konsole_checks.h"
 #include "konsole_pages.h"
@@ -119,7 +118,6 @@ void Konsole_Run_Exchange_Actions(Konsole_Record *r, int side) {
     if (g_cells.import_own == 1) {
         Main_Import_Data();
         Mat_Reset_Page_Lists();
-        Bolt_Reset_Page_Lists();
     }
     if (g_cells.export_own == 1) Main_Export_Data();
     if ((side == 0 || side == 1) && g_cells.export_siblings == 1) Konsole_Export_To_Siblings(r, side);

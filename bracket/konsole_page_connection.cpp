@@ -423,12 +423,10 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     if (bolted) {
         if (p.conn_type != KONSOLE_BOLTED && s.bolt.size == 0 && s.bolt.bolt_class == 0) {
             // switched to a bolted end plate whose bolts were never chosen: they start as the
-            // fastener defaults (M20 10.9, as the record's start of a bolted side gives them) before
-            // the bolt block fills its size list from the record, so that the list does not write
-            // the cleared record's size (M5) back over them; every block's list follows its record
+            // fastener defaults (M20 10.9, as the record's start of a bolted side gives them), which
+            // the bolt block then shows, not the cleared record's size (M5)
             Bolt_Init(&s.bolt);
             Bolt_To_Page_Units(&s.bolt);
-            Bolt_Reset_Page_Lists();
         }
         if (separate && p.haunch) to_second_column();
         w.heading("Schrauben");

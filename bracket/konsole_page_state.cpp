@@ -123,9 +123,6 @@ void Konsole_Sync_Sides(Konsole_Record *r) {
         Konsole_Copy_Side(&d.side[c.source], &d.side[c.target]);
         Konsole_Side_To_Page(&d.side[c.target], c.target);
         *c.pending = 0;
-        // the bolt blocks' size lists take the sizes from the records again: the target page's
-        // list would otherwise write the size it showed before the copy back over the copied one
-        Bolt_Reset_Page_Lists();
     }
     Konsole_Page_To_Record(&d);
     Konsole_Derive_And_Check(r);

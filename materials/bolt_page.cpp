@@ -1,6 +1,6 @@
-// Input-page block of one fastener and its unit conversions. Each block instance remembers in a
-// slot its size-list position and the slot length of a slotted hole, so two fasteners on one page
-// never share either.
+// Input-page block of one fastener and its unit conversions. The size list is bound to the
+// record's size, which is the only truth of what the block shows; each block instance remembers in
+// a slot the slot length of a slotted hole, so two fasteners on one page never share it.
 #include "bolt_page.h"
 
 #include "annex_set.h"
@@ -19,15 +19,11 @@
 namespace {
 
 struct Bolt_Slot {
-    int initialised;
-    int size_position;
     const Fastener_Record *owner;  // the record whose slot length the slot holds
     double slot_length;            // slot value plus shank diameter, as the page shows it
 };
 
 struct Bolt_Page_State {
-    int lists_prepared = 0;
-    int size_count = BOLT_SIZE_COUNT;
     int instance = 0;
     Bolt_Slot slots[BOLT_PAGE_INSTANCES] = {};
 };
@@ -94,7 +90,7 @@ int clamp_instance(int n) { return n >= 0 && n < BOLT_PAGE_INSTANCES ? n : BOLT_
 
 Bolt_Slot *slot_of(const Fastener_Record *f) {
     for (Bolt_Slot &s : state.slots)
-        if (s.initialised && s.owner == f) return &s;
+        if (s.owner == f) return &s;
     return nullptr;
 }
 
@@ -158,9 +154,7 @@ void size_rows(Bolt_Build &b) {
     Fastener_Record *f = b.f;
     b.caption(0, "Schraubengröße"_cp);
     int *list_enable = Gfx_Next_Page_Item(b.editable && !f->own_dimensions ? 1 : 0);
-    Page_Add_Choice_Keeping(b.area, b.x + 135, *b.y, b.l->size, b.font(), 3, state.size_count, &b.slot->size_position,
-                            list_enable);
-    f->size = b.slot->size_position;
+    Page_Add_Choice_Keeping(b.area, b.x + 135, *b.y, b.l->size, b.font(), 3, BOLT_SIZE_COUNT, &f->size, list_enable);
     SvArea_Add_Check_Box(b.area, b.x + 225, *b.y, "Vorgabe", b.font(), b.colour, &f->own_dimensions, b.enable);
     b.next();
     if (!f->own_dimensions) return;
@@ -420,22 +414,15 @@ void sink_and_thread_rows(Bolt_Build &b, bool hv) {
 
 void Bolt_Set_Page_Instance(int n) { state.instance = n; }
 int Bolt_Get_Page_Instance(void) { return state.instance; }
-void Bolt_Reset_Page_Lists(void) { state.lists_prepared = 0; }
+void Bolt_Reset_Page_Lists(void) {
+    for (Bolt_Slot &s : state.slots) s = {};
+}
 
 int *Bolt_Build_Page(Fastener_Record *f, int area, int x, int *y, int row_step, int note_step, int ignored,
                      int editable, int row_bits, int general) {
     const Nad_EC3_Block *ec3 = Nad_Get_EC3_Block();
-    if (!state.lists_prepared) {
-        state.lists_prepared = 1;
-        state.size_count = BOLT_SIZE_COUNT;
-        for (Bolt_Slot &s : state.slots) s = {};
-    }
     const int instance = clamp_instance(state.instance);
     Bolt_Slot &slot = state.slots[instance];
-    if (!slot.initialised) {
-        slot.size_position = f->size;
-        slot.initialised = 1;
-    }
     if (slot.owner != f) {
         slot.owner = f;
         slot.slot_length = f->oversize + f->d;

@@ -25,7 +25,8 @@ enum {
 // Instance counter: the slot the next block uses (kept below 200 by the page drawers).
 void Bolt_Set_Page_Instance(int n);
 int Bolt_Get_Page_Instance(void);
-// The next block clears every slot, so each instance takes its size and slot length from its record.
+// Clears every block's slot: each instance takes the slot length of a slotted hole from its record
+// again. The size list needs no reset: it shows and sets the record's size.
 void Bolt_Reset_Page_Lists(void);
 // Adds the rows from *y on; stores the new row position (never above the start) in *y and returns y.
 // general: 0 the short variant of the bracket's end plate, 1 the general connection pages.

@@ -356,7 +356,6 @@ TEST_F(ConnPage, NewBoltedEndPlateStartsWithTheDefaultBolts) {
     r->data.sides = KONSOLE_SIDES_BOTH;
     // the sketch in its own window: no sketch on the page takes the page into the record first
     r->separate_window = 1;
-    Bolt_Reset_Page_Lists();  // the bolt blocks' lists as a program starting anew has them
     Fastener_Record defaults;
     Bolt_Init(&defaults);
     ASSERT_NE(defaults.size, 0) << "the defaults are no M5";
@@ -387,7 +386,6 @@ TEST_F(ConnPage, CopiedSideKeepsTheCopiedBolts) {
     for (Konsole_Side_Record &side : r->data.side) side.conn_type = KONSOLE_BOLTED;
     r->data.side[0].bolt.size = 8;  // M24
     r->data.side[1].bolt.size = 5;  // M16
-    Bolt_Reset_Page_Lists();
     Tab_Load_Page_State(r);
     build(4);
     build(3);

@@ -148,18 +148,24 @@ TEST_F(BoltBlock, ClassChosenOnThePageChangesTheHvSwitch) {
     EXPECT_EQ(f.large_wrench, 1);
 }
 
-TEST_F(BoltBlock, SizeListPositionPerInstance) {
+// The size list shows and sets the record's size, with no reset between builds: a size the list
+// chose stays, a size the record was given by other means (a side copied, a file read) is shown
+// and kept, and another record built in the same block instance keeps its own.
+TEST_F(BoltBlock, SizeListFollowsTheRecord) {
     Fastener_Record f = bolt(6, 5);
     rebuild(&f, BOLT_ROW_END_PLATE, 0);
     choose(nodes(NODE_CHOICE)[0], 8);  // M24
+    EXPECT_EQ(f.size, 8);
     rebuild(&f, BOLT_ROW_END_PLATE, 0);
     EXPECT_EQ(f.size, 8);
-    f.size = 3;  // replaced by other means: the slot stays the truth until a reset
+    f.size = 3;  // replaced by other means
     rebuild(&f, BOLT_ROW_END_PLATE, 0);
-    EXPECT_EQ(f.size, 8);
-    f.size = 3;
-    Bolt_Reset_Page_Lists();
-    rebuild(&f, BOLT_ROW_END_PLATE, 0);
+    EXPECT_EQ(f.size, 3);
+    EXPECT_EQ(*nodes(NODE_CHOICE)[0]->target, 3);
+    Fastener_Record other = bolt(10, 5);
+    rebuild(&other, BOLT_ROW_END_PLATE, 0);
+    EXPECT_EQ(other.size, 10);
+    EXPECT_EQ(*nodes(NODE_CHOICE)[0]->target, 10);
     EXPECT_EQ(f.size, 3);
     EXPECT_EQ(Bolt_Get_Page_Instance(), 1);
 }
@@ -168,7 +174,6 @@ TEST_F(BoltBlock, SizesOutsideTheListSkipThePreloadStep) {
     for (int size : {12, 13}) {
         for (int hv : {0, 1}) {
             SCOPED_TRACE(testing::Message() << size << "/" << hv);
-            Bolt_Reset_Page_Lists();
             Fastener_Record f = bolt(6, 5);
             f.size = size, f.large_wrench = hv;
             rebuild(&f, BOLT_ROW_END_PLATE, 0);
