@@ -8,7 +8,6 @@
 #include "konsole_checks.h"
 #include "konsole_pages.h"
 #include "main_start.h"
-#include "mat_page.h"
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "tool_start_util.h"
@@ -115,10 +114,7 @@ void Konsole_Export_To_Siblings(Konsole_Record *r, int side) {
 }
 
 void Konsole_Run_Exchange_Actions(Konsole_Record *r, int side) {
-    if (g_cells.import_own == 1) {
-        Main_Import_Data();
-        Mat_Reset_Page_Lists();
-    }
+    if (g_cells.import_own == 1) Main_Import_Data();
     if (g_cells.export_own == 1) Main_Export_Data();
     if ((side == 0 || side == 1) && g_cells.export_siblings == 1) Konsole_Export_To_Siblings(r, side);
     g_cells = Konsole_Exchange_Cells{};

@@ -14,7 +14,6 @@
 #include "konsole_page_state.h"
 #include "konsole_report.h"
 #include "main_start.h"
-#include "mat_page.h"
 #include "olist_para.h"
 #include "main_names.h"
 #include "page_widgets.h"
@@ -48,13 +47,13 @@ const Konsole_Record *g_loaded = nullptr;   // the record the page state was loa
 
 int bold() { return RFONT_NORMAL | RFONT_BOLD_BIT; }
 
-// Enable cells and the page modes of the shared blocks for member 1 to 4.
+// Enable cells and the page modes of the shared blocks for member 1 to 4: the section block's
+// mode and the bolt block's first instance.
 void start_page(int member) {
-    static const int modes[4][3] = {{0, 0, 0}, {0, 0, 0}, {3, 8, 0}, {4, 10, 1}};
+    static const int modes[4][2] = {{0, 0}, {0, 0}, {3, 0}, {4, 1}};
     Gfx_Reset_Page_Item_List();
     Profile_Set_Page_Mode(modes[member - 1][0]);
-    Mat_Set_Page_Instance(modes[member - 1][1]);
-    Bolt_Set_Page_Instance(modes[member - 1][2]);
+    Bolt_Set_Page_Instance(modes[member - 1][1]);
 }
 
 void connection_tab(int side, int area, int left, int top, int right) {

@@ -13,13 +13,6 @@
 
 namespace {
 
-struct Mat_Page_State {
-    int instance = 0;
-    int with_strengths = 0;
-};
-
-Mat_Page_State state;
-
 // The lists, one set per editable state so that two blocks of one page never recolour each other.
 struct Mat_Lists {
     char steel_labels[MAT_PAGE_GRADE_LIST][17];
@@ -64,8 +57,9 @@ Mat_Lists &build_lists(int editable) {
 }
 
 // The strength rows of own values; returns the new row position.
+// with_strengths: the strengths of all three thickness ranges for steel rows.
 int strength_rows(Material_Record *m, int area, int x, int y, int row_step, int note_step, const Page_Row_Style &st,
-                  int note_colour) {
+                  int note_colour, bool with_strengths) {
     const Page_Row_Columns at{x + 20, x + 145, x + 151, x + 180, x + 245};
     const char *unit = "N/mm²"_cp;
     const int red = Screen_Colours.red;
@@ -78,7 +72,7 @@ int strength_rows(Material_Record *m, int area, int x, int y, int row_step, int 
         SvArea_Add_Text(area, at.unit, y, unit, Screen_Colours.font_normal, st.unit_colour, 0);
     };
 
-    bool three_ranges = state.with_strengths && m->mat_class != MAT_CLASS_ALUMINIUM &&
+    bool three_ranges = with_strengths && m->mat_class != MAT_CLASS_ALUMINIUM &&
                         (m->mat_class == MAT_CLASS_LIBRARY || m->grade < MAT_PAGE_GRADE_LIST);
     if (three_ranges) {
         static const char *const sub_y[3] = {"y,40", "y,80", "y,ý"_cp};
@@ -108,17 +102,8 @@ int strength_rows(Material_Record *m, int area, int x, int y, int row_step, int 
     return y + row_step;
 }
 
-}  // namespace
-
-void Mat_Set_Page_Instance(int n) { state.instance = n; }
-int Mat_Get_Page_Instance(void) { return state.instance; }
-void Mat_Reset_Page_Lists(void) {}
-
-int Mat_Grade_List_Position(int grade) { return grade >= 0 && grade < MAT_PAGE_GRADE_LIST ? grade : -1; }
-
-int *Mat_Build_Page(Material_Record *m, int area, int x, int *y, int row_step, int note_step, int ignored,
-                    int editable, int caption_colour, int row_bits) {
-    (void)ignored;
+int *build_page(Material_Record *m, int area, int x, int *y, int row_step, int note_step, int editable,
+                int caption_colour, int row_bits, bool with_strengths) {
     const Screen_Colour_Set &c = Screen_Colours;
     Mat_Lists &l = build_lists(editable);
 
@@ -159,7 +144,7 @@ int *Mat_Build_Page(Material_Record *m, int area, int x, int *y, int row_step, i
     if (m->own_values) {
         int *rows_enable = Gfx_Next_Page_Item(on);
         Page_Row_Style st{editable ? caption_colour : c.grey, unit_colour, rows_enable};
-        *y = strength_rows(m, area, x, *y, row_step, note_step, st, editable ? c.blue : st.colour);
+        *y = strength_rows(m, area, x, *y, row_step, note_step, st, editable ? c.blue : st.colour, with_strengths);
         const Page_Row_Columns at{x + 20, x + 145, x + 151, x + 180, x + 245};
         if (row_bits & MAT_ROW_E) {
             Page_Value_Row(area, {at.caption, at.symbol, at.subscript, x + 164, at.unit}, *y, st, "E-Modul", "E",
@@ -180,15 +165,21 @@ int *Mat_Build_Page(Material_Record *m, int area, int x, int *y, int row_step, i
     }
 
     Gfx_Next_Page_Item(on);  // the block's closing cell
-    ++state.instance;
     return y;
+}
+
+}  // namespace
+
+int Mat_Grade_List_Position(int grade) { return grade >= 0 && grade < MAT_PAGE_GRADE_LIST ? grade : -1; }
+
+int *Mat_Build_Page(Material_Record *m, int area, int x, int *y, int row_step, int note_step, int ignored, int editable,
+                    int caption_colour, int row_bits) {
+    (void)ignored;
+    return build_page(m, area, x, y, row_step, note_step, editable, caption_colour, row_bits, false);
 }
 
 int *Mat_Build_Page_With_Strengths(Material_Record *m, int area, int x, int *y, int row_step, int note_step,
                                    int ignored, int editable, int caption_colour, int row_bits) {
-    int previous = state.with_strengths;
-    state.with_strengths = 1;
-    int *result = Mat_Build_Page(m, area, x, y, row_step, note_step, ignored, editable, caption_colour, row_bits);
-    state.with_strengths = previous;
-    return result;
+    (void)ignored;
+    return build_page(m, area, x, y, row_step, note_step, editable, caption_colour, row_bits, true);
 }

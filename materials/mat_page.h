@@ -4,17 +4,11 @@
 
 #include "mat_record.h"
 
-enum { MAT_PAGE_INSTANCES = 30, MAT_PAGE_GRADE_LIST = 26 };
+enum { MAT_PAGE_GRADE_LIST = 26 };
 
 // Row bits the material block reads; every other bit is ignored here.
 enum { MAT_ROW_BETA_W = 0x02, MAT_ROW_E = 0x04, MAT_ROW_ALPHA_T = 0x80 };
 
-// Instance counter: the number of the next block of a page (kept below 30 by the page drawers).
-void Mat_Set_Page_Instance(int n);
-int Mat_Get_Page_Instance(void);
-// Kept for the callers that replace a record: the blocks remember nothing beside the record, so
-// there is nothing to reset.
-void Mat_Reset_Page_Lists(void);
 // List position of a fixed grade index: the index for 0..25, -1 for every other index.
 int Mat_Grade_List_Position(int grade);
 // Adds the rows from *y on at column x; stores the new row position in *y and returns y.

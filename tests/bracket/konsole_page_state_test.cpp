@@ -222,7 +222,6 @@ TEST_F(Pages, RecordReadAfterAnotherKeepsItsSteels) {
     Tab_Sync_Sides(r);
     const double fu = r->data.side[0].bracket.mat.fu1;  // what f_1w,d of the bracket's welds is made of
     // another record, the first of the run (the material lists start empty): every steel S355
-    Mat_Reset_Page_Lists();
     r->steel.grade = kS355;
     for (Konsole_Side_Record &s : r->data.side) set_side_grade(s, kS355);
     Tab_Load_Page_State(r);

@@ -455,7 +455,6 @@ TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
                    read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
         script_run(c.clicks, c.answer);
         plat::headless::begin_test(0);  // every box answered with OK, counted below
-        Mat_Reset_Page_Lists();  // the page lists of a fresh program, not those of an earlier run in this process
         Run_Result r = run_main({e.dir + "/K010", "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
         EXPECT_EQ(r.status, c.answer == END_SAVE ? 1 : 0);
         EXPECT_EQ(plat::script_pending(), 0u);

@@ -114,8 +114,7 @@ void lists_agree(const Bolt_Variant &bolt) {
     // anew), then the plot button writes the list; the plan tool is not installed and says so
     // once. The run ends saving, since an end without saving puts the list back as it was.
     Nad_Test_Reset();
-    Mat_Reset_Page_Lists();  // the page lists of a fresh program, not those of an earlier run in this process
-    Bolt_Reset_Page_Lists();
+    Bolt_Reset_Page_Lists();  // the bolt blocks of a fresh program, not those of an earlier run in this process
     script_run({{tab_x(2), 30}, {tab_x(3), 30}, {tab_x(4), 30}, {tab_x(1), 30}, {bar_item_x(kPlot), 20}}, END_SAVE);
     plat::headless::queue_ok();
     Run_Result inter = run_main({id, "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());

@@ -210,7 +210,6 @@ TEST(MainPages, ResultsShowTheValueOfAMethodThatDoesNotApply) {
                read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
     plat::headless::begin_test(0);  // the component's failure box answered with OK
     script_run({{tab_x(7), 30}}, END_QUIT);
-    Mat_Reset_Page_Lists();  // the page lists of a fresh program
     plat::clear_texts_drawn();
     Run_Result r = run_main({e.dir + "/K010", "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
     EXPECT_EQ(r.status, 0) << r.err;
@@ -246,7 +245,6 @@ TEST(MainPages, FailingCaseButtonShowsItsListWithoutABox) {
     auto run = [&](const std::vector<std::pair<int, int>> &clicks) {
         plat::headless::begin_test(0);  // every box answered with OK
         script_run(clicks, END_QUIT);
-        Mat_Reset_Page_Lists();
         plat::clear_texts_drawn();
         Run_Result r = run_main({e.dir + "/K010", "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
         EXPECT_EQ(r.status, 0) << r.err;

@@ -40,7 +40,6 @@ void use_changed_k002(Session &s, const char *tag, const std::function<void(Kons
     fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
         fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
 }
 
 // A text the program drew (the last drawing of it in the log from line `mark` on): its place and

@@ -248,7 +248,6 @@ inline void use_k010(Session &s, const char *tag, const std::string &input = k01
     fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
         fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
-    Mat_Reset_Page_Lists();  // the child starts with the page lists of a fresh program
 }
 
 // A new one-sided bracket made bolted with a haunch and four rows of M24 10.9, as a user makes it:

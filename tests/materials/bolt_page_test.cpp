@@ -353,8 +353,6 @@ TEST_F(BoltBlock, RivetsPinsAndAnchorsWithTheirMaterials) {
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        Mat_Reset_Page_Lists();
-        Mat_Set_Page_Instance(0);
         Fastener_Record f = bolt(6, 2);
         f.kind = c.kind, f.material_choice = c.choice;
         Mat_Init(&f.mat);

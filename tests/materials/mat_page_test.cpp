@@ -44,8 +44,6 @@ TEST_F(MatBlock, ListPerClassWithCaptionAndColumns) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SvArea_Clear(h);
-        Mat_Reset_Page_Lists();
-        Mat_Set_Page_Instance(0);
         Material_Record m = steel(c.grade);
         m.mat_class = c.mat_class;
         EXPECT_EQ(build(*this, &m), 40 + 2 * 25);
@@ -120,14 +118,12 @@ TEST_F(MatBlock, GradeOutsideTheListKeepsItsIndexAndShowsNoEntry) {
     // rebuilt again and again, the grade stays
     for (int pass = 0; pass < 2; ++pass) {
         SvArea_Clear(h);
-        Mat_Set_Page_Instance(0);
         build(*this, &m);
     }
     EXPECT_EQ(m.grade, 30);
     // an entry chosen on the page replaces it at the next build
     choose(nodes(NODE_CHOICE)[0], 3);
     SvArea_Clear(h);
-    Mat_Set_Page_Instance(0);
     build(*this, &m);
     EXPECT_EQ(m.grade, 3);
 }
@@ -140,16 +136,13 @@ TEST_F(MatBlock, RecordIsTheTruthOfTheList) {
         SCOPED_TRACE(std::string(Grade_Name(0, first)) + " -> " + Grade_Name(0, then));
         Material_Record m = steel(first);
         SvArea_Clear(h);
-        Mat_Set_Page_Instance(0);
         build(*this, &m);
         m.grade = then;  // replaced by other means than the page
         SvArea_Clear(h);
-        Mat_Set_Page_Instance(0);
         build(*this, &m);
         EXPECT_EQ(m.grade, then);
         EXPECT_EQ(*nodes(NODE_CHOICE)[0]->target, then) << "the list shows the record";
     }
-    EXPECT_EQ(Mat_Get_Page_Instance(), 1);
     EXPECT_EQ(Mat_Grade_List_Position(25), 25);
     EXPECT_EQ(Mat_Grade_List_Position(26), -1);
     EXPECT_EQ(Mat_Grade_List_Position(-3), -1);
@@ -164,7 +157,6 @@ TEST_F(MatBlock, TwoBlocksWriteTheirOwnRecords) {
     EXPECT_NE(lists[0]->target, lists[1]->target);
     choose(lists[1], 9);
     SvArea_Clear(h);
-    Mat_Set_Page_Instance(0);
     y = build(*this, &a, 20);
     build(*this, &b, y);
     EXPECT_EQ(a.grade, 1);
@@ -210,7 +202,6 @@ TEST_F(MatBlock, OwnValueRows) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         SvArea_Clear(h);
-        Mat_Reset_Page_Lists();
         Material_Record m = steel(c.grade);
         m.mat_class = c.mat_class;
         m.own_values = 1;

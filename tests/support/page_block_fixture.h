@@ -32,8 +32,6 @@ struct Page_Block_Test : ::testing::Test {
         Gfx_Reset_Page_Item_List();
         CurOb_Set_Application_Number(0);
         Plate_Set_Page_Layout(0);
-        Mat_Reset_Page_Lists();
-        Mat_Set_Page_Instance(0);
         Define_Prop_Sheet(0, 0, 799, 599, 0, 0, "Bleche", 10, 1);
         h = SvArea_Create(kLeft, kTop, 790, 590, 0, 0);
         Activate_Prop_Sheet();
