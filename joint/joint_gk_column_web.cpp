@@ -205,31 +205,87 @@ void gk1_store(void *w, Joint_Component_Call *c) {
 // ---------------------------------------------------------------------------------------------
 // Component 2
 
+// How the throat a_p and the spread s_p through the end plate at one flange came about, for the
+// list: the input throat a_f, the overhang c beyond the flange, the plate thickness t_p and, at a
+// sloped flange, its angle.
+struct Spread {
+    bool derived = false;  // an end plate's spread was derived
+    bool upper = false;    // the beam's upper flange (in the user's terms, not the turned model's)
+    bool sloped = false;
+    bool haunch = false;  // sloped by the haunch (α_v), else by the beam (α_b)
+    double alpha = 0;     // degrees
+    double t_p = 0, c = 0, a_f = 0, a = 0, s_p = 0;
+};
+
 struct Gk2_Work {
     ColWeb_Compression_Record r;
-    double F[2];   // lower, upper flange
-    double b_eff;  // the lower pass's b_eff,c,wc
+    double F[2];    // lower, upper flange
+    double b_eff;   // the lower pass's b_eff,c,wc
+    Spread spread;  // the lower pass's spread
 };
 
 // The throat a_f' and the spread s_p through the end plate below (lower) or above (upper) the
-// flange with overhang c.
-void end_plate_spread(const Joint_Component_Call *c, ColWeb_Compression_Record &r, double c_over, bool upper) {
+// flange with overhang c. Where the overhang is shorter than the weld's leg √2·a_f the weld does not
+// lie on the plate in full, and its throat is taken as the mean of the throat that fits, c/√2, and
+// a_f; a sloped flange takes the mean of its two legs, the one on the overhang at most c.
+Spread end_plate_spread(const Joint_Component_Call *c, ColWeb_Compression_Record &r, double c_over, bool upper) {
     const Anschluss_Side &m = model(c);
-    const double t_p = side(c).end_plate.t;
+    Spread s;
+    s.derived = true;
+    s.upper = upper != (c->s->mirrored != 0);
+    s.t_p = side(c).end_plate.t;
+    s.c = c_over;
+    s.a_f = r.a;
     const double a_f = r.a;
     double a = a_f;
-    const bool sloped = m.inclined || (m.haunched && !upper);
-    if (!sloped) {
+    s.sloped = m.inclined || (m.haunched && !upper);
+    if (!s.sloped) {
         if (c_over < std::sqrt(2.0) * a_f) a = (c_over / std::sqrt(2.0) + a_f) / 2;
     } else {
-        const double alpha = (m.haunched && !upper ? m.haunch_angle : m.beam_angle) * kRadPerDeg;
+        s.haunch = m.haunched && !upper;
+        s.alpha = s.haunch ? m.haunch_angle : m.beam_angle;
+        const double alpha = s.alpha * kRadPerDeg;
         const double leg1 = a_f / std::cos((kPi / 2 + alpha) / 2);
         const double leg2 = a_f / std::cos((kPi / 2 - alpha) / 2);
         a = (std::min(c_over, leg1) + leg2) * 0.35355339059327373;
     }
     const double l = std::sqrt(2.0) * a;
     r.a = a;
-    r.s_p = t_p + std::min(t_p, c_over - l);
+    r.s_p = s.t_p + std::min(s.t_p, c_over - l);
+    s.a = r.a;
+    s.s_p = r.s_p;
+    return s;
+}
+
+// The list's account of the spread before the width that takes it: the throat a_p where it is not
+// the weld's own (a short overhang, a sloped flange) and s_p, each with its inputs.
+void spread_lines(const Joint_Component_Call *c, const Spread &s) {
+    FILE *l = c->list;
+    if (!l || c->level < 1 || !s.derived) return;
+    const char *X = Rec_Times_Sign;
+    const char *h = s.upper ? "h╬\\p,o╬r"_cp : "h╬\\p,u╬r"_cp;
+    if (c->level > 1) OList_Printf(l, "%s╬HAusbreitung durch Naht und Stirnblech\n"_cp, Rec_Line_Prefix);
+    OList_Indent block(l, c->level > 1);
+    if (s.sloped) {
+        const char *alpha = s.haunch ? "║╬\\v╬r"_cp : "║╬\\b╬r"_cp;
+        OList_Printf(l,
+                     "%sNaht am geneigten Flansch a╬\\p╬r = (min(%s, a╬\\f╬r/cos((90°+%s)/2)) + "
+                     "a╬\\f╬r/cos((90°-%s)/2))%s2╬/1/2╬r/4 = %.1lf mm"_cp,
+                     Rec_Line_Prefix, h, alpha, alpha, X, s.a);
+        OList_Printf(l, "\n%s  mit a╬\\f╬r = %.1lf mm, %s = %.1lf mm, %s = %.1lf°\n"_cp, Rec_Line_Prefix, s.a_f, h, s.c,
+                     alpha, s.alpha);
+    } else if (s.c < std::sqrt(2.0) * s.a_f) {
+        OList_Printf(l, "%sÜberstand %s = %.1lf mm < Nahtschenkel 2╬/1/2╬r%sa╬\\f╬r = %.1lf mm"_cp, Rec_Line_Prefix, h,
+                     s.c, X, std::sqrt(2.0) * s.a_f);
+        OList_Printf(l, "  ê  a╬\\p╬r = (%s/2╬/1/2╬r + a╬\\f╬r)/2 = %.1lf mm"_cp, h, s.a);
+        OList_Printf(l, "\n%s  mit a╬\\f╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, s.a_f);
+    }
+    OList_Printf(
+        l,
+        "%sAusbreitungsmaß durch das Stirnblech s╬\\p╬r = t╬\\p╬r + min(t╬\\p╬r, %s - 2╬/1/2╬r%sa╬\\p╬r) = %.1lf mm"_cp,
+        Rec_Line_Prefix, h, X, s.s_p);
+    OList_Printf(l, "\n%s  mit t╬\\p╬r = %.1lf mm, %s = %.1lf mm, a╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, s.t_p, h,
+                 s.c, s.a);
 }
 
 // The stiffener at the flange: in a two-sided joint its offset comes from the column's panel
@@ -285,21 +341,23 @@ void gk2_reset(void *w) {
     ColWeb_Init_Compression(&k.r);
 }
 
-void gk2_flange(Joint_Component_Call *c, ColWeb_Compression_Record &r, bool upper) {
+Spread gk2_flange(Joint_Component_Call *c, ColWeb_Compression_Record &r, bool upper) {
     const Anschluss_Side &S = side(c);
     const Anschluss_Side &m = model(c);
     if (S.connection_type == ANSCHLUSS_CLEATS) {
         r.t_fb = S.cleat_section.t_w;
         r.a = S.cleat_section.t_w;
-        return;
+        return {};
     }
     const Weld_Record &weld = upper ? m.weld_top : m.weld_bottom;
     r.t_fb = upper ? m.face_section.t_o : m.face_section.t_u;
     r.a = throat(weld, 0.0);
+    Spread spread;
     if (S.connection_type == ANSCHLUSS_END_PLATE)
-        end_plate_spread(c, r, upper ? m.end_plate_overhang_top : m.end_plate_overhang_bottom, upper);
+        spread = end_plate_spread(c, r, upper ? m.end_plate_overhang_top : m.end_plate_overhang_bottom, upper);
     // each pass hands it again: the preparation of the first has cleared it
     r.e_end = column_end_distance(c);
+    return spread;
 }
 
 void gk2_fill(void *w, Joint_Component_Call *c) {
@@ -316,7 +374,7 @@ void gk2_fill(void *w, Joint_Component_Call *c) {
     r.beta = t.beta;
     r.sigma_com_Ed = t.sigma_com_c;
     r.kind = std::clamp(type(c), 0, 2);
-    gk2_flange(c, r, false);
+    work<Gk2_Work>(w).spread = gk2_flange(c, r, false);
     r.t_fc = col.t_u;
     r.s_c = larger_root(col);
     if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
@@ -336,6 +394,7 @@ void gk2_sketch(void *w, Joint_Component_Call *c, int check) {
 int gk2_compute(void *w, Joint_Component_Call *c) {
     Gk2_Work &k = work<Gk2_Work>(w);
     const ColWeb_Compression_Record lower = k.r;
+    spread_lines(c, k.spread);
     int result = ColWeb_Check_Compression(&k.r, c->list, c->level);
     k.F[0] = k.r.F_c_wc_Rd;
     k.b_eff = k.r.b_eff_c_wc;
@@ -353,12 +412,13 @@ int gk2_compute(void *w, Joint_Component_Call *c) {
         upper_flange_as_lower(c, "F╬\\c,w,Rd╬r"_cp, k.F[1]);
         return result;
     }
-    gk2_flange(c, k.r, true);
+    const Spread spread = gk2_flange(c, k.r, true);
     const int check = ColWeb_Prepare_Compression(&k.r, c->list, c->extra_info, 0);
     if (check != 0) {
         Rec_Line_Data_Check_Error(c->list, "");
         return check;
     }
+    spread_lines(c, spread);
     result = ColWeb_Check_Compression(&k.r, c->list, c->level);
     k.F[1] = k.r.F_c_wc_Rd;
     return result;
