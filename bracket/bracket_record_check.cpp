@@ -260,9 +260,8 @@ int connection_weld_rules(const Konsole_Side_Record &s, FILE *list, int box) {
     return err;
 }
 
-// Rules of one present side; returns 1 on a side error. prior_err: an input error was found
-// before this side (the column's); a lone side then writes no "ok" line.
-int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box, int prior_err) {
+// Rules of one present side; returns 1 on a side error. Of both sides each writes its "ok" line.
+int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box) {
     Konsole_Side_Record &s = d.side[k];
     const Profile_Record &sec = s.bracket;
     int err = section_build(&s.bracket, list, box, "Trägerprofil: "_cp) ? 1 : 0;
@@ -407,7 +406,8 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
             s.a = moved < 0.01 ? 0 : moved;
         }
     }
-    if (list && level > 0 && !err && (d.sides == KONSOLE_SIDES_BOTH ? !rib_raised : !prior_err))
+    // one side's "ok" stands under the whole data check, after its bolt rules (Konsole_Data_Check)
+    if (list && level > 0 && !err && d.sides == KONSOLE_SIDES_BOTH && !rib_raised)
         OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     return err;
 }
@@ -664,7 +664,8 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
                 err = 1;
         }
     }
-    if (list && level > 0 && d.sides == KONSOLE_SIDES_BOTH && !wrote) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
+    if (list && level > 0 && d.sides == KONSOLE_SIDES_BOTH && !wrote && !err)
+        OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     return err;
 }
 
@@ -733,7 +734,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
         const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
         if (heading) OList_Printf(list, "%sAnschluss %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
         const OList_Indent indent(list, heading);
-        if (check_side_rules(*d, k, list, level, box, result)) result = 1;
+        if (check_side_rules(*d, k, list, level, box)) result = 1;
     }
     stiffener_levels(*d);
     if (d->end_plate_mode > 0)
@@ -744,6 +745,9 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
             const OList_Indent indent(list, heading);
             if (bolt_distance_rules(*d, k, list, level, box)) result = 1;
         }
+    // a single side is "ok" only when none of its rules, its bolts' included, refuses it
+    if (list && level > 0 && d->sides != KONSOLE_SIDES_BOTH && !result)
+        OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     if (d->gamma_Mf_from_annex)
         d->gamma_Mf = Konsole_Record_Gamma_Mf(d->fatigue_concept, d->consequence_class, d->gamma_Mf);
     return result;

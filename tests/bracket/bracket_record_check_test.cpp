@@ -226,20 +226,67 @@ TEST_F(DataCheck, InputErrors) {
     EXPECT_EQ(Konsole_Data_Check(nullptr, nullptr, 0, 0), 0);
 }
 
-// A lone side ends with "ok" only when nothing before it, the column included, was an error.
-TEST_F(DataCheck, LoneSideOkOnlyWithoutEarlierError) {
-    for (bool column_error : {false, true}) {
+// The issue of a data check that refuses its input is never "ok": a lone side ends with "ok" only
+// when nothing refuses it, the column before it and its bolts' rules after it included. The bolted
+// design has five rows of bolts in the flush end plate (300 mm wide) of an HE 450 B bracket at an
+// HE 300 M column, the fifth 440 mm below the top, on the lower flange (424 to 450 mm): the side's rules
+// pass, the rule of the rows beside the flanges refuses it. Of two sides, the refused one's bolts
+// end without "ok"; checked alone, as its chapter checks it, the side ends without "ok" as well.
+TEST_F(DataCheck, OkOnlyWhereNothingRefusesTheInput) {
+    auto five_rows_on_the_flange = [](Konsole_Data_Block &d, int k) {
+        Profile_Set_From_Library(&d.column, "HE300M");
+        Konsole_Side_Record &s = d.side[k];
+        Profile_Set_From_Library(&s.bracket, "HE450B");
+        s.conn_type = KONSOLE_BOLTED;
+        Konsole_Start_Bolted_Side(&d, k);
+        s.h_p_o = s.h_p_u = 0;
+        s.end_plate.l = s.bracket.h;
+        s.end_plate.b = s.bracket.b_o;
+        s.rows = 5;
+        s.e_o = 70;
+        for (int i = 0; i < 4; ++i) s.spacing[i] = i < 3 ? 90 : 100;
+    };
+    const std::string ok = std::string(Rec_Line_Prefix) + Rec_Verdict_Ok_Purple() + "\n";
+    struct Case {
+        const char *what;
+        std::function<void(Konsole_Data_Block &)> edit;
+        int sides;
+        int refused;
+        int oks;  // the "ok" lines of the check
+    } cases[] = {
+        {"a sound lone side", [](Konsole_Data_Block &) {}, KONSOLE_SIDES_RIGHT, 0, 1},
+        {"a column without web thickness", [](Konsole_Data_Block &d) { d.column.t_w = 0; }, KONSOLE_SIDES_RIGHT, 1, 0},
+        {"a lone side with a row on its flange", [&](Konsole_Data_Block &d) { five_rows_on_the_flange(d, 0); },
+         KONSOLE_SIDES_RIGHT, 1, 0},
+        // the right side's rules, the left side's rules; not the left side's bolts
+        {"the left side with a row on its flange", [&](Konsole_Data_Block &d) { five_rows_on_the_flange(d, 1); },
+         KONSOLE_SIDES_BOTH, 1, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
         Record r;
-        if (column_error) r.d().column.t_w = 0;  // a web without thickness: the column is refused
+        r.d().sides = c.sides;
+        c.edit(r.d());
         char *buf = nullptr;
         size_t len = 0;
         FILE *f = open_memstream(&buf, &len);
-        EXPECT_EQ(Konsole_Data_Check(&r.d(), f, 1, 0), column_error ? 1 : 0);
+        EXPECT_EQ(Konsole_Data_Check(&r.d(), f, 1, 0), c.refused);
+        if (c.sides == KONSOLE_SIDES_BOTH) {
+            // the side alone, as the chapter of a refused side lists it
+            EXPECT_EQ(Konsole_Side_Input_Error(&r.d(), 1, f, 1), 1);
+        }
         OList_End_Paragraph(f);
         std::fclose(f);
         const std::string t(buf, len);
         std::free(buf);
-        EXPECT_EQ(t.find(Rec_Verdict_Ok_Purple()) != std::string::npos, !column_error) << t;
+        int oks = 0;
+        for (std::size_t at = t.find(ok); at != std::string::npos; at = t.find(ok, at + 1)) ++oks;
+        EXPECT_EQ(oks, c.oks) << t;
+        if (c.sides == KONSOLE_SIDES_BOTH) {
+            const std::size_t bolts = t.find("Schrauben links:\n");
+            ASSERT_NE(bolts, std::string::npos) << t;
+            EXPECT_EQ(t.find(ok, bolts), std::string::npos) << t;
+        }
     }
 }
 
