@@ -286,13 +286,20 @@ void enter_panel(Konsole_Record *r, int side) {
     }
 }
 
+// The rule of the standard that refuses a component (the column flange of a welded beam flange,
+// component 4, is the one refused so), in words with its clause.
+std::string component_refusal() {
+    return "St\x81tzenflansch ohne Steifen: b\xCE\\eff\xCEr < (f\xCE\\yp\xCEr/f\xCE\\up\xCEr)" +
+           std::string(Rec_Times_Sign) + "b\xCE\\p\xCEr, der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))";
+}
+
 // What became of the side's connection check, as the record keeps it: the largest utilisation any
 // of its checks computed in any case (where one failed, the values the others computed stand), and
 // why it could not be carried out where it could not (refused_input: the connection's data check
 // refused it before any case was computed).
 void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool refused_input) {
     double largest = std::max(r->conn_max[side], 0.0);
-    int failed = 0;
+    int failed = 0, refused = 0;
     for (int i = 0; c->results && r->result_rows && i < r->result_count; ++i) {
         const Anschluss_Side_Result &R = c->results[i].side[side];
         for (double u :
@@ -305,12 +312,19 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
         for (double u : {s.u_j, s.u_j_column, s.u_j_bracket, s.u_j_bending, s.u_j_shear, s.u_j_welds, s.u_j_stiffeners})
             largest = std::max(largest, u);
         failed |= R.failed_components;
+        refused |= R.refused_components & R.failed_components;
     }
     if (!r->conn_error[side]) {
         if (r->conn_max[side] > 0.001)
             Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, r->conn_max[side], "");
         else
             Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+        return;
+    }
+    // every component that failed was refused by a rule of the standard: the rule is named
+    if (!refused_input && failed && (failed & ~refused) == 0) {
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_REFUSED, largest,
+                            component_refusal().c_str());
         return;
     }
     std::string why = "Fehler bei der Berechnung";

@@ -7,6 +7,7 @@
 #include "bracket_loads.h"
 #include "bracket_record.h"
 #include "bracket_record_check.h"
+#include "details_check_data.h"
 #include "details_record.h"
 #include "konsole_report.h"
 #include "olist_heading.h"
@@ -20,6 +21,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -314,7 +316,9 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     }
     if (uplift)
         Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_REFUSED, largest,
-                            "abhebende Last nicht nachgewiesen");
+                            "abhebende Last nicht nachgewiesen (EN 1993-1-5, 6: Lasteinleitung nur f\x81r "
+                            "dr\x81"
+                            "ckende Querlasten)");
     else if (error)
         Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_DONE, largest,
                             "Fehler bei der Berechnung");
@@ -383,7 +387,12 @@ int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list) {
         Konsole_Set_Outcome(r, side, check, U > 0.001 ? KONSOLE_OUTCOME_COMPUTED : KONSOLE_OUTCOME_NOT_NEEDED, U, "");
         return 0;
     }
-    Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Fehler bei der Berechnung");
+    // bolts the fatigue rules do not admit are refused by the standard, named with its clause
+    const std::string refusal = part == 0 ? Details_Fatigue_Bolt_Refusal(d) : std::string();
+    if (!refusal.empty())
+        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_REFUSED, 0.0, refusal.c_str());
+    else
+        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Fehler bei der Berechnung");
     field = -1.0;
     r->fatigue_max[side] = -1.0;
     r->fatigue_error[side] = 1;

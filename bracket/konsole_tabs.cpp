@@ -32,6 +32,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,20 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
         out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
         for (const std::string &f : Konsole_Side_Input_Findings(&r.data, k)) out.push_back({"   " + f, ""});
     }
+    // a check a rule of the standard refuses is named with the rule, as the record keeps it
+    bool refused_check[2][2] = {};
+    for (int k = 0; k < 2; ++k) {
+        if (!Konsole_Side_Present(r.data, k) || refused[k]) continue;
+        const std::pair<int, const char *> checks[2] = {{KONSOLE_CHECK_CONNECTION, "Anschluss an die St\x81tze"},
+                                                        {KONSOLE_CHECK_INTRODUCTION, "Lasteinleitung in die Konsole"}};
+        for (const auto &[check, title] : checks) {
+            const Konsole_Check_Outcome &o = r.outcome[k][check];
+            if (o.state != KONSOLE_OUTCOME_REFUSED) continue;
+            refused_check[k][check] = true;
+            out.push_back(
+                {(both ? side_name(k) + " - " : std::string()) + title + ":", Konsole_Plain_List_Text(o.why) + " !!"});
+        }
+    }
     if (listed) return out;  // the rest the lists say, check by check
     using Value = double Konsole_Side_Result::*;
     struct Detail {
@@ -249,16 +264,18 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
             if (!Konsole_Side_Present(r.data, k) || refused[k]) continue;
             const Konsole_Side_Result &s = v.side[k];
             struct Group {
+                int check;
                 bool on;
                 Value total;
                 const Detail *first, *last;
                 const char *title;
-            } groups[2] = {{r.conn_check != 0, &Konsole_Side_Result::u_j, conn_details, conn_details + 6,
-                            "Anschluss an die St\x81tze"},
-                           {r.intro_check != 0, &Konsole_Side_Result::u_l, intro_details, intro_details + 4,
-                            "Lasteinleitung in die Konsole"}};
+            } groups[2] = {{KONSOLE_CHECK_CONNECTION, r.conn_check != 0, &Konsole_Side_Result::u_j, conn_details,
+                            conn_details + 6, "Anschluss an die St\x81tze"},
+                           {KONSOLE_CHECK_INTRODUCTION, r.intro_check != 0, &Konsole_Side_Result::u_l, intro_details,
+                            intro_details + 4, "Lasteinleitung in die Konsole"}};
             for (const Group &g : groups) {
-                if (!g.on || !fails(s.*g.total)) continue;
+                // a refused check is named above with its rule
+                if (!g.on || !fails(s.*g.total) || refused_check[k][g.check]) continue;
                 std::string base = std::string(head) + (both ? ", " + side_name(k) : std::string()) + " - " + g.title;
                 bool error_told = false, part_told = false;
                 for (const Detail *e = g.first; e != g.last; ++e)

@@ -81,6 +81,7 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
             OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, red);
         }
         b_eff = 0;
+        r->flange_refused = 1;
     } else if (l1) {
         OList_Printf(list, "%sb╬\\eff╬r = %.2lf mm  ‗  (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm"_cp, Rec_Line_Prefix,
                      b_eff, Rec_Times_Sign, b_min);

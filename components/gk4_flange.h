@@ -81,6 +81,9 @@ struct Gk4_Record {
     // welded flange: a column stiffener stands at it, yet is computed without it (the stiffener's
     // welds leave the web without it the larger value); it needs no stiffener, only stronger welds
     int stiffened_welded;
+    // welded flange: the effective width fell below (f_yp/f_up)·b_p, where EN 1993-1-8 4.10(3)
+    // asks for the joint to be stiffened (set by Gk4_Compute)
+    int flange_refused;
 };
 
 void Gk4_Reset(Gk4_Record *r);

@@ -22,6 +22,7 @@ void clear_row_results(Gk4_Record *r) {
     r->stiffener_group_resistance = r->stiffener_group_leff = 0;
     r->governing_group_resistance = r->governing_group_leff = 0;
     r->welded_resistance = r->welded_b_eff = 0;
+    r->flange_refused = 0;
     for (int i = 0; i < GK_MAX_ROWS; ++i) {
         r->f_t_fc_rd[i] = r->l_eff[i] = r->leff_min[i] = r->flange_weight[i] = 0;
         r->m2[i] = r->m[i] = r->group_leff[i] = r->group_resistance[i] = 0;

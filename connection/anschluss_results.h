@@ -204,8 +204,10 @@ struct Anschluss_Side_Result {
     double row_list[ANSCHLUSS_RESULT_ROWS];
     // 15. The cover-plate splice.
     Lasche_Side_Result splice;
-    // 16. Bit n-1: basic component n could not be computed in this case.
+    // 16. Bit n-1: basic component n could not be computed in this case; in refused_components
+    // also where a rule of the standard refuses the design there (not an error of the computation).
     int failed_components;
+    int refused_components;
 };
 
 // One load case (element i belongs to load case i + 1).

@@ -43,17 +43,22 @@ int refuse_not_i(FILE *list, int box) {
     return 1;
 }
 
+// The bolts' strength below class 5.6 (own strengths: f_yb below that class's).
+bool fatigue_bolt_too_weak(const Fastener_Record &b) {
+    return b.own_strengths ? b.fyb < Bolt_Class_Fyb(2, 300.0) - 0.001 : b.bolt_class < 2;
+}
+
 // The bolts of a fatigue end plate; 1 when an error was reported.
 int check_fatigue_bolts(Details_Record *d, FILE *list, int level, int box) {
     int error = 0;
     const Fastener_Record &b = d->bolt;
     if (b.own_strengths) {
-        if (b.fyb < Bolt_Class_Fyb(2, 300.0) - 0.001) {
+        if (fatigue_bolt_too_weak(b)) {
             report(list, box, "%sErmüdung: Schraubenfestigkeit zu gering %s\n"_cp,
                    "Ermüdung: Schraubenfestigkeit zu gering"_cp);
             error = 1;
         }
-    } else if (b.bolt_class < 2) {
+    } else if (fatigue_bolt_too_weak(b)) {
         const char *label = Bolt_Class_Label(b.bolt_class);
         if (list)
             OList_Printf(list, "%sErmüdung: Schraubenklasse %s nicht zugelassen %s\n"_cp, Rec_Line_Prefix, label,
@@ -488,6 +493,18 @@ bool rail_size_valid(const Details_Crane_Record &c) {
 }
 
 } // namespace
+
+std::string Details_Fatigue_Bolt_Refusal(const Details_Record *d) {
+    if (!d || !d->fatigue || !d->end_plate_connection || !d->bolted) return {};
+    const char *clause = " (EN 1993-1-9, Tabelle 8.1, Kerbfall 15)";
+    if (fatigue_bolt_too_weak(d->bolt))
+        return (d->bolt.own_strengths
+                    ? std::string("Schraubenfestigkeit zu gering")
+                    : "Schraubenklasse " + std::string(Bolt_Class_Label(d->bolt.bolt_class)) + " nicht zugelassen") +
+               clause;
+    if (d->thread_in_shear_plane) return std::string("Schraubengewinde in der Scherfuge nicht zul\x84ssig") + clause;
+    return {};
+}
 
 int Details_Check_Bolt_Spacing(const Fastener_Record *f, int direction, const char *label, double e, double p,
                                FILE *list, int show_all) {

@@ -231,6 +231,8 @@ int gk4_compute(void *w, Joint_Component_Call *c) {
             k.F = F_st;
             result = 0;
         }
+        // a flange too narrow for its beam flange is the standard's refusal, not a failed computation
+        if (result != 0 && r.flange_refused) c->s->refused_components |= 1 << 3;
         return result;
     }
     gk4_take_rows(k, 0);

@@ -192,9 +192,10 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          true,
          {"Anschluss an die Stütze: Beanspruchung vernachlässigbar klein  ê  kein Nachweis erforderlich",
           "Lasteinleitung in die Konsole: Beanspruchung vernachlässigbar klein"}},
-        // K001 without its column stiffeners under a large tension: a component of the connection
-        // cannot be computed, after another reached a utilisation above 1; the final result names
-        // that utilisation, not a smaller one of another check
+        // K001 without its column stiffeners under a large tension: the unstiffened column flange
+        // is refused (b_eff = 8 + 2 * 24 + 7 * 13 = 147 mm < 235/360 * 280 = 182.8 mm), after another
+        // component reached a utilisation above 1; the final result names that utilisation, not a
+        // smaller one of another check, and the rule that refuses the flange
         {"K001 without column stiffeners, H = -400 kN",
          Example::K001,
          [](Konsole_Record *r) {
@@ -205,8 +206,9 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          false,
-         {"Anschluss an die Stütze: nicht nachgewiesen (Fehler bei der Berechnung der Grundkomponente(n)"},
-         {}},
+         {"Anschluss an die Stütze: Stützenflansch ohne Steifen: b╬\\eff╬r < (f╬\\yp╬r/f╬\\up╬r)",
+          "der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))"},
+         {"Anschluss an die Stütze: nicht nachgewiesen"}},
         // five bolt rows on an HE 450 B at an HE 300 M, the fifth on the bracket's lower flange
         {"HE 450 B on HE 300 M, five rows, row 5 on the flange",
          Example::K001,
