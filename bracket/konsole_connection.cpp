@@ -133,7 +133,11 @@ void keep_panel_side(const Konsole_Record *r, int side, const Anschluss_Record *
         k.v_c1 = R.v_c1;
         k.v_c2 = R.v_c2;
         if (R.mirrored && c->geometry.kind == ANSCHLUSS_KIND_BRACKET) std::swap(k.v_c1, k.v_c2);
-        k.v_wp_rd = R.v_wp_rd;
+        // The panel is the column's, whatever else of the side failed: component 1 that derived
+        // its resistance for this side's flanges counts even where the side's joint check ended
+        // early (the shear check that would copy it never ran). Left out, the panel took the other
+        // side's value alone, a stiffened web's where the stiffeners stand at that side's flanges.
+        k.v_wp_rd = R.v_wp_rd > 0.01 ? R.v_wp_rd : R.v_wp_rd_component;
     }
     // The derivation of z for the first case with a moment, and again wherever z differs from it.
     double described = -1;

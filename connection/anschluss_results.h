@@ -165,6 +165,8 @@ struct Anschluss_Side_Result {
     double u_v, u_v2;                         // bolts in shear and bearing (leg 2 of cleats)
     double n_j_c_rd;
     double v_wp_rd, v_pl_rd, v_ep_rd, v_cf_rd, v_bw_rd;
+    // component 1's V_wp,Rd, kept also where the side's check ended early (the panel of both sides)
+    double v_wp_rd_component;
     double u_wp, u_pl, u_ep, u_cf, u_bw;
     double u_sb;                              // welds
     double u_ss;                              // stiffeners and ribs

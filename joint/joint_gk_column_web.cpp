@@ -200,6 +200,7 @@ void gk1_store(void *w, Joint_Component_Call *c) {
         return;
     }
     c->s->components.gk1_v_wp_rd = k.r.V_wp_Rd;
+    c->s->v_wp_rd_component = k.r.V_wp_Rd;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -50,6 +50,31 @@ void deeper_left(Konsole_Record *r) {
     example_components::set_load(r->uls_cases[0], 1, 100.0, 0.0);
 }
 
+// K002 on an HE 500 B column (S235) with its web stiffeners, both brackets welded: on the right
+// an HE 160 A (L_k 800, flange welds 7, web weld 5 mm) with F = 187 kN at a = 650 mm, on the left
+// an HE 200 B (L_k 350, welds 9 and 4 mm) with F = 22 kN at a = 230 mm. The stiffeners stand at the
+// deeper HE 200 B's flanges, none at the HE 160 A's.
+void failing_right_side(Konsole_Record *r) {
+    Konsole_Data_Block &d = r->data;
+    Profile_Set_From_Library(&d.column, "HE500B");
+    d.stiffener_switch = 1;
+    Konsole_Side_Record &R = d.side[0], &L = d.side[1];
+    Profile_Set_From_Library(&R.bracket, "HE160A");
+    R.L_k = 800;
+    R.a = 650;
+    R.weld_top.a = R.weld_bottom.a = 7;
+    R.weld_web.a = 5;
+    Profile_Set_From_Library(&L.bracket, "HE200B");
+    L.conn_type = KONSOLE_WELDED;
+    L.L_k = 350;
+    L.a = 230;
+    L.weld_top.a = L.weld_bottom.a = 9;
+    L.weld_web.a = 4;
+    example_components::set_load(r->uls_cases[0], 0, 187.0, 0.0);
+    example_components::set_load(r->uls_cases[0], 1, 22.0, 0.0);
+    Konsole_Derive_And_Check(r);
+}
+
 struct Design {
     const char *name;
     std::function<void(Konsole_Record *)> edit;
@@ -137,6 +162,21 @@ TEST(TwoSidedStiffenerDesigns, HandValuesAndVerdicts) {
           "Stegsteifen nicht in Höhe des Druckflanschs (nächste Steife 69.0 mm entfernt ≥ 3·tst = 39.0 mm)"},
          {},
          true},
+        // The right bracket's shear V_Ed = 187 kN exceeds its V_pl,Rd = 179.2 kN: its flange in
+        // compression (Gk 7) has no bending resistance left and the right side is not verified.
+        // The column web panel still carries both sides' flange forces (EN 1993-1-8 5.3(3)):
+        // V_wp,Ed = |121.55/0.143 - 5.06/0.185| = 850.03 - 27.35 = 822.65 kN, against the panel's
+        // resistance as the right side derived it for its flanges, where no stiffener stands: the
+        // unstiffened web's 0.9 f_y A_vc / (3^0.5 gamma_M0) = 0.9 235 8982 / 3^0.5 = 1096.76 kN,
+        // U = 0.750. The left side's stiffened web (1275.45 kN, U = 0.645) holds only for forces
+        // that enter at the stiffeners.
+        {"a side that fails keeps its share of the panel",
+         failing_right_side,
+         {"Querkrafttragfähigkeit überschritten: VEd/Vpl,Rd = 1.043 > 1",
+          "Lk 1: Vwp,Ed = |121.55/0.1430 - 5.06/0.1850 - (0.00-0.00)/2| = 822.65 kN < Vwp,Rd = 1096.76 kN → U = 0.750 "
+          "< 1 ok"},
+         {"Vwp,Rd = 1275.45 kN → U"},
+         false},
     };
     for (const Design &d : designs) {
         SCOPED_TRACE(d.name);
