@@ -398,6 +398,9 @@ int label_ascent() {
     return -dimension_text_box(delta_a)[1];
 }
 
+// The pixels a vertical load arrow's tail keeps below the drawing's top edge.
+constexpr double kArrowTailClearance = 6;
+
 // The screen font's capital delta and "h", the label of the horizontal load's height.
 const char kDeltaH[] = {'\xA3', 'h', 0};
 
@@ -430,6 +433,9 @@ void load_reaches(const Anschluss_Geometry &g, const Sketch_Conn_Side &c, const 
         const int d = c.sigma;
         if (!g_view.node_forces) label(x_L, d * c.alpha, d > 0);
         label(x_L - d * ell * c.sa, d * c.alpha + kPi / 2, true);
+        // the vertical arrow's tail, 1.5 of its length above the load point, stands clear below the
+        // drawing's top edge, where the column is cut
+        p.top.add(kArrowTailClearance + 1, e.T[i] - (da * c.ta + 1.5 * ell * c.ca));
     }
     // the height of the horizontal load: its line 10 px beyond the load point with ticks 10 px either
     // way, the label 4 px right of the line
@@ -487,21 +493,25 @@ Pixel_Reaches pixel_reaches(const Anschluss_Geometry &g, const bool drawn[2], co
         else if (plate)
             in.add(11.0 + tp, e.W - face);
     }
-    if (top >= 0) p.top = {32.0 + label_ascent() + 1, top};
+    if (top >= 0) p.top.add(32.0 + label_ascent() + 1, top);
     for (int i = 0; i < 2; ++i)
         if (drawn[i]) load_reaches(g, sides[i], e, p);
     // beside the elevation, the face view draws a haunch's section under the member's at the face
     // (below an end plate by its thickness), its flange at the bottom; the view's dimensions (an
     // end plate's widths, two rows 15 and 35 px above the frame's lower edge with their ticks and
-    // labels) stand below it
+    // labels) stand below it, and below the plate
+    const double widths = 35.0 + 10 + label_ascent() + 4;
     for (int i = 0; i < 2 && !g_view.overview; ++i) {
         const Sketch_Conn_Side &c = sides[i];
+        // the plate in the face view ends where it does in the elevation
+        if (drawn[i] && c.type == ANSCHLUSS_END_PLATE && c.l_p > 0.1)
+            p.bottom.add(widths, e.H - (e.T[i] - c.h_po + c.l_p));
         if (!drawn[i] || !c.haunch || !(c.h_v > 0.1) || Sketch_Conn_Whole_Face_Section(c)) continue;
         if (c.S->haunch_web_thickness < 0.001 || c.S->haunch_flange_width < 0.001) continue;  // no section drawn
         const bool both = c.S->haunch_both_flanges != 0;
         const double plate = c.type == ANSCHLUSS_END_PLATE ? c.t_p / c.ca : 0.0;
         const double bottom = e.T[i] + c.h_face + plate + (both ? 2 : 1) * c.h_v + c.t_fv / c.cav;
-        p.bottom.add(c.type == ANSCHLUSS_END_PLATE ? 35.0 + 10 + label_ascent() + 4 : 6.0, e.H - bottom);
+        p.bottom.add(c.type == ANSCHLUSS_END_PLATE ? widths : 6.0, e.H - bottom);
     }
     return p;
 }

@@ -225,13 +225,16 @@ void joint_welds(const Sketch_Conn_Side &c, int X_c) {
         weld_rect(X_c - tw2 - w, mid - length / 2, X_c - tw2, mid - length / 2 + length);
         weld_rect(X_c + tw2, mid - length / 2, X_c + tw2 + w, mid - length / 2 + length);
     }
-    // bottom flange: the same mirrored about the member; a haunch takes its welds
+    // bottom flange: the same mirrored about the member; a haunch drawn under the member takes its
+    // welds, while a whole section at the face ends in the haunch's flange, welded as a member's
     const double a3 = c.a_3;
-    if (S.haunched && c.haunch) {
+    const bool whole_haunch = S.haunched && c.haunch && Sketch_Conn_Whole_Face_Section(c);
+    const double t_bottom = whole_haunch ? c.t_fv : c.t_fu, al_b = whole_haunch ? c.alpha_v : al;
+    if (S.haunched && c.haunch && !whole_haunch) {
         haunch_welds(c, X_c);
-    } else if (a3 > 0.1 && a3 <= c.t_fu - 0.001) {
+    } else if (a3 > 0.1 && a3 <= t_bottom - 0.001) {
         const int L = across(S.weld_bottom, f.b_u);
-        const int l_out = c.px(a3 / std::cos((kPi / 2 + al) / 2)), l_in = c.px(a3 / std::cos((kPi / 2 - al) / 2));
+        const int l_out = c.px(a3 / std::cos((kPi / 2 + al_b) / 2)), l_in = c.px(a3 / std::cos((kPi / 2 - al_b) / 2));
         const bool outer = !plate || c.px(c.h_pu) >= l_out;
         if (outer) weld_rect(X_c - L / 2, y_u, X_c + L / 2, y_u + l_out);
         const int y_f = y_u - c.px(c.t_fu_f) - l_in;

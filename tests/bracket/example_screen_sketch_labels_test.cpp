@@ -10,6 +10,9 @@
 // the draw-op log.
 #include "konsole_page_test_util.h"
 
+#include "design_corpus.h"
+#include "shipped_catalogue.h"
+
 #include "anschluss_record.h"
 #include "anschluss_services.h"
 #include "bracket_record.h"
@@ -26,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <functional>
@@ -435,6 +439,177 @@ TEST(ExampleScreenSketchLabels, EverythingOfANewBracketInsideTheFrame) {
         // sketchview at 640 x 480: its sketch ends above the footer and fills the window's height
         expect_inside(r.get(), 0, 630, 452, true, std::string(c.name) + " in sketchview");
         Konsole_Free_Record(r.get());
+    }
+    plat::headless::end_test();
+}
+
+namespace {
+
+struct Px_Box {
+    int x1, y1, x2, y2;
+};
+
+// The boxes of the fills of a colour in the draw-op log.
+std::vector<Px_Box> fills_of(const std::vector<plat::Draw_Op> &log, int colour) {
+    std::vector<Px_Box> v;
+    for (const plat::Draw_Op &d : log) {
+        if (d.call != "pxFill" || d.colour != colour || d.args.size() < 3) continue;
+        Px_Box b{d.args[1], d.args[2], d.args[1], d.args[2]};
+        for (std::size_t i = 1; i + 1 < d.args.size(); i += 2) {
+            b.x1 = std::min(b.x1, d.args[i]), b.x2 = std::max(b.x2, d.args[i]);
+            b.y1 = std::min(b.y1, d.args[i + 1]), b.y2 = std::max(b.y2, d.args[i + 1]);
+        }
+        v.push_back(b);
+    }
+    return v;
+}
+
+// The upper ends of the vertical load arrows: the thick dark red shafts that stand upright.
+std::vector<int> arrow_tails(const std::vector<plat::Draw_Op> &log) {
+    std::vector<int> v;
+    for (const plat::Draw_Op &d : log)
+        if (d.call == "pxTkLn" && d.colour == Screen_Colours.dark_red2 && d.args[4] == 2 &&
+            std::abs(d.args[3] - d.args[1]) > std::abs(d.args[2] - d.args[0]))
+            v.push_back(std::min(d.args[1], d.args[3]));
+    return v;
+}
+
+}  // namespace
+
+// Bolted brackets with and without a haunch, one to four rows, one-sided and two-sided, and a new
+// welded bracket, drawn as the connection page and the sketch window draw them, down to the tiny
+// scale of brackets 100 m long: nothing is drawn outside the sketch's frame (the welds of a haunch
+// seen in the face view neither), no label of the face view ("e2", "w2", "bp") stands on a plate's
+// or a weld's ink, the vertical load arrow's tail stands clear below the drawing's top edge (the
+// column's cut, 10 px inside the frame), and each end plate has its row chain ("eo", the pitches,
+// "eu") and its face view both edge distances "e2", on a place of their own.
+TEST(ExampleScreenSketchLabels, FaceViewsRowChainsAndLoadArrowsOfBracketsInsideTheFrame) {
+    using namespace example_components;
+    plat::headless::begin_test(0);
+    test_support::Shipped_Catalogue catalogue;
+    auto haunch = [](Konsole_Side_Record &s) { s.alpha_v = 20, s.t_w_v = 8, s.b_f_v = 280, s.t_f_v = 13; };
+    struct Design {
+        const char *name;
+        Example base;
+        std::function<void(Konsole_Record *)> edit;
+        bool arrows = true;  // the arrows stand out from their point (not at a 100 m bracket's scale)
+    };
+    const Design designs[] = {
+        {"new welded bracket", Example::K001,
+         [](Konsole_Record *r) {
+             Konsole_Defaults_New(r);
+             r->data.column = column_of("HE280A");
+             r->data.side[0].bracket = bracket_of("HE280A");
+         }},
+        {"new welded bracket deeper than its column", Example::K001,
+         [](Konsole_Record *r) {
+             Konsole_Defaults_New(r);
+             r->data.column = column_of("HE100A");
+             r->data.side[0].bracket = bracket_of("HE500A");
+         }},
+        {"one row", Example::K001, [](Konsole_Record *r) { bolt_side(r, 0, {}, 120); }},
+        {"four rows, haunch", Example::K001,
+         [&](Konsole_Record *r) {
+             Konsole_Side_Record &s = r->data.side[0];
+             s.L_k = 400, s.a = 300;
+             haunch(s);
+             bolt_side(r, 0, {60, 60, 60}, 50);
+         }},
+        {"K002, three rows on the left", Example::K002, nullptr},
+        {"K002, four rows and a haunch on the left", Example::K002,
+         [&](Konsole_Record *r) {
+             haunch(r->data.side[1]);
+             bolt_side(r, 1, {60, 60, 60}, 50);
+         }},
+        {"K002, L_k 100000", Example::K002,
+         [](Konsole_Record *r) {
+             for (Konsole_Side_Record &s : r->data.side) s.L_k = 100000, s.a = 50000;
+         },
+         false},
+    };
+    // the connection page's rectangles, and the sketch window's at its first size and smaller
+    struct Size {
+        int w, h;
+        bool window;
+    };
+    const Size sizes[] = {{600, 420, false}, {760, 520, false}, {630, 452, true}, {390, 262, true}, {340, 212, true}};
+    for (const Design &d : designs) {
+        Built b(d.base, 1);
+        if (d.edit) d.edit(b.r);
+        Konsole_Derive_And_Check(b.r);
+        const int shown = Konsole_Sketch_Shown_Side(&b.r->data, b.r->data.sides);
+        ASSERT_GE(shown, 0) << d.name;
+        for (const Size &z : sizes) {
+            const std::string what = std::string(d.name) + (z.window ? " in the sketch window " : " on the page ") +
+                                     std::to_string(z.w) + "x" + std::to_string(z.h);
+            SCOPED_TRACE(what);
+            const std::unique_ptr<Anschluss_Record> owned = sketch_connection(b.r);
+            plat::script_reset(z.w + 40, z.h + 40);
+            Gfx_Init_Screen_Colours();
+            Sketch_Set_Screen_Colours(0, shown);
+            Sketch_Set_Keep_Height(z.window ? 1 : 0);
+            plat::clear_texts_drawn();
+            plat::draw_log_start();
+            const int used = Sketch_Connection_Screen(10, 10, z.w, z.h, 0.0, &owned->geometry);
+            plat::draw_log_stop();
+            Sketch_Set_Keep_Height(0);
+            ASSERT_GT(used, 0);
+            const std::vector<plat::Draw_Op> &log = plat::draw_log();
+            const OliBox frame = frame_of(log);
+            ASSERT_GT(frame.x2, frame.x1) << "no frame drawn";
+            std::vector<OliOp> texts;
+            for (const plat::Drawn_Text &t : plat::texts_drawn())
+                if (t.text.find_first_not_of(' ') != std::string::npos) texts.push_back(text_op(t));
+            expect_inside_frame(log, texts, frame);
+
+            // the face view's labels off the plates and their welds
+            const std::vector<Px_Box> plates = fills_of(log, Screen_Colours.blue_grey);
+            for (const OliOp &t : texts) {
+                if (t.text != "e2" && t.text != "w2" && t.text != "bp") continue;
+                const OliBox g = shrunk(OliRender_Ink_Box(t), kCm);
+                for (const Px_Box &p : plates)
+                    EXPECT_FALSE(overlap(g, OliBox{p.x1 * kCm, p.y1 * kCm, p.x2 * kCm, p.y2 * kCm}))
+                        << "\"" << t.text << "\" at " << t.x / kCm << " " << t.y / kCm << " on the plate " << p.x1
+                        << " " << p.y1 << " to " << p.x2 << " " << p.y2;
+            }
+
+            // the load arrows' tails below the drawing's top edge
+            const std::vector<int> tails = arrow_tails(log);
+            if (d.arrows) {
+                EXPECT_FALSE(tails.empty()) << "no vertical load arrow";
+            }
+            for (int y : tails)
+                EXPECT_GE(y, frame.y1 / kCm + 10 + 5)
+                    << "the load arrow's tail at " << y << ", the frame's top at " << frame.y1 / kCm;
+
+            // each end plate's row chain, and both "e2" of its face view apart from every other label
+            int plates_shown = 0, rows = 0;
+            for (int k = 0; k < 2; ++k) {
+                const Konsole_Side_Record &s = b.r->data.side[k];
+                const bool drawn = shown == 2 || shown == k;
+                if (!drawn || s.conn_type != KONSOLE_BOLTED || !Konsole_Side_Present(b.r->data, k)) continue;
+                ++plates_shown;
+                rows += s.rows;
+            }
+            auto count = [&](const std::string &text) {
+                return std::count_if(texts.begin(), texts.end(), [&](const OliOp &t) { return t.text == text; });
+            };
+            EXPECT_EQ(count("eo"), plates_shown);
+            EXPECT_EQ(count("eu"), plates_shown);
+            EXPECT_EQ(count("e2"), 2 * plates_shown);
+            int pitches = 0;
+            for (const OliOp &t : texts)
+                pitches += t.text.size() >= 4 && t.text[0] == 'p' && t.text.find('-') != std::string::npos;
+            EXPECT_EQ(pitches, rows - plates_shown);
+            for (const OliOp &e : texts) {
+                if (e.text != "e2") continue;
+                const OliBox a = shrunk(OliRender_Text_Box(e), kCm);
+                for (const OliOp &t : texts) {
+                    if (&t == &e || t.mono) continue;
+                    EXPECT_FALSE(overlap(a, shrunk(OliRender_Text_Box(t), kCm))) << "\"e2\" on \"" << t.text << "\"";
+                }
+            }
+        }
     }
     plat::headless::end_test();
 }

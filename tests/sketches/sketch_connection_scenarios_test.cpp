@@ -95,14 +95,16 @@ TEST_F(Sketches, ScenarioTable) {
          with(plate_texts, {{"FEd", 1}, {"HEd", 1}}), 2, 1, 540.0 / 1020, 0, 0, "tp", tp},
         // W = 300 + 420 + 300 + 420 + 300 = 1740 mm in 600 - 20 px less the row chains between the
         // members' free ends and the face views (40 px on the right, the ticks' 41 px on the left,
-        // where the drawing starts): the width governs
+        // where the drawing starts): the width governs. The face views' widths stand below the
+        // plates, which end 150 mm above the drawing's bottom: their rows reach 35 + 10 + 4 px and
+        // the labels' 11 px above the baseline below a plate, px(700) + 20 + 60 - 43 = 238
         {"two-sided", [](Anschluss_Geometry &g) {
              g.sides = ANSCHLUSS_SIDES_BOTH;
              Sketch_Set_Screen_Colours(0, 2);
          },
          {{"hpo", 2}, {"hpu", 2}, {"eo", 2}, {"p1-2", 2}, {"p2-3", 2}, {"eu", 2}, {"tp", 2}, {"Lk", 2},
           {"e2", 4}, {"bp", 2}, {kDeltaA, 2}, {"ss", 2}},
-         4, 2, 499.0 / 1740, 41, 0, "tp", tp},
+         4, 2, 499.0 / 1740, 41, 238, "tp", tp},
     };
     for (const Scenario &k : scenarios) {
         SetUp();
