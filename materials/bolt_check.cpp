@@ -493,9 +493,12 @@ double Bolt_Tension_Resistance(const Fastener_Record *f, int fracture, double ga
                     OList_Printf(list, "F╬\\p,C%s╬r"_cp, gamma_M7 > 0.1 ? "d" : "");
                     if (gamma_M7 > 0.1) OList_Printf(list, " = F╬\\p,C╬r / └╬\\M7╬r"_cp);
                     OList_Printf(list, " = %.1lf kN", Fp * 0.001);
+                    if (gamma_M7 > 0.1) OList_Printf(list, ",  F╬\\p,C╬r = %.1lf kN"_cp, f->Fp_C * 0.001);
                 } else {
-                    BoltChk_Preload(f->fub, f->A_s, gamma_M7, list, detail);
+                    // the inputs stand beside the formula at every level it is printed
+                    BoltChk_Preload(f->fub, f->A_s, gamma_M7, list, 2);
                 }
+                if (gamma_M7 > 0.1) OList_Printf(list, ",  └╬\\M7╬r = %.2lf"_cp, gamma_M7);
             }
             return Fp;
         }
@@ -512,27 +515,29 @@ double Bolt_Tension_Resistance(const Fastener_Record *f, int fracture, double ga
                 OList_Printf(list, "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN"_cp, x, x, F * 0.001);
             else
                 OList_Printf(list, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN"_cp, x, x, F * 0.001);
-            if (detail != 1) {
-                if (f->countersunk) OList_Printf(list, " (Senkniet)");
-                OList_Printf(list, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²"_cp, f->mat.fu, A0);
-            }
+            if (detail != 1 && f->countersunk) OList_Printf(list, " (Senkniet)");
+            OList_Printf(list, "\n%s  mit  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²"_cp, Rec_Line_Prefix, f->mat.fu,
+                         A0);
         } else if (fracture) {
             if (characteristic)
                 OList_Printf(list, "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp, x, F * 0.001);
             else
                 OList_Printf(list, "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp, x, F * 0.001);
-            if (detail != 1) OList_Printf(list, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²"_cp, f->fub);
+            if (detail != 1) OList_Printf(list, " (Bruchversagen)");
+            OList_Printf(list, "\n%s  mit  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²"_cp, Rec_Line_Prefix, f->fub,
+                         f->A_s);
         } else {
             if (characteristic)
                 OList_Printf(list, "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN"_cp, x, x, F * 0.001);
             else
                 OList_Printf(list, "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN"_cp, x, x, F * 0.001);
-            OList_Printf(list, ",  k╬\\2╬r = %.2lf"_cp, k);
-            if (detail != 1) {
-                if (f->countersunk) OList_Printf(list, " (Senkschraube)");
-                OList_Printf(list, ",  f╬\\ub╬r = %.1lf N/mm²"_cp, f->fub);
-            }
+            if (detail != 1 && f->countersunk) OList_Printf(list, " (Senkschraube)");
+            OList_Printf(list, "\n%s  mit  k╬\\2╬r = %.2lf,  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²"_cp,
+                         Rec_Line_Prefix, k, f->fub, f->A_s);
         }
+        // every input of the formula on the line below it, the partial factor too; the caller
+        // ends the line
+        if (detail > 0 && !characteristic) OList_Printf(list, ",  └╬\\M2╬r = %.2lf"_cp, gamma_M2);
     }
     return F;
 }

@@ -15,22 +15,29 @@
 namespace {
 enum { kMaxItems = 20 };
 
-void omega_line1(FILE *list, double w1, double b_eff, double t_w) {
+// The inputs of omega's formulas after them: b_eff, t_w and A_v, and beta where the formula holds it
+// (beta < 0 marks one that does not).
+void omega_inputs(FILE *list, double b_eff, double t_w, double A_v, double beta) {
+    OList_Printf(list, ",  b\xCE\\eff\xCEr = %.1lf mm", b_eff);
+    OList_Printf(list, ",  t\xCE\\w\xCEr = %.1lf mm", t_w);
+    OList_Printf(list, ",  A\xCE\\v\xCEr = %.1lf mm\xFD", A_v);
+    if (beta >= 0) OList_Printf(list, ",  \xBB = %.3lf", beta);
+}
+
+void omega_line1(FILE *list, double w1, double b_eff, double t_w, double A_v, double beta) {
     OList_Printf(list,
                  "%s  mit  \xD0\xCE\\1\xCEr = 1 / [1 + 1.3%s(b\xCE\\eff\xCEr%st\xCE\\w\xCEr/A\xCE\\%s\xCEr)"
                  "\xCE/2\xCEr]\xCE/1/2\xCEr = %.3lf",
                  Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, "v", w1);
-    OList_Printf(list, ",  b\xCE\\eff\xCEr = %.1lf mm", b_eff);
-    OList_Printf(list, ",  t\xCE\\w\xCEr = %.1lf mm", t_w);
+    omega_inputs(list, b_eff, t_w, A_v, beta);
 }
 
-void omega_line2(FILE *list, double w2, double b_eff, double t_w) {
+void omega_line2(FILE *list, double w2, double b_eff, double t_w, double A_v) {
     OList_Printf(list,
                  "%s  mit  \xD0\xCE\\2\xCEr = 1 / [1 + 5.2%s(b\xCE\\eff\xCEr%st\xCE\\w\xCEr/A\xCE\\%s\xCEr)"
                  "\xCE/2\xCEr]\xCE/1/2\xCEr = %.3lf",
                  Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, "v", w2);
-    OList_Printf(list, ",  b\xCE\\eff\xCEr = %.1lf mm", b_eff);
-    OList_Printf(list, ",  t\xCE\\w\xCEr = %.1lf mm", t_w);
+    omega_inputs(list, b_eff, t_w, A_v, -1);
 }
 
 // Row and stiffener positions; counts limited to the arrays of 20.
@@ -88,7 +95,7 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
         else {
             OList_Printf(list, " \xD0 = \xD0\xCE\\1\xCEr + 2%s(1-\xBB)%s(1-\xD0\xCE\\1\xCEr) = %.3lf\n", Rec_Times_Sign,
                          Rec_Times_Sign, omega);
-            omega_line1(list, w1, b_eff, t_w);
+            omega_line1(list, w1, b_eff, t_w, A_v, beta);
         }
         break;
     case 4:
@@ -96,7 +103,7 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
         if (brief) OList_Printf(list, " \xD0 = %.3lf", omega);
         else {
             OList_Printf(list, " \xD0 = \xD0\xCE\\1\xCEr = %.3lf\n", omega);
-            omega_line1(list, w1, b_eff, t_w);
+            omega_line1(list, w1, b_eff, t_w, A_v, -1);
         }
         break;
     case 5:
@@ -111,8 +118,7 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
                          "t\xCE\\w\xCEr/A\xCE\\%s\xCEr)\xCE/2\xCEr]\xCE/1/2\xCEr = %.3lf",
                          Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, "v", w1, Rec_Times_Sign, Rec_Times_Sign, "v",
                          w2);
-            OList_Printf(list, ",  b\xCE\\eff\xCEr = %.1lf mm", b_eff);
-            OList_Printf(list, ",  t\xCE\\w\xCEr = %.1lf mm", t_w);
+            omega_inputs(list, b_eff, t_w, A_v, beta);
         }
         break;
     case 6:
@@ -120,7 +126,7 @@ double Gk_Shear_Reduction_Omega(double b_eff, double t_w, double A_v, double bet
         if (brief) OList_Printf(list, " \xD0 = %.3lf", omega);
         else {
             OList_Printf(list, " \xD0 = \xD0\xCE\\2\xCEr = %.3lf\n", omega);
-            omega_line2(list, w2, b_eff, t_w);
+            omega_line2(list, w2, b_eff, t_w, A_v);
         }
         break;
     default:
@@ -144,8 +150,12 @@ double Gk_Web_Buckling_Rho(double b_eff_c, double d_w, double E, double t_w, dou
                      "%sPlattenschlankheitsgrad \xC5\xCE\\p\xCEr = 0.932%s[(b\xCE\\eff,c\xCEr%sd\xCE\\w\xCEr%s"
                      "f\xCE\\y\xCEr) / (E%st\xCE\\w\xCEr\xCE/2\xCEr)]\xCE/1/2\xCEr = %.3lf",
                      Rec_Line_Prefix, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, Rec_Times_Sign, lambda);
-        if (level >= 2) OList_Printf(list, "%s", OList_Format_Static(",  E = %.0lf N/mm\xFD", E));
-        OList_Printf(list, "\n");
+        // its inputs on the line below, at every level the formula is printed
+        OList_Printf(list, "\n%s  mit b\xCE\\eff,c\xCEr = %.1lf mm, d\xCE\\w\xCEr = %.1lf mm", Rec_Line_Prefix, b_eff_c,
+                     d_w);
+        OList_Printf(list, ", f\xCE\\y\xCEr = %.1lf N/mm\xFD", f_y);
+        OList_Printf(list, "%s", OList_Format_Static(", E = %.0lf N/mm\xFD", E));
+        OList_Printf(list, ", t\xCE\\w\xCEr = %.1lf mm\n", t_w);
         if (lambda > 0.721)
             OList_Printf(
                 list,

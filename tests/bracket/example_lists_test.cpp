@@ -175,7 +175,8 @@ TEST(ExampleLists, K002BothSidesTheEndPlateAndItsBolts) {
     EXPECT_TRUE(has(left, "Nb,c = Nd·zbo/zb + M'd/zb = 95.33 kN"));
     // M20 10.9: F_t,Rd = 0.9 * 1000 * 245 / 1.25; shank in the shear plane F_v,Rd = 0.6 * 1000 *
     // 314.16 / 1.25
-    EXPECT_TRUE(has(left, "Ft,Rd = (k2·fub·As) / γM2 = 176.40 kN, k2 = 0.90"));
+    EXPECT_TRUE(has(
+        left, "Ft,Rd = (k2·fub·As) / γM2 = 176.40 kN\n mit k2 = 0.90, fub = 1000.0 N/mm², As = 245.0 mm², γM2 = 1.25"));
     EXPECT_TRUE(has(left, "Abschertragfähigkeit Fv,Rd = αv·fub·A / γM2 = 150.80 kN, αv = 0.60"));
     EXPECT_TRUE(has(left, "MEd/Mj,Rd = 0.411 < 1 ok"));
     // fatigue of the end plate's bolts: M = 60 * (0.245 + 0.020) at the face; the top row 213.5 mm

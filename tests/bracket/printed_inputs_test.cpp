@@ -1,7 +1,8 @@
 // Printed formulas read as a checker reads them: each line of the kinds below is parsed from the
 // list of a real run (its text dump), its result recomputed from the inputs the list prints beside
 // it, and the value the verification uses compared with the one printed: component 4's m2 rule,
-// component 3 of a welded side, and the end plate's spread and the throat it takes. The designs are the
+// component 3 of a welded side, the end plate's spread and the throat it takes, the web's
+// slenderness λp, the shear reduction ω and a bolt's tension resistance. The designs are the
 // examples, corpus designs and a few edits of them (welded and bolted, one- and two-sided, a plate
 // ending at the flange, a haunch on an end plate, β in each of its ranges) at the detail levels
 // where these lines appear.
@@ -168,9 +169,80 @@ Spread_Count check_spread_lines(const std::string &t) {
     return n;
 }
 
+// "λp = 0.932·[(beff,c·dw·fy) / (E·tw2)]1/2 = L" with its five inputs on the line below.
+int check_slenderness(const std::string &t) {
+    static const std::regex line(
+        R"(Plattenschlankheitsgrad λp = 0\.932·\[\(beff,c·dw·fy\) / \(E·tw2\)\]1/2 = ([0-9.]+))");
+    int n = 0;
+    for (std::sregex_iterator it(t.begin(), t.end(), line), end; it != end; ++it, ++n) {
+        const std::string with = next_line(t, it->position());
+        const double lambda = 0.932 * std::sqrt(input(with, "beff,c") * input(with, "dw") * input(with, "fy") /
+                                                (input(with, "E") * std::pow(input(with, "tw"), 2)));
+        EXPECT_NEAR(num((*it)[1]), lambda, 0.002) << it->str() << "\n" << with;
+    }
+    return n;
+}
+
+// ω's formulas: "ω1 = 1 / [1 + 1.3·(beff·tw/Av)2]1/2 = w" (and ω2 with 5.2) from the inputs on its
+// line, and ω from ω1, ω2 and β where its formula takes β.
+int check_omega(const std::string &t) {
+    static const std::regex line(
+        R"(Abminderungsbeiwert für die Interaktion mit Schubbeanspruchung (.*)→ ω = ([^\n]*))");
+    static const std::regex w_1(R"(ω1 = 1 / \[1 \+ 1\.3·\(beff·tw/Av\)2\]1/2 = ([0-9.]+))");
+    static const std::regex w_2(R"(ω2 = 1 / \[1 \+ 5\.2·\(beff·tw/Av\)2\]1/2 = ([0-9.]+))");
+    int n = 0;
+    for (std::sregex_iterator it(t.begin(), t.end(), line), end; it != end; ++it) {
+        const std::string formula = (*it)[2];
+        if (formula.find("ω1") == std::string::npos && formula.find("ω2") == std::string::npos) continue;
+        ++n;
+        const std::string with = next_line(t, it->position());
+        const double r = input(with, "beff") * input(with, "tw") / input(with, "Av");
+        std::smatch m;
+        double w1 = std::nan(""), w2 = std::nan("");
+        if (std::regex_search(with, m, w_1)) {
+            w1 = num(m[1]);
+            EXPECT_NEAR(w1, 1 / std::sqrt(1 + 1.3 * r * r), 0.002) << with;
+        }
+        if (std::regex_search(with, m, w_2)) {
+            w2 = num(m[1]);
+            EXPECT_NEAR(w2, 1 / std::sqrt(1 + 5.2 * r * r), 0.002) << with;
+        }
+        static const std::regex value(R"(= ([0-9.]+)$)");
+        if (!std::regex_search(formula, m, value)) {
+            ADD_FAILURE() << "no value: " << formula;
+            continue;
+        }
+        const double omega = num(m[1]), beta = input(with, "β");
+        if (formula.rfind("ω1 + 2·(1-β)·(1-ω1)", 0) == 0)
+            EXPECT_NEAR(omega, w1 + 2 * (1 - beta) * (1 - w1), 0.002) << it->str() << "\n" << with;
+        else if (formula.rfind("ω1 + (β-1)·(ω2-ω1)", 0) == 0)
+            EXPECT_NEAR(omega, w1 + (beta - 1) * (w2 - w1), 0.002) << it->str() << "\n" << with;
+        else if (formula.rfind("ω1 =", 0) == 0)
+            EXPECT_NEAR(omega, w1, 0.0011) << it->str();
+        else if (formula.rfind("ω2 =", 0) == 0)
+            EXPECT_NEAR(omega, w2, 0.0011) << it->str();
+        else
+            ADD_FAILURE() << "an ω formula the test does not know: " << it->str();
+    }
+    return n;
+}
+
+// A bolt's tension resistance "Ft,Rd = (k2·fub·As) / γM2 = F kN" with each of its inputs on the
+// line below.
+int check_bolt_tension(const std::string &t) {
+    static const std::regex line(R"(Ft,Rd = \(k2·fub·As\) / γM2 = ([0-9.]+) kN)");
+    int n = 0;
+    for (std::sregex_iterator it(t.begin(), t.end(), line), end; it != end; ++it, ++n) {
+        const std::string with = next_line(t, it->position());
+        const double F = input(with, "k2") * input(with, "fub") * input(with, "As") / input(with, "γM2") * 0.001;
+        EXPECT_NEAR(num((*it)[1]), F, 0.01) << it->str();
+    }
+    return n;
+}
+
 // At least this many lines of each kind in the list of a design.
 struct Least {
-    int m2 = 0, web = 0, spread = 0, reduced = 0, sloped = 0;
+    int m2 = 0, web = 0, spread = 0, reduced = 0, sloped = 0, lambda = 0, omega = 0, bolt = 0;
 };
 
 struct Case {
@@ -205,15 +277,33 @@ TEST(PrintedInputs, EveryFormulaRecomputesFromWhatItPrints) {
     };
     const Case cases[] = {
         {"pi_k001_level0", Example::K001, [](Konsole_Record *r) { detail(r, 0); }, {.web = 1}},
-        {"pi_k001_level2", Example::K001, [](Konsole_Record *r) { detail(r, 2); }, {}},
-        {"pi_k002_level1", Example::K002, [](Konsole_Record *r) { detail(r, 1); }, {.spread = 1}},
-        {"pi_k002_level2", Example::K002, [](Konsole_Record *r) { detail(r, 2); }, {.spread = 1}},
+        {"pi_k001_level2", Example::K001, [](Konsole_Record *r) { detail(r, 2); }, {.lambda = 1, .omega = 2}},
+        {"pi_k002_level1",
+         Example::K002,
+         [](Konsole_Record *r) { detail(r, 1); },
+         {.spread = 1, .lambda = 2, .bolt = 11}},
+        {"pi_k002_level2",
+         Example::K002,
+         [](Konsole_Record *r) { detail(r, 2); },
+         {.spread = 1, .lambda = 2, .bolt = 11}},
         // the plate ends at the bracket's lower flange: the weld's throat there is reduced
-        {"pi_5_rows_level1", Example::K001, design("bolted_5_rows_he400a", 1), {.spread = 2, .reduced = 1}},
-        {"pi_5_rows_level2", Example::K001, design("bolted_5_rows_he400a", 2), {.m2 = 3, .spread = 2, .reduced = 1}},
-        {"pi_he240a_level2", Example::K001, design("he240a_ipe300_3_rows", 2), {.m2 = 2, .spread = 1, .reduced = 1}},
+        {"pi_5_rows_level1",
+         Example::K001,
+         design("bolted_5_rows_he400a", 1),
+         {.spread = 2, .reduced = 1, .lambda = 2, .bolt = 17}},
+        {"pi_5_rows_level2",
+         Example::K001,
+         design("bolted_5_rows_he400a", 2),
+         {.m2 = 3, .spread = 2, .reduced = 1, .lambda = 2, .omega = 10, .bolt = 17}},
+        {"pi_he240a_level2",
+         Example::K001,
+         design("he240a_ipe300_3_rows", 2),
+         {.m2 = 2, .spread = 1, .reduced = 1, .lambda = 1, .omega = 6, .bolt = 11}},
         {"pi_two_sided_level0", Example::K002, design("he320b_two_sided", 0), {.web = 1}},
-        {"pi_two_sided_bolted_level2", Example::K002, design("two_sided_bolted", 2), {.spread = 3, .reduced = 2}},
+        {"pi_two_sided_bolted_level2",
+         Example::K002,
+         design("two_sided_bolted", 2),
+         {.spread = 3, .reduced = 2, .lambda = 3, .bolt = 22}},
         // moments of one sense, the left side's a fraction of the right's: 0.5 < β < 1
         {"pi_beta_three_quarters_level2",
          Example::K002,
@@ -222,7 +312,7 @@ TEST(PrintedInputs, EveryFormulaRecomputesFromWhatItPrints) {
              Konsole_Derive_And_Check(r);
              detail(r, 2);
          },
-         {.spread = 1}},
+         {.spread = 1, .lambda = 2, .omega = 8, .bolt = 11}},
         // moments of opposite sense: 1 < β < 2
         {"pi_beta_opposed_level2",
          Example::K002,
@@ -231,7 +321,7 @@ TEST(PrintedInputs, EveryFormulaRecomputesFromWhatItPrints) {
              Konsole_Derive_And_Check(r);
              detail(r, 2);
          },
-         {.spread = 1}},
+         {.spread = 1, .lambda = 2, .omega = 8, .bolt = 11}},
         // a haunched bracket on an end plate: the throat at the sloped flange
         {"pi_bolted_haunch_level2",
          Example::K001,
@@ -241,7 +331,7 @@ TEST(PrintedInputs, EveryFormulaRecomputesFromWhatItPrints) {
              Konsole_Derive_And_Check(r);
              detail(r, 2);
          },
-         {.m2 = 2, .spread = 2, .reduced = 1, .sloped = 1}},
+         {.m2 = 2, .spread = 2, .reduced = 1, .sloped = 1, .lambda = 2, .omega = 5, .bolt = 7}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.tag);
@@ -253,6 +343,9 @@ TEST(PrintedInputs, EveryFormulaRecomputesFromWhatItPrints) {
         EXPECT_GE(spread.spreads, c.least.spread);
         EXPECT_GE(spread.reduced, c.least.reduced);
         EXPECT_GE(spread.sloped, c.least.sloped);
+        EXPECT_GE(check_slenderness(l.text), c.least.lambda);
+        EXPECT_GE(check_omega(l.text), c.least.omega);
+        EXPECT_GE(check_bolt_tension(l.text), c.least.bolt);
     }
 }
 

@@ -565,7 +565,8 @@ TEST(BoltConnectionCheck, CategoriesAndTheirChecksAreIndented)
          "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
          " ╬_Zugversagen\n"
          "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
-         " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 176.40 kN,  k╬\\2╬r = 0.90,  f╬\\ub╬r = 1000.0 N/mm²\n"
+         " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = (k╬\\2╬r╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r) / └╬\\M2╬r = 176.40 kN\n"
+         "   mit  k╬\\2╬r = 0.90,  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²,  └╬\\M2╬r = 1.25\n"
          " F╬\\t,Ed╬r = 70.0 kN  <  F╬\\t,Rd╬r = 176.40 kN  ê  U = 0.397  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
          "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n2 3\n-1\n"
          " ╬HKombination von Abscheren und Zug\n"},
@@ -638,7 +639,8 @@ TEST(BoltConnectionCheck, CategoriesAndTheirChecksAreIndented)
          "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.3 2 0\n0x2\n2 3\n-1\n"
          " ╬_Zugversagen\n"
          "#END_OF_TEXT\n0x4\n0x60\n4\n2 0.6 2 0\n0x2\n2 3\n-1\n"
-         " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN,  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²\n"
+         " Zugtragfähigkeit einer Schraube:  F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r / └╬\\M7╬r = 155.9 kN,  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 245.0 mm²,  "
+         "└╬\\M7╬r = 1.10\n"
          " F╬\\t,Ed╬r = 10.0 kN  <  F╬\\t,Rd╬r = 155.91 kN  ê  U = 0.064  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"
          "#END_OF_TEXT\n0x1004\n2 0.3\n0x40\n4\n0x2\n2 3\n-1\n"
          " ╬HMaximale Ausnutzung U╬\\max╬r = 0.306  <  1  ╬{C 1 40 140 255}╬Hok╬{C 768}\n"},

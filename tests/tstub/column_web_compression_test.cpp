@@ -117,7 +117,10 @@ TEST_F(ColWebCompression, ReductionFactorsAndResistance) {
     Listing l;
     EXPECT_EQ(ColWeb_Check_Compression(&r, l.f, 2), 0);
     const std::string t = l.text();
-    EXPECT_TRUE(has(t, " = 0.872,  E = 210000 N/mm²\n"_cp)) << t;
+    EXPECT_TRUE(
+        has(t, " = 0.872\n  mit b╬\\eff,c╬r = 255.5 mm, d╬\\w╬r = 196.0 mm, f╬\\y╬r = 235.0 N/mm², E = 210000 N/mm², "
+               "t╬\\w╬r = 8.0 mm\n"_cp))
+        << t;
     EXPECT_TRUE(has(t, "Abminderungsbeiwert für Stegbeulen ╦ = (┼╬\\p╬r-0.2) / ┼╬\\p╬r╬/2╬r = 0.884"_cp)) << t;
     EXPECT_TRUE(has(t, "  mit  ð╬\\1╬r = 1 / [1 + 1.3"_cp)) << t;
     EXPECT_TRUE(has(t, ") / └╬\\M0╬r = 387.20 kN,  f╬\\y,w╬r = 235.0 N/mm²\n"_cp)) << t;
