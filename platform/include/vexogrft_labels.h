@@ -21,7 +21,8 @@ OliBox OliRender_Text_Box(const OliOp &text);
 
 // The marks of a drawing among OPS[first..], as upright rectangles: polygons filled solid (weld
 // triangles, bolts, arrow heads) and triangles outlined by three lines in a row (a weld mark's),
-// each no larger than 1 cm either way.
+// each no larger than 1 cm either way, and solid disks up to 3 cm across (a bolt seen end-on in a
+// drawing at a large scale).
 std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t first = 0);
 
 // The label rule of a drawing: each drawing text among OPS[first..] that would overlap a text

@@ -1,10 +1,10 @@
 // A table of designs that spans what users enter, beside the two bundled examples: column depths
 // from IPE 140 to HE 500 B and an HE M column, brackets from IPE 100 to HE 450 A, bracket lengths
-// from 80 to 2500 mm, welded and bolted with 1 to 5 rows, one- and two-sided (with brackets of
-// different depths), a haunch, backing plates, the least and the most detailed result, a failing
-// design and a fatigue case without a stress range. Each design is an edit of an example's record
-// (which the test writes through the record writer as the examples are written), so that the
-// checks of a list run over every design of the table alike.
+// from 80 to 2500 mm, welded and bolted with 1 to 5 rows (5 with all 40 fatigue points), one- and
+// two-sided (with brackets of different depths), a haunch, backing plates, the least and the most
+// detailed result, a failing design and a fatigue case without a stress range. Each design is an
+// edit of an example's record (which the test writes through the record writer as the examples
+// are written), so that the checks of a list run over every design of the table alike.
 #pragma once
 
 #include "example_components.h"
@@ -235,6 +235,14 @@ inline std::vector<Design> design_corpus() {
         r->data.side[0].L_k = 2500;
         r->data.side[0].a = 2400;
         load_side(r, 0, 25, 2, 8);
+    });
+    // five rows on an IPE 360 bracket at a light HE 240 A column, 60 mm apart: the bolts' heads
+    // crowd the joint's fatigue sketch with its 40 notch points
+    add("he240a_ipe360_5_rows", Example::K001, [](Konsole_Record *r) {
+        r->data.column = column_of("HE240A");
+        r->data.side[0].bracket = bracket_of("IPE360");
+        bolt_side(r, 0, {60, 60, 60, 60}, 50);
+        load_side(r, 0, 100, 10, 50);
     });
     // a heavy HE 240 M column carrying the example's bracket
     add("he240m_column", Example::K001, [](Konsole_Record *r) { r->data.column = column_of("HE240M"); });

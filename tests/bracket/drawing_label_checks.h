@@ -153,7 +153,15 @@ inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *
             const std::vector<OliOp> &block = ops_of[item];
             numbered += expect_numbers_beside_points(block, std::string(which) + " p" + std::to_string(p + 1),
                                                      open_points, &points_found);
-            const std::vector<OliBox> marks_here = OliRender_Marks(block);
+            std::vector<OliBox> marks_here = OliRender_Marks(block);
+            // a bolt seen end-on is a mark at any scale a drawing takes: a solid disk up to 3 cm
+            // across, beyond the centimetre of the small marks
+            for (const OliOp &d : block) {
+                double cx, cy, r;
+                if (d.kind == OliOpKind::Polygon && (d.fill == 1 || d.fill >= 55) &&
+                    OliRender_As_Circle(d.pts.data(), d.pts.size() / 2, cx, cy, r) && 2 * r > 1.0 && 2 * r <= 3.0)
+                    marks_here.push_back(OliBox{cx - r, cy - r, cx + r, cy + r});
+            }
             marks += static_cast<int>(marks_here.size());
             const std::vector<OliInk> ink = OliRender_Ink(block);
             inks += static_cast<int>(ink.size());

@@ -27,6 +27,7 @@ constexpr double kGap = 0.02;      // cm kept between two labels
 constexpr double kReachEm = 3.0;   // farthest move, in ems of the moving text
 constexpr double kReachMin = 0.5;  // cm
 constexpr double kMarkMax = 1.0;   // cm: a solid polygon no larger than this is a mark
+constexpr double kDiskMax = 3.0;   // cm: a solid disk (a bolt end-on) no larger across than this is a mark
 
 cairo_scaled_font_t *scaled(FT_Library lib, const char *file) {
     const char *dir = std::getenv("PLAT_FONT_DIR");
@@ -154,7 +155,11 @@ std::vector<OliBox> OliRender_Marks(const std::vector<OliOp> &ops, std::size_t f
         const OliOp &op = ops[i];
         if (op.kind == OliOpKind::Polygon && op.pts.size() >= 6 && (op.fill == 1 || op.fill >= 55)) {
             const OliBox b = box_around(op.pts.data(), op.pts.size());
-            if (small(b)) marks.push_back(b);
+            // a solid disk is a bolt seen end-on (its head or washer), which a drawing at a large
+            // scale draws larger than a centimetre: a mark still, as a label on it hides the bolt
+            double cx, cy, r;
+            const bool disk = OliRender_As_Circle(op.pts.data(), op.pts.size() / 2, cx, cy, r) && 2 * r <= kDiskMax;
+            if (small(b) || disk) marks.push_back(b);
         } else if (op.kind == OliOpKind::Line && i + 2 < ops.size()) {
             OliBox b;
             if (outlined_triangle(&ops[i], &b) && small(b)) marks.push_back(b), i += 2;
