@@ -50,10 +50,12 @@ void Main_Export_Data(void) {
     }
     std::string path = std::string(temp) + "/" + kExchangeName;
     if (Main_Write_File(path.c_str(), main_write_exchange, Main_Get_Record()) != 0) {
-        PrintMessage("%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp);
+        PrintMessage("%s\n%s", "Fehler bei der Dateiöffnung\nDie Daten können nicht exportiert werden!"_cp,
+                     Main_Write_Failure_Lines().c_str());
         return;
     }
-    PrintMessage("Die Daten wurden erfolgreich exportiert.");
+    // the box says where the file went: the program that imports it is told that file
+    PrintMessage("Die Daten wurden erfolgreich exportiert.\n%s", Path_Name_Text(path.c_str()).c_str());
 }
 
 void Main_Import_Data(void) {
@@ -142,7 +144,7 @@ void Main_Quick_View_Combination(int n) {
     // stand on the window after the viewer is closed, taking the user's next clicks
     const std::string name = Main_Write_Combination_List(n, quick.c_str(), true);
     if (name.empty()) {
-        PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
+        PrintMessage("%s", Main_List_Failure_Text().c_str());
         return;
     }
     // a combination that fails is shown at the first line of the list that says so

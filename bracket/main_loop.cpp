@@ -347,6 +347,14 @@ int close_request() {
     return answer;
 }
 
+// The lines of a text each into the box being filled.
+void fill_lines(const std::string &text) {
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+        Fill_Message(text.substr(from, nl - from).c_str());
+    Fill_Message(text.substr(from).c_str());
+}
+
 // "speichern und beenden": the output list, then the input file. 0 saved; otherwise the user is
 // told and the previous input file is left as it was. A list that cannot be written is reported
 // and the input is saved all the same.
@@ -356,11 +364,12 @@ int save_input() {
         Init_Message();
         Set_Message_Title("Fehler beim Speichern");
         Fill_Message("Die unlesbare Eingabedatei kann nicht gesichert werden!");
+        fill_lines(Main_Write_Failure_Lines());
         Fill_Message("Die Daten wurden nicht gespeichert.");
         Draw_Message();
         return 1;
     }
-    if (write_list(false) != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
+    if (write_list(false) != 0) PrintMessage("%s", Main_List_Failure_Text().c_str());
     Tab_Commit_Page_State(Main_Get_Record());
     const int failed = Main_Write_Component_File(Main_Input_Suffix(), write_input_file, Main_Get_Record());
     Tab_Load_Page_State(Main_Get_Record());
@@ -368,6 +377,7 @@ int save_input() {
     Init_Message();
     Set_Message_Title("Fehler beim Speichern");
     Fill_Message("Die Eingabedatei kann nicht geschrieben werden!");
+    fill_lines(Main_Write_Failure_Lines());
     Fill_Message("Die Daten wurden nicht gespeichert.");
     Draw_Message();
     return 1;
@@ -377,7 +387,7 @@ int save_input() {
 void show_list(int view) {
     if (Main_Large_Output_Pending() && !Main_Confirm_Large_Output()) return;
     if (write_list(true) != 0) {
-        PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!\n%s",
+        PrintMessage("%s\n%s", Main_List_Failure_Text().c_str(),
                      view ? "Die Vorschau wird nicht angezeigt." : "Es wird nichts gedruckt.");
         return;
     }
@@ -672,7 +682,7 @@ int Main_Interactive(void) {
         case 2: show_list(1); break;
         case 3: show_list(0); break;
         case 4:
-            if (write_list(false) != 0) PrintMessage("Die Ausgabeliste kann nicht geschrieben werden!");
+            if (write_list(false) != 0) PrintMessage("%s", Main_List_Failure_Text().c_str());
             Tool_Plan_Editor_For_File(Main_Identifier());
             break;
         case 6: Helpview(kHelpTopic[g_tab - 1]); break;

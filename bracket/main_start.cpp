@@ -175,6 +175,18 @@ int Main_Write_Output_List(void) {
     return OList_Close(list);
 }
 
+std::string Main_Write_Failure_Lines(void) {
+    std::string lines = Path_Name_Text(Path_Write_Failed_Name());
+    const char *why = Path_Write_Error_Reason();
+    if (why && *why) lines += (lines.empty() ? "(" : "\n(") + std::string(why) + ")";
+    return lines;
+}
+
+std::string Main_List_Failure_Text(void) {
+    const std::string lines = Main_Write_Failure_Lines();
+    return "Die Ausgabeliste kann nicht geschrieben werden!" + (lines.empty() ? "" : "\n" + lines);
+}
+
 void Main_Restore_Import_Info(void) {
     Path_Remove_With_Suffix(Main_Import_Info_Suffix());
     if (Path_Exists_With_Suffix(Main_Import_Backup_Suffix()))

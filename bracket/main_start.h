@@ -29,6 +29,12 @@ extern FILE *(*Main_Input_Stream_Hook)(FILE *input);
 // Writes <base>_NN.OLI whole or not at all; 0 when written, 1 when the list could not be opened
 // or a write failed (the previous list is then left as it was).
 [[nodiscard]] int Main_Write_Output_List(void);
+// What a box says after a file could not be written: the file that failed and, in brackets, why
+// ("/home/p/K1_01.INP\n(keine Schreibberechtigung im Verzeichnis)"), a line each.
+std::string Main_Write_Failure_Lines(void);
+// The box text after the output list could not be written: that, then the file that failed (the
+// list, or the plot file of its drawing) and why.
+std::string Main_List_Failure_Text(void);
 void Main_Restore_Import_Info(void);
 void Main_Delete_Temp_Files(void);
 // 0 close refused, 0x8000 close granted.

@@ -42,6 +42,51 @@ bool build(std::string &out, const char *suffix, size_t limit = 260) {
 }
 
 bool is_sep(char c) { return c == '\\' || c == '/'; }
+
+// The last replacement or copy of a file that failed: the file and why, in the words of a box.
+std::string g_write_failed;
+const char *g_write_reason = "";
+void note_write_failure(const std::string &name, const char *reason) {
+    g_write_failed = name;
+    g_write_reason = reason;
+}
+
+// The words of a box for a write that failed with errno e.
+const char *write_reason(int e) {
+    switch (e) {
+    case EACCES:
+    case EPERM: return "keine Schreibberechtigung im Verzeichnis";
+    case EROFS: return "Dateisystem schreibgeschützt"_cp;
+    case ENOSPC:
+    case EDQUOT: return "kein Platz auf dem Datenträger"_cp;
+    case ENOENT:
+    case ENOTDIR: return "Verzeichnis nicht vorhanden";
+    case EFBIG: return "Datei zu groß"_cp;
+    case EIO: return "E/A-Fehler beim Schreiben";
+    case EISDIR: return "Verzeichnis statt Datei";
+    default: return "Datei lässt sich nicht schreiben"_cp;
+    }
+}
+
+// Why a write into a stream failed some calls ago: errno may have been set again since, so only
+// what stops writes on the disk is taken from it.
+const char *stream_reason(int e) {
+    const bool disk = e == ENOSPC || e == EDQUOT || e == EFBIG || e == EIO || e == EROFS;
+    return write_reason(disk ? e : 0);
+}
+
+// Flushes and closes the stream of a finished file: "" when that and its writer (failed 0)
+// succeeded, else why not.
+const char *finish_stream(FILE *stream, int failed) {
+    const char *reason = "";
+    if (std::fflush(stream) != 0)
+        reason = write_reason(errno);
+    else if (std::ferror(stream))
+        reason = stream_reason(errno);
+    if (std::fclose(stream) != 0 && !*reason) reason = write_reason(errno);
+    if (failed != 0 && !*reason) reason = write_reason(0);
+    return reason;
+}
 } // namespace
 
 const char *Path_Set_Component_Base(const char *text) {
@@ -140,19 +185,26 @@ int Path_Copy_To_New(const char *src, const char *dst) {
     struct stat st;
     if (in < 0 || fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (in >= 0) close(in);
+        note_write_failure(src, "Datei lässt sich nicht öffnen"_cp);
         return 1;
     }
     const int out = open(dst, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, st.st_mode & 0777);
     if (out < 0) {
         const int e = errno;
         close(in);
+        if (e != EEXIST) note_write_failure(dst, write_reason(e));
         return e == EEXIST ? -1 : 1;
     }
+    errno = 0;
     bool good = fcntl(in, F_SETFL, fcntl(in, F_GETFL) & ~O_NONBLOCK) == 0 && copy_bytes(in, out);
     good = close(out) == 0 && good;
+    const int e = errno;
     close(in);
     good = good && sync_file(folder_of(dst).c_str(), O_RDONLY | O_DIRECTORY);
-    if (!good) unlink(dst);
+    if (!good) {
+        note_write_failure(dst, write_reason(e ? e : errno));
+        unlink(dst);
+    }
     return good ? 0 : 1;
 }
 
@@ -295,6 +347,7 @@ struct Joined_Set {
     std::string owner_tmp;            // the list's temporary file
     std::vector<Held_File> held;
     std::string failed;               // the first of them that could not be written
+    const char *reason = "";          // and why
 };
 std::vector<Joined_Set> g_joins;
 std::string g_join_failed;
@@ -514,16 +567,20 @@ void say_before_stop(const Held_Signals &signals, const char *list, bool replace
 
 FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
     if (!final_name || !*final_name || !tmp || size < 1) return nullptr;
+    note_write_failure("", "");
     // a file the user made read-only is left as it is: its writer fails as on a file it cannot open
     if (Plat_File_Read_Only(final_name)) {
+        note_write_failure(final_name, "Datei schreibgeschützt"_cp);
         errno = EACCES;
         return nullptr;
     }
     const std::string prefix = temp_stem() + std::to_string(static_cast<long>(getpid())) + "-";
     FILE *f = Plat_Temp_File_Create(folder_of(final_name).c_str(), prefix.c_str(), "w", tmp, size);
+    if (!f) note_write_failure(final_name, write_reason(errno));
     // the lock tells a later run that this file belongs to a live run (Path_Remove_Stale_Temps)
     if (f) (void)flock(fileno(f), LOCK_EX | LOCK_NB);
-    if (f && Path_Replace_Stream_Hook) f = Path_Replace_Stream_Hook(f, final_name);
+    if (f && Path_Replace_Stream_Hook && !(f = Path_Replace_Stream_Hook(f, final_name)))
+        note_write_failure(final_name, write_reason(0));
     if (!f) {
         std::remove(tmp);
         Plat_Temp_File_Forget(tmp);
@@ -533,12 +590,14 @@ FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
 
 int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed) {
     if (!stream || !tmp) return 1;
-    bool bad = failed != 0;
-    bad |= std::fflush(stream) != 0 || std::ferror(stream);
-    bad |= std::fclose(stream) != 0;
-    if (!bad) bad = !final_name || !settle(tmp, final_name);
-    if (!bad) bad = !put_in_place(tmp, final_name);
-    if (bad) std::remove(tmp);
+    const char *reason = finish_stream(stream, failed);
+    if (!*reason && (!final_name || !settle(tmp, final_name) || !put_in_place(tmp, final_name)))
+        reason = write_reason(errno);
+    const bool bad = *reason != 0;
+    if (bad) {
+        note_write_failure(final_name ? final_name : "", reason);
+        std::remove(tmp);
+    }
     Plat_Temp_File_Forget(tmp);
     return bad ? 1 : 0;
 }
@@ -549,19 +608,27 @@ void Path_Join_Begin(const char *owner_tmp) {
 
 int Path_End_Replace_Joined(const char *tmp, const char *final_name, int failed) {
     if (!tmp) return 1;
-    const bool bad = failed != 0 || !final_name || !settle(tmp, final_name);
+    // the writer has closed the stream: a write or close that failed has just set errno; a file
+    // that could not be begun has its reason already
+    const char *reason = failed == 0 ? "" : *tmp ? stream_reason(errno) : g_write_reason;
+    if (failed != 0 && !*reason) reason = write_reason(0);
+    if (!*reason && (!final_name || !settle(tmp, final_name))) reason = write_reason(errno);
     if (g_joins.empty()) {
-        if (!bad && put_in_place(tmp, final_name)) {
+        if (!*reason && put_in_place(tmp, final_name)) {
             Plat_Temp_File_Forget(tmp);
             return 0;
         }
+        note_write_failure(final_name ? final_name : "", *reason ? reason : write_reason(errno));
         drop(tmp);
         return 1;
     }
     Joined_Set &set = g_joins.back();
-    if (bad) {
+    if (*reason) {
         drop(tmp);
-        if (set.failed.empty()) set.failed = final_name ? final_name : "";
+        if (set.failed.empty()) {
+            set.failed = final_name ? final_name : "";
+            set.reason = reason;
+        }
         return 1;
     }
     set.held.push_back({tmp, final_name});
@@ -577,14 +644,12 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
             g_joins.erase(it);
             break;
         }
-    bool bad = failed != 0 || !stream || !tmp || !final_name;
-    if (stream) {
-        bad |= std::fflush(stream) != 0 || std::ferror(stream);
-        bad |= std::fclose(stream) != 0;
-    }
-    if (!bad) bad = !settle(tmp, final_name);
-    if (bad || !set.failed.empty()) {
+    const char *reason = stream ? finish_stream(stream, failed) : write_reason(0);
+    if (!*reason && (!tmp || !final_name)) reason = write_reason(0);
+    if (!*reason && !settle(tmp, final_name)) reason = write_reason(errno);
+    if (*reason || !set.failed.empty()) {
         g_join_failed = !set.failed.empty() ? set.failed : std::string(final_name ? final_name : "");
+        note_write_failure(g_join_failed, !set.failed.empty() ? set.reason : reason);
         for (const Held_File &h : set.held) drop(h.tmp);
         if (tmp) drop(tmp);
         return 1;
@@ -597,6 +662,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
     const Held_Signals signals;
     std::vector<Pair_Entry> entries;
     bool ok = true;
+    errno = 0;  // what a step below that fails leaves there says why
     for (const Held_File &h : set.held) {
         Pair_Entry e{h.tmp, h.final_name, ""};
         if (access(h.final_name.c_str(), F_OK) == 0) {
@@ -611,6 +677,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
     }
     std::string journal;
     if (ok && !entries.empty()) {   // a list alone takes its place in one rename
+        errno = 0;
         journal = write_journal(tmp, final_name, entries);
         if (journal.empty()) {
             g_join_failed = final_name;
@@ -620,6 +687,7 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
     size_t renamed = 0;
     for (; ok && renamed < entries.size(); ++renamed) {
         const Pair_Entry &e = entries[renamed];
+        errno = 0;
         if (fault("rename") || std::rename(e.tmp.c_str(), e.final_name.c_str()) != 0) {
             g_join_failed = e.final_name;
             ok = false;
@@ -632,11 +700,13 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
         if (!e.backup.empty() && g_journal_fd >= 0 && fstat(g_journal_fd, &journal_st) == 0)
             (void)chmod(e.backup.c_str(), journal_st.st_mode & 0777);
     }
+    if (ok) errno = 0;
     if (ok && (fault("rename list") || !put_in_place(tmp, final_name))) {
         g_join_failed = final_name;
         ok = false;
     }
     if (!ok) {
+        note_write_failure(g_join_failed, write_reason(errno));
         // last first: a file replaced twice gets back what it held before the first time
         bool restored = true;
         for (size_t i = renamed; i-- > 0;) restored &= restore(entries[i]);
@@ -663,6 +733,8 @@ int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int fai
 }
 
 const char *Path_Join_Failed_Name(void) { return g_join_failed.c_str(); }
+const char *Path_Write_Failed_Name(void) { return g_write_failed.c_str(); }
+const char *Path_Write_Error_Reason(void) { return g_write_reason; }
 
 namespace {
 

@@ -64,6 +64,12 @@ void Path_Join_Begin(const char *owner_tmp);
 [[nodiscard]] int Path_End_Replace_Joined(const char *tmp, const char *final_name, int failed);
 [[nodiscard]] int Path_Join_End(FILE *stream, const char *tmp, const char *final_name, int failed);
 const char *Path_Join_Failed_Name(void);
+// The file of the last of these replacements, or of Path_Copy_To_New, that failed ("" when none
+// failed since the last Path_Begin_Replace) and why, in the words of a box ("keine
+// Schreibberechtigung im Verzeichnis", "kein Platz auf dem Datenträger" ...; "Datei
+// schreibgeschützt" for a read-only file that Path_Begin_Replace leaves as it is).
+const char *Path_Write_Failed_Name(void);
+const char *Path_Write_Error_Reason(void);
 
 // A run stopped between the renames of a set (kill -9, a power cut) leaves its journal beside the
 // list. Path_Recover_Pairs, called before anything else touches the component's files, completes

@@ -83,7 +83,8 @@ TEST_F(Exchange, OwnExportThenImportGivesTheSameRecord) {
 
     Konsole_Exchange_Pending()->export_own = 1;
     Konsole_Run_Exchange_Actions(r, -1);
-    EXPECT_EQ(box_texts(), std::vector<std::string>{"Die Daten wurden erfolgreich exportiert."});
+    EXPECT_EQ(box_texts(),
+              std::vector<std::string>{"Die Daten wurden erfolgreich exportiert.|" + temp + "/QV-BRACKET#export.dat"});
     const std::string file = read_file(temp + "/QV-BRACKET#export.dat");
     const std::string tail = "\n\nACTIV_NADNAME\n\xAE" "Deutschland\xAF\n";
     ASSERT_GT(file.size(), tail.size());

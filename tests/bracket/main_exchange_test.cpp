@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -59,10 +60,21 @@ TEST(MainExchange, ExportAndImport) {
     EXPECT_EQ(last_box_text(), ":Fehler bei der Datei\x94" "ffnung|Die Daten k\x94nnen nicht importiert werden!|");
     plat::headless::queue_ok();
     Main_Export_Data();
-    EXPECT_EQ(last_box_text(), ":Die Daten wurden erfolgreich exportiert.|");
-    std::string file = read_file(dir + "/QV-BRACKET#export.dat");
+    // the box says where the file went
+    const std::string exported = dir + "/QV-BRACKET#export.dat";
+    EXPECT_EQ(last_box_text(), ":Die Daten wurden erfolgreich exportiert.|" + exported + "|");
+    std::string file = read_file(exported);
     EXPECT_NE(file.find("\n\nACTIV_NADNAME\n\xAE" "EC-Standardparameter\xAF\n"), std::string::npos);
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"QV-BRACKET#export.dat"}));
+    // an exchange file made read-only stays as it is, and the box names it and why
+    chmod(exported.c_str(), 0444);
+    plat::headless::queue_ok();
+    Main_Export_Data();
+    chmod(exported.c_str(), 0644);
+    EXPECT_EQ(last_box_text(), ":Fehler bei der Datei\x94"
+                               "ffnung|Die Daten k\x94nnen nicht exportiert werden!|" +
+                                   exported + "|(Datei schreibgesch\x81tzt)|");
+    EXPECT_EQ(read_file(exported), file);
 
     r->data.side[0].L_k = 100.0;
     Nad_Set_Active_By_Name("Deutschland");

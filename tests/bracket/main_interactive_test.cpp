@@ -128,7 +128,10 @@ TEST(MainInteractive, SaveFailureStaysInTheProgram) {
     ASSERT_EQ(boxes.size(), 2u) << plat::headless::log_text();
     EXPECT_EQ(boxes[0].title, "Lesefehler");
     EXPECT_EQ(boxes[1].title, "Fehler beim Speichern");
-    EXPECT_EQ(boxes[1].lines[0], "Die Eingabedatei kann nicht geschrieben werden!");
+    // the box names the file and why
+    EXPECT_EQ(boxes[1].lines,
+              (std::vector<std::string>{"Die Eingabedatei kann nicht geschrieben werden!", dir + "/K001_01.INP",
+                                        "(Verzeichnis statt Datei)", "Die Daten wurden nicht gespeichert."}));
     EXPECT_TRUE(fs::is_directory(dir + "/K001_01.INP"));
     // the list of the failed save goes again when the run ends without saving
     EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.INP"}));
@@ -224,7 +227,9 @@ TEST(MainInteractive, PreviewWithoutList) {
     const auto &boxes = plat::headless::boxes();
     ASSERT_EQ(boxes.size(), 1u) << plat::headless::log_text();
     EXPECT_EQ(boxes[0].call, "PrintMessage");
-    EXPECT_EQ(boxes[0].lines[0], "Die Ausgabeliste kann nicht geschrieben werden!");
+    EXPECT_EQ(boxes[0].lines,
+              (std::vector<std::string>{"Die Ausgabeliste kann nicht geschrieben werden!", dir + "/K001_01.OLI",
+                                        "(Verzeichnis statt Datei)", "Die Vorschau wird nicht angezeigt."}));
     EXPECT_EQ(r.out.find("OLIVIEW"), std::string::npos);
 }
 

@@ -47,6 +47,7 @@ struct Session {
     bool keep_dir = false;     // the folder stays for a later run
     std::string base = "K002";     // the component; one other than K002 is in dir before the start
     std::vector<std::string> env;  // more settings of the program's environment ("NAME=value")
+    std::function<void()> in_child;  // runs in the program's process before it starts
     bool sketch_window = false;    // the drawing viewer is there for the separate sketch window
     std::string viewer_log;        // the viewer's own event log (PLAT_LOG), or the program's
     Display *d = nullptr;
@@ -108,7 +109,7 @@ struct Session {
         if (sketch_window)
             vars.insert(vars.end(), {"TEMP=" + dir, "DRAM=" + dir, "XDG_CONFIG_HOME=" + dir + "/config"});
         vars.insert(vars.end(), env.begin(), env.end());
-        child = start_program(display, dir, base, vars);
+        child = start_program(display, dir, base, vars, in_child);
         for (int i = 0; i < 400 && !w; ++i) {  // up to 20 s on a loaded machine
             w = client_of_width(d, DefaultRootWindow(d), kScreenW);
             if (!w) usleep(50000);

@@ -23,6 +23,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -115,9 +116,10 @@ inline Window find_window(Display *d, int width) {
 }
 
 // Runs the bracket program on the component dir/<base> in a child process on the display;
-// extra environment settings as "NAME=value".
+// extra environment settings as "NAME=value"; `in_child` runs in the child before the program
+// (to drop root's rights, for one).
 inline pid_t start_program(const std::string &name, const std::string &dir, const std::string &base = "K001",
-                           const std::vector<std::string> &env = {}) {
+                           const std::vector<std::string> &env = {}, const std::function<void()> &in_child = {}) {
     std::fflush(nullptr);
     pid_t child = fork();
     if (child != 0) return child;
@@ -141,6 +143,7 @@ inline pid_t start_program(const std::string &name, const std::string &dir, cons
         }
         usleep(50000);
     }
+    if (in_child) in_child();
     std::string id = dir + "/" + base, a0 = "bracket", a2 = "0", a3 = "1", a4 = "12";
     char *argv[] = {a0.data(), id.data(), a2.data(), a3.data(), a4.data(), nullptr};
     int code = 99;

@@ -595,6 +595,71 @@ void write_journal_file(const std::string &path, const std::initializer_list<std
 
 }  // namespace
 
+// A replacement that fails names its file and says why in the words of a box; a list that fails
+// because its plot file did names the plot file.
+TEST_F(Paths, FailedReplacementNamesItsFileAndWhy) {
+    const std::string file = dir + "/K001_01.INP";
+    struct Case {
+        const char *what;
+        std::string name;
+        std::function<void()> make;
+        bool writer_fails;
+        const char *reason;
+    } cases[] = {
+        {"read-only file", file, [&] { put(file, "old"), chmod(file.c_str(), 0444); }, false,
+         "Datei schreibgeschützt"_cp},
+        {"no such folder", dir + "/nowhere/K001_01.INP", [] {}, false, "Verzeichnis nicht vorhanden"},
+        {"folder in its place", file, [&] { mkdir(file.c_str(), 0755); }, false, "Verzeichnis statt Datei"},
+        {"writer fails", file, [] {}, true, "Datei lässt sich nicht schreiben"_cp},
+    };
+    for (const Case &c : cases) {
+        c.make();
+        char tmp[1024];
+        FILE *f = Path_Begin_Replace(c.name.c_str(), tmp, sizeof tmp);
+        if (f) { EXPECT_EQ(Path_End_Replace(f, tmp, c.name.c_str(), c.writer_fails), 1) << c.what; }
+        EXPECT_EQ(Path_Write_Failed_Name(), c.name) << c.what;
+        EXPECT_STREQ(Path_Write_Error_Reason(), c.reason) << c.what;
+        chmod(file.c_str(), 0644);
+        rmdir(file.c_str());
+        std::remove(file.c_str());
+    }
+    // a folder the user cannot write to (as root: the plain user, who does not own it)
+    chmod(dir.c_str(), 0555);
+    const std::string said = as_other_user([&] {
+        char tmp[1024];
+        FILE *f = Path_Begin_Replace(file.c_str(), tmp, sizeof tmp);
+        if (f) std::fclose(f);
+        return std::string(f ? "begun" : "") + Path_Write_Failed_Name() + "|" + Path_Write_Error_Reason();
+    });
+    chmod(dir.c_str(), 0700);
+    if (said != "child failed") { EXPECT_EQ(said, file + "|keine Schreibberechtigung im Verzeichnis"); }
+    // a replacement begun anew forgets the failure before it
+    char tmp[1024];
+    FILE *f = Path_Begin_Replace(file.c_str(), tmp, sizeof tmp);
+    ASSERT_NE(f, nullptr);
+    EXPECT_STREQ(Path_Write_Failed_Name(), "");
+    EXPECT_EQ(Path_End_Replace(f, tmp, file.c_str(), 0), 0);
+    std::remove(file.c_str());
+
+    // the list that waits for a plot file which could not be written names the plot file
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
+    put(plot, "old plot");
+    chmod(plot.c_str(), 0444);
+    char list_tmp[1024], plot_tmp[1024];
+    FILE *l = Path_Begin_Replace(list.c_str(), list_tmp, sizeof list_tmp);
+    ASSERT_NE(l, nullptr);
+    Path_Join_Begin(list_tmp);
+    EXPECT_EQ(Path_Begin_Replace(plot.c_str(), plot_tmp, sizeof plot_tmp), nullptr);
+    EXPECT_EQ(Path_End_Replace_Joined("", plot.c_str(), 1), 1);
+    EXPECT_EQ(Path_Join_End(l, list_tmp, list.c_str(), 0), 1);
+    EXPECT_EQ(Path_Write_Failed_Name(), plot);
+    EXPECT_STREQ(Path_Write_Error_Reason(), "Datei schreibgeschützt"_cp);
+    chmod(plot.c_str(), 0644);
+    std::remove(plot.c_str());
+    Path_Set_Component_Base("");
+}
+
 // A journal acts only on the files a set replaces, the list and its plot files, and only where the
 // journal, its backup and those files are the running user's. Planted journals (their identities
 // true) name the input or the position file as a file the stopped run made new or replaced (with
