@@ -94,14 +94,17 @@ std::string without_verdict(std::string text) {
     return text;
 }
 
-// "Fehler bei der Berechnung der Grundkomponente(n) 4, 3": the components by their names.
-std::string components_in_words(const std::string &text) {
-    const char *key = "der Grundkomponente(n)";
+// "Fehler bei der Berechnung der Grundkomponente(n) 4, 3": the components by their names; so
+// "Grundkomponente(n) 4 nach EN 1993-1-8 nicht anwendbar" with key "Grundkomponente(n)" and its
+// numbers ending at " nach".
+std::string components_in_words(const std::string &text, const char *key = "der Grundkomponente(n)",
+                                const char *lead = "von ") {
     const std::size_t at = text.find(key);
     if (at == std::string::npos) return text;
     std::string names;
+    const std::size_t numbers_end = std::min(text.find(" nach", at), text.size());
     const char *p = text.c_str() + at + std::strlen(key);
-    while (*p) {
+    while (p < text.c_str() + numbers_end) {
         char *end = nullptr;
         const long n = std::strtol(p, &end, 10);
         if (end == p) {
@@ -111,7 +114,7 @@ std::string components_in_words(const std::string &text) {
         names += (names.empty() ? "" : ", ") + std::string(Gk_Component_Name(int(n), 0));
         p = end;
     }
-    return names.empty() ? text : text.substr(0, at) + "von " + names;
+    return names.empty() ? text : text.substr(0, at) + lead + names + text.substr(numbers_end);
 }
 
 struct Level {
@@ -275,6 +278,10 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
         if (text.find("der Grundkomponente(n)") != std::string::npos) {
             words = "Berechnung der Grundkomponenten";
             text = components_in_words(text);
+        } else if (starts_with(text, "Grundkomponente(n)") && text.find(" nicht anwendbar") != std::string::npos) {
+            // components a rule refuses, said after the last component's heading
+            words = "Grundkomponenten";
+            text = components_in_words(text, "Grundkomponente(n)", "");
         }
         f.check = without_component_number(words);
         f.line = text;

@@ -461,13 +461,22 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
 
     if (any_failed) {
         std::string text = failed[0] ? std::string("der Grundkomponente(n)") + failed : "der Grundkomponenten";
+        // components that a rule of the standard refuses (each says its rule above) did not fail to
+        // compute: the summary says so
+        const bool refused = (s.failed_components & ~s.refused_components) == 0;
+        const std::string not_applicable =
+            std::string("Grundkomponente(n)") + failed + " nach EN 1993-1-8 nicht anwendbar";
         if (list) {
-            Rec_Line_Calc_Error(list, text.c_str());
+            if (refused)
+                Rec_Line_Red_Message(list, not_applicable.c_str());
+            else
+                Rec_Line_Calc_Error(list, text.c_str());
             OList_Add_Space_Before(0.3);
         }
         if (message) {
             Init_Message();
-            const std::string line = "Fehler bei Berechnung " + text + (failed_components.count ? ":" : ".");
+            const std::string line =
+                (refused ? not_applicable : "Fehler bei Berechnung " + text) + (failed_components.count ? ":" : ".");
             Fill_Message(line.c_str());
             for (int i = 0; i < failed_components.count; ++i) {
                 const int n = failed_components.n[i];

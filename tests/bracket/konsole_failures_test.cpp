@@ -120,6 +120,21 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
           "σ_v = 410.7 N/mm² > σ_Rd = 235.0 N/mm² → U = 1.748 > 1",
           "Nachweis: σ_v = 395.45 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.683 > 1",
           "V_Ed = 450.0 kN ≥ V_pl,Rd = 430.7 kN → Querkrafttragfähigkeit überschritten: V_Ed/V_pl,Rd = 1.045 > 1"}},
+        // K001 on its column without stiffeners, all in S420: the column flange under the welded
+        // beam flange is refused (b_eff = 147 mm < 420/520 * 280 = 226.2 mm); the components'
+        // summary says that the rule refuses it, not that it failed to compute
+        {"K001 in S420 without column stiffeners",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->steel.grade = 6;
+             r->data.stiffener_switch = 0;
+             r->fatigue_check = 0;
+         },
+         0,
+         {"Stützenflansch mit Biegung", "Grundkomponenten"},
+         {"b_eff = 147.00 mm < (f_yp/f_up)*b_p = 226.2 mm, f_up = 520.0 N/mm², b_p = 280.0 mm → Verfahren nicht "
+          "anwendbar",
+          "Stützenflansch mit Biegung nach EN 1993-1-8 nicht anwendbar"}},
         // a utilisation written as a ratio of moments
         {"K002, the left bracket under three times its load",
          Example::K002,
