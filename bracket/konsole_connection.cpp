@@ -306,10 +306,12 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
     int failed = 0, refused = 0;
     for (int i = 0; c->results && r->result_rows && i < r->result_count; ++i) {
         const Anschluss_Side_Result &R = c->results[i].side[side];
+        // The sections' second values, U_c/t, set a part's c/t against the limit of its class:
+        // whether the elastic check applies (above 1 it fails), not a utilisation, as the side's own
+        // largest utilisation leaves them out.
         for (double u :
-             {R.u_max, R.u_sigma_b, R.u_sigma_b2,    R.u_sigma_c, R.u_sigma_c2, R.u_sigma_v, R.u_sigma_v2, R.u_m,
-              R.u_v,   R.u_v2,      R.u_wp,          R.u_pl,      R.u_ep,       R.u_cf,      R.u_bw,       R.u_sb,
-              R.u_ss,  R.u_gk,      R.u_gk_computed, R.u_sc,      R.u_sw,       R.u_z,       R.u_zp})
+             {R.u_max, R.u_sigma_b, R.u_sigma_c, R.u_sigma_v, R.u_m,  R.u_v,           R.u_v2, R.u_wp, R.u_pl, R.u_ep,
+              R.u_cf,  R.u_bw,      R.u_sb,      R.u_ss,      R.u_gk, R.u_gk_computed, R.u_sc, R.u_sw, R.u_z,  R.u_zp})
             if (std::isfinite(u) && u > largest) largest = u;
         // the rows hold the column web panel of both sides too
         const Konsole_Side_Result &s = r->result_rows[i].side[side];

@@ -209,6 +209,30 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          {"Anschluss an die Stütze: Stützenflansch ohne Steifen: b╬\\eff╬r < (f╬\\yp╬r/f╬\\up╬r)",
           "der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))"},
          {"Anschluss an die Stütze: nicht nachgewiesen"}},
+        // K001 without column stiffeners and fatigue, its bracket 750 mm long with 10 mm flange
+        // welds and the load of 20 kN at 730 mm: the unstiffened column flange is refused as above.
+        // Of what was computed the face section's elastic check is the largest: sigma_v = (13.6² +
+        // 3 8.9²)^0.5 = 20.6 N/mm² at the web's top (M = 14.60 kNm, I_y = 13670 cm4, z = 127 mm;
+        // tau = V S / (I t_w) with S = 280 13 133.5 mm³), 20.62/235 = 0.088. The flange's U_c/t =
+        // 0.151 beside it sets its c/t against its class's limit: whether the elastic check applies.
+        {"K001 without column stiffeners, F = 20 kN at 730 mm",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->data.stiffener_switch = 0;
+             r->fatigue_check = 0;
+             Konsole_Side_Record &s = r->data.side[0];
+             s.L_k = 750;
+             s.a = 730;
+             s.weld_top.a = s.weld_bottom.a = 10;
+             s.weld_web.a = 3;
+             example_components::set_load(r->uls_cases[0], 0, 20, 0);
+         },
+         nullptr,
+         0,
+         0,
+         false,
+         {"max U = 0.088", "der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))"},
+         {"max U = 0.151"}},
         // five bolt rows on an HE 450 B at an HE 300 M, the fifth on the bracket's lower flange
         {"HE 450 B on HE 300 M, five rows, row 5 on the flange",
          Example::K001,
