@@ -50,6 +50,7 @@ struct Session {
     std::function<void()> in_child;  // runs in the program's process before it starts
     bool sketch_window = false;    // the drawing viewer is there for the separate sketch window
     std::string viewer_log;        // the viewer's own event log (PLAT_LOG), or the program's
+    bool settle = true;            // start() returns once the first page stands, else once the window is up
     Display *d = nullptr;
     Window w = 0;
     std::vector<std::string> shots;
@@ -114,7 +115,7 @@ struct Session {
             w = client_of_width(d, DefaultRootWindow(d), kScreenW);
             if (!w) usleep(50000);
         }
-        if (w) grab_settled(d, w, "", 15);
+        if (w && settle) grab_settled(d, w, "", 15);
         return true;
     }
     // Starts the run (as start()) with its event log and the drawn texts in

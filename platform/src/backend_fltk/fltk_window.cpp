@@ -32,6 +32,9 @@ using plat::core::Event;
 class Screen_Window;
 Screen_Window *g_win = nullptr;
 int g_min_w = 0, g_min_h = 0;  // the least size the window takes
+// Whether the program takes size changes (it laid its page out and set its size callback): until
+// then a size change of the window waits, and the size the window has then is handed over.
+bool g_sizes_taken = false;
 std::string g_paste;
 bool g_paste_done = false;
 std::vector<unsigned char> g_row;
@@ -161,10 +164,35 @@ class Screen_Window : public Fl_Double_Window {
     void resize(int x, int y, int w, int h) override {
         bool changed = w != this->w() || h != this->h();
         Fl_Double_Window::resize(x, y, w, h);
-        if (!shown()) return;
-        if (changed) push(Event::Resize, std::max(w, g_min_w), std::max(h, g_min_h), 1, 0);
+        if (!shown() || !g_sizes_taken) return;
+        hand_over(changed, std::max(w, g_min_w), std::max(h, g_min_h));
         hold_least_size();
     }
+    // A size for the program, once: take_sizes may have handed over the size a change brings
+    // before the change reached the window.
+    void hand_over(bool changed, int want_w, int want_h) {
+        const std::array<int, 2> want = {want_w, want_h};
+        if (!changed || want == handed_) return;
+        push(Event::Resize, want_w, want_h, 1, 0);
+        handed_ = want;
+    }
+    // The program takes size changes from now on: a size the window got while the program built
+    // its first page, or while a box stood over it at the start, is handed over at once, so that
+    // the page is laid out for the window as it is.
+    void take_sizes() {
+        g_sizes_taken = true;
+        if (!shown()) return;
+        // the size the X server gave the window: a change of it may not have reached the window yet
+        XWindowAttributes a{};
+        int now_w = w(), now_h = h();
+        if (XGetWindowAttributes(fl_display, fl_xid(this), &a)) now_w = a.width, now_h = a.height;
+        const int want_w = std::max(now_w, g_min_w), want_h = std::max(now_h, g_min_h);
+        hand_over(want_w != NPIXEL_X || want_h != NPIXEL_Y, want_w, want_h);
+        // a change still on its way is held to the least size when it arrives (resize)
+        if (now_w == w() && now_h == h()) hold_least_size();
+    }
+    // A frame smaller than the window but not below the least size is left alone: it is a size
+    // change on its way (the manager sizes its frame first), which the window gets next.
     void hold_least_size() {
         const int want_w = std::max(w(), g_min_w), want_h = std::max(h(), g_min_h);
         int frame_w = want_w, frame_h = want_h;
@@ -175,7 +203,7 @@ class Screen_Window : public Fl_Double_Window {
             if (XGetWindowAttributes(fl_display, parent, &frame)) frame_w = frame.width, frame_h = frame.height;
         }
         if (children) XFree(children);
-        const bool short_of = want_w != w() || want_h != h() || frame_w < want_w || frame_h < want_h;
+        const bool short_of = want_w != w() || want_h != h() || frame_w < g_min_w || frame_h < g_min_h;
         // asked once for each state met: a manager that will not give the size is not asked for ever
         const std::array<int, 4> state = {w(), h(), frame_w, frame_h};
         if (!short_of || state == asked_) return;
@@ -236,6 +264,7 @@ class Screen_Window : public Fl_Double_Window {
 
   private:
     std::array<int, 4> asked_{};
+    std::array<int, 2> handed_{};  // the size handed over to the program last
 };
 
 void close_callback(Fl_Widget *, void *) {
@@ -300,18 +329,33 @@ void fltk_shutdown() {
     Fl::check();
 }
 
+// The window's size as the X server has it, also where the window has not yet had the event that
+// tells it: the size hints sent next carry the window's size, and a manager may take them as the
+// size to give the window, undoing a change the user made.
+void size_from_server() {
+    XWindowAttributes a{};
+    if (!g_win->shown() || !XGetWindowAttributes(fl_display, fl_xid(g_win), &a)) return;
+    if (a.width != g_win->w() || a.height != g_win->h()) g_win->resize(g_win->x(), g_win->y(), a.width, a.height);
+}
+
 void fltk_resizable(bool on) {
     if (!g_win) return;
-    if (on)
+    size_from_server();
+    if (on) {
         g_win->size_range(g_min_w = 320, g_min_h = 240);
-    else
+        g_win->take_sizes();
+    } else {
+        g_sizes_taken = false;
         g_win->size_range(g_min_w = g_win->w(), g_min_h = g_win->h(), g_win->w(), g_win->h());
+    }
 }
 
 void fltk_size_range(int minw, int minh, int maxw, int maxh) {
     if (!g_win) return;
+    size_from_server();
     g_min_w = minw, g_min_h = minh;
     g_win->size_range(minw, minh, maxw, maxh);
+    if (g_sizes_taken) g_win->take_sizes();
 }
 
 // Fl_Window::show on a window already shown brings it to the front. It is raised for a box or a
@@ -404,7 +448,11 @@ bool plat_fltk_start(int w, int h, int x, int y, const int *beside, unsigned lon
     g_win = new Screen_Window(w, h);
     if (x >= 0 && y >= 0) g_win->position(x, y);
     g_win->callback(close_callback);
-    g_win->size_range(g_min_w = w, g_min_h = h, w, h);
+    // the window takes any size from the start, as a user or a window manager may give it one
+    // while the program builds its first page (or a box stands over it): the program lays its
+    // page out for it once it takes size changes
+    g_sizes_taken = false;
+    g_win->size_range(g_min_w = 320, g_min_h = 240);
     g_win->end();
     g_win->show();
     // a window of another program's (the separate sketch window) belongs to that program's window
