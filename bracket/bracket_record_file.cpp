@@ -257,16 +257,17 @@ int Konsole_Fuzz_Read_One(const std::uint8_t *data, std::size_t size) {
     FILE *in = fmemopen(size ? const_cast<std::uint8_t *>(data) : nullptr, size ? size : 1, "r");
     if (!in) return 1;
     std::unique_ptr<Konsole_Record> r(new Konsole_Record{});
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
-    const int rc = Konsole_Read_Record(in, r.get());
-    std::fclose(in);
-    FILE *out = std::tmpfile();
-    if (out) {
-        (void)Konsole_Write_Record(out, r.get());  // the run looks for crashes, not for the result
-        std::fclose(out);
+    int rc = 0;
+    {
+        const Rec_Quiet_Scope quiet;
+        rc = Konsole_Read_Record(in, r.get());
+        std::fclose(in);
+        FILE *out = std::tmpfile();
+        if (out) {
+            (void)Konsole_Write_Record(out, r.get());  // the run looks for crashes, not for the result
+            std::fclose(out);
+        }
     }
-    Rec_Quiet_Mode = quiet;
     Konsole_Free_Record(r.get());
     return rc;
 }

@@ -897,8 +897,7 @@ int Konsole_Fuzz_Text_Import(const unsigned char *data, unsigned long size) {
     }
     // The sides and the load form come from the first byte, so the corpus reaches every field set.
     const unsigned char first = size ? data[0] : 0;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     int rc = 0;
     for (int page = 0; page < 2; ++page) {
         r.data.sides = first % 3;
@@ -922,6 +921,5 @@ int Konsole_Fuzz_Text_Import(const unsigned char *data, unsigned long size) {
         Konsole_Default_Loads(&r, 1, page);
     }
     Konsole_Load_Pages_Reset();
-    Rec_Quiet_Mode = quiet;
     return rc;
 }

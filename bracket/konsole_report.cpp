@@ -427,30 +427,31 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     // In table mode the ULS checks ran above already and showed their boxes; their second run,
     // for the list, shows none: one click on "Bild" or "Ende" meets each box once.
-    const int was_quiet = Rec_Quiet_Mode;
-    if (mode == 3) Rec_Quiet_Mode = 1;
-    if (mode == 3 && uls_cases) {
-        open_chapter(list, "Ergebnistabelle (GZT)");
-        const OList_Heading_Level_Scope chapter;
-        Konsole_Print_Result_Table(r, side, list);
-        close_chapter(list);
+    {
+        const Rec_Quiet_Scope quiet(mode == 3);
+        if (mode == 3 && uls_cases) {
+            open_chapter(list, "Ergebnistabelle (GZT)");
+            const OList_Heading_Level_Scope chapter;
+            Konsole_Print_Result_Table(r, side, list);
+            close_chapter(list);
+        }
+        if (r->conn_check) {
+            OList_End_Paragraph(list);
+            OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_START, nullptr);
+            OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL,
+                                   "Anschluss an die St\x81tze (GZT)");
+            const OList_Heading_Level_Scope chapter;
+            OList_End_Paragraph(list);
+            if (connection(list)) result = 1;
+            close_chapter(list);
+        }
+        if (r->intro_check) {
+            open_chapter(list, "Lasteinleitung in die Konsole (GZT)");
+            const OList_Heading_Level_Scope chapter;
+            if (introduction(list)) result = 1;
+            close_chapter(list);
+        }
     }
-    if (r->conn_check) {
-        OList_End_Paragraph(list);
-        OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_START, nullptr);
-        OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "Anschluss an die St\x81tze (GZT)");
-        const OList_Heading_Level_Scope chapter;
-        OList_End_Paragraph(list);
-        if (connection(list)) result = 1;
-        close_chapter(list);
-    }
-    if (r->intro_check) {
-        open_chapter(list, "Lasteinleitung in die Konsole (GZT)");
-        const OList_Heading_Level_Scope chapter;
-        if (introduction(list)) result = 1;
-        close_chapter(list);
-    }
-    Rec_Quiet_Mode = was_quiet;
     if (r->fatigue_check) {
         {
             open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");

@@ -533,10 +533,8 @@ void Tab_Find_Failures(Konsole_Record *r) {
     }
     // the page shows the results of the data as they stand, as the calculation without a list
     // leaves them
-    const int was_quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     Konsole_Calculate_And_Report(r, nullptr);
-    Rec_Quiet_Mode = was_quiet;
 }
 
 void Tab_Load_Page_State(Konsole_Record *r) {

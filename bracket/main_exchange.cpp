@@ -112,12 +112,13 @@ std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet) {
     p.detailed_combination = -n;
 
     // written under its own name from the start: the component's list is never moved aside
-    const int was_quiet = Rec_Quiet_Mode;
-    if (quiet) Rec_Quiet_Mode = 1;
-    FILE *list = OList_Open_As(suffix, Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
-    if (list) Konsole_Calculate_And_Report(r, list);
-    bool written = list && OList_Close(list) == 0;
-    Rec_Quiet_Mode = was_quiet;
+    bool written = false;
+    {
+        const Rec_Quiet_Scope quiet_run(quiet);
+        FILE *list = OList_Open_As(suffix, Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
+        if (list) Konsole_Calculate_And_Report(r, list);
+        written = list && OList_Close(list) == 0;
+    }
 
     Oliprops_Copy(&saved, &r->print);
     std::free(saved.remarks);

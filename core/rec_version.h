@@ -10,6 +10,21 @@ extern const void *Rec_Verdict_Silence;
 extern int Rec_EC3_1_8_Hint_Pending;
 extern const void *Rec_Shared_Option;
 
+// Makes a run quiet for as long as the scope lives (on false: leaves the switch as it is) and
+// gives the switch its value before back on every way out of the scope, a return or an exception.
+class Rec_Quiet_Scope {
+  public:
+    explicit Rec_Quiet_Scope(bool on = true) : previous_(Rec_Quiet_Mode) {
+        if (on) Rec_Quiet_Mode = 1;
+    }
+    ~Rec_Quiet_Scope() { Rec_Quiet_Mode = previous_; }
+    Rec_Quiet_Scope(const Rec_Quiet_Scope &) = delete;
+    Rec_Quiet_Scope &operator=(const Rec_Quiet_Scope &) = delete;
+
+  private:
+    int previous_;
+};
+
 int Rec_Check_Version(int file_version, int program_version, int import_flag);
 
 // The ranges of the reals read from a data file. No real component leaves them, so a value beyond

@@ -73,8 +73,7 @@ inline void exercise(const Bolted_Connection_Record &read) {
 // survive its own text round trip.
 inline int BoltChk_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace bolt_connection_fuzz;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     Bolted_Connection_Record r;
     int fault = 0;
@@ -87,6 +86,5 @@ inline int BoltChk_Reader_Fuzz_One(const uint8_t *data, size_t size) {
             fault = 1;
         exercise(r);
     }
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

@@ -52,8 +52,7 @@ int one(const std::string &bytes, Init init, Read read, Write write, Prepare pre
 inline int ColWeb_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace colweb_fuzz;
     if (size == 0) return 0;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
     int fault = 0;
     switch (data[0] % 3) {
@@ -71,6 +70,5 @@ inline int ColWeb_Reader_Fuzz_One(const uint8_t *data, size_t size) {
                                            ColWeb_Prepare_Tension, ColWeb_Check_Tension);
         break;
     }
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

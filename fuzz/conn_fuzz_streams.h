@@ -18,10 +18,8 @@ template <class F> int with_stream(const char *data, size_t size, F fn) {
     if (size == 0) return 1;
     FILE *f = fmemopen(const_cast<char *>(data), size, "r");
     if (!f) return 1;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const int rc = fn(f);
-    Rec_Quiet_Mode = quiet;
     std::fclose(f);
     return rc;
 }

@@ -61,8 +61,7 @@ struct Held {
 // survive its own text round trip.
 inline int Details_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace details_fuzz;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     Held first_read;
     int fault = 0;
@@ -75,6 +74,5 @@ inline int Details_Reader_Fuzz_One(const uint8_t *data, size_t size) {
             !write_text(third_read.d, third) || third != second)
             fault = 1;
     }
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

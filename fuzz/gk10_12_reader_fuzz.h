@@ -21,8 +21,7 @@ inline int Gk10_12_Reader_Fuzz_One(const uint8_t *data, size_t size) {
                                                                 Gk11_Check_Geometry, Gk11_Compute, Gk11_Print};
     static const record_text::Module_Ops<Gk12_Record> bearing_ops{Gk12_Reset,          Gk12_Read,    Gk12_Write,
                                                                   Gk12_Check_Geometry, Gk12_Compute, Gk12_Print};
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
     int fault;
     switch (data[0] % 3) {
@@ -30,6 +29,5 @@ inline int Gk10_12_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     case 2: fault = record_text::Module_Fuzz_One(bytes, bearing_ops); break;
     default: fault = record_text::Module_Fuzz_One(bytes, tension_ops); break;
     }
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

@@ -15,9 +15,7 @@
 inline int Gk15_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     static const record_text::Module_Ops<Gk15_Record> ops{Gk15_Reset,   Gk15_Read,    Gk15_Write,
                                                           Gk15_Check_Geometry, Gk15_Compute, Gk15_Print};
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const int fault = record_text::Module_Fuzz_One(std::string(reinterpret_cast<const char *>(data), size), ops);
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

@@ -14,9 +14,7 @@
 inline int Gk20_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     static const record_text::Module_Ops<Gk20_Record> ops{Gk20_Reset,          Gk20_Read,    Gk20_Write,
                                                           Gk20_Check_Geometry, Gk20_Compute, Gk20_Print};
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const int fault = record_text::Module_Fuzz_One(std::string(reinterpret_cast<const char *>(data), size), ops);
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

@@ -34,8 +34,7 @@ inline Gk4_Record fresh() {
 // own text.
 inline int Gk4_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace gk4_fuzz;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     int fault = 0;
     Gk4_Record r = fresh();
@@ -62,6 +61,5 @@ inline int Gk4_Reader_Fuzz_One(const uint8_t *data, size_t size) {
         if (list) std::fclose(list);
         std::free(buf);
     }
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

@@ -25,8 +25,7 @@ inline bool write_text(Gk5_Record *r, std::string &out) { return colweb_fuzz::wr
 // its own text.
 inline int Gk5_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace gk5_fuzz;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     Gk5_Record r;
     Gk5_Reset(&r);
@@ -56,6 +55,5 @@ inline int Gk5_Reader_Fuzz_One(const uint8_t *data, size_t size) {
         if (list) std::fclose(list);
         std::free(buf);
     }
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

@@ -15,9 +15,7 @@
 inline int Gk6_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     static const record_text::Module_Ops<Gk6_Record> ops{Gk6_Reset,   Gk6_Read,    Gk6_Write,
                                                          Gk6_Check_Geometry, Gk6_Compute, Gk6_Print};
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const int fault = record_text::Module_Fuzz_One(std::string(reinterpret_cast<const char *>(data), size), ops);
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

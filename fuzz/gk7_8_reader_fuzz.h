@@ -19,13 +19,11 @@ inline int Gk7_8_Reader_Fuzz_One(const uint8_t *data, size_t size) {
                                                                 Gk7_Check_Geometry, Gk7_Compute, Gk7_Print};
     static const record_text::Module_Ops<Gk8_Record> web_ops{Gk8_Reset,          Gk8_Read,    Gk8_Write,
                                                              Gk8_Check_Geometry, Gk8_Compute, Gk8_Print};
-    const int quiet = Rec_Quiet_Mode;
+    const Rec_Quiet_Scope quiet;
     const int weld_flag = Rec_Weld_Governs_Flag;
-    Rec_Quiet_Mode = 1;
     const std::string bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
     const int fault = data[0] % 2 == 1 ? record_text::Module_Fuzz_One(bytes, web_ops)
                                         : record_text::Module_Fuzz_One(bytes, flange_ops);
-    Rec_Quiet_Mode = quiet;
     Rec_Weld_Governs_Flag = weld_flag;
     return fault;
 }

@@ -32,11 +32,9 @@ const record_text::Module_Ops<Gk19_Record> weld_ops{Gk19_Reset, Gk19_Read, Gk19_
 inline int Gk9_Gk19_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace gk9_19_fuzz;
     if (size < 1) return 0;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data) + 1, size - 1);
     const int fault = (data[0] & 1) ? record_text::Module_Fuzz_One(bytes, weld_ops)
                                    : record_text::Module_Fuzz_One(bytes, plate_ops);
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

@@ -69,8 +69,7 @@ inline void exercise(const TStub_Record &read) {
 // survive its own text round trip.
 inline int TStub_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     using namespace tstub_fuzz;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const std::string bytes(reinterpret_cast<const char *>(data), size);
     TStub_Record r;
     TStub_Init(&r);
@@ -86,6 +85,5 @@ inline int TStub_Reader_Fuzz_One(const uint8_t *data, size_t size) {
             fault = 1;
         exercise(r);
     }
-    Rec_Quiet_Mode = quiet;
     return fault;
 }

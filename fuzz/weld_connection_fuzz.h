@@ -21,10 +21,8 @@ inline int read_bytes(const char *data, size_t size, Weld_Connection_Record *r) 
     if (size == 0) return 1;
     FILE *f = fmemopen(const_cast<char *>(data), size, "r");
     if (!f) return 1;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     const int rc = WeldChk_Read_Connection(f, r);
-    Rec_Quiet_Mode = quiet;
     std::fclose(f);
     return rc;
 }
@@ -68,9 +66,7 @@ inline int WeldCon_Reader_Fuzz_One(const uint8_t *data, size_t size) {
     r.safety = &s;
     r.check = 1;
     r.summary = 1;
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
+    const Rec_Quiet_Scope quiet;
     WeldChk_Check_Connection(&r, nullptr, 2, 0, "");
-    Rec_Quiet_Mode = quiet;
     return 0;
 }

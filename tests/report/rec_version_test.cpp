@@ -65,6 +65,40 @@ TEST_F(VersionCheck, TableOfVersions) {
     }
 }
 
+// A run made quiet gives the switch back as it found it however it ends: at its end, by a return
+// from inside, by an exception; a scope asked for no quiet run leaves the switch as it is, and an
+// inner scope gives back the outer one's.
+TEST(QuietScope, GivesTheSwitchBackOnEveryWayOut) {
+    for (int before : {0, 1}) {
+        SCOPED_TRACE(before);
+        Rec_Quiet_Mode = before;
+        auto run = [](bool leave_early) {
+            const Rec_Quiet_Scope quiet;
+            if (leave_early) return Rec_Quiet_Mode;
+            {
+                const Rec_Quiet_Scope inner(false);
+                if (Rec_Quiet_Mode != 1) return -1;
+            }
+            return Rec_Quiet_Mode;
+        };
+        EXPECT_EQ(run(true), 1);
+        EXPECT_EQ(Rec_Quiet_Mode, before);
+        EXPECT_EQ(run(false), 1);
+        EXPECT_EQ(Rec_Quiet_Mode, before);
+        try {
+            const Rec_Quiet_Scope quiet;
+            throw 1;
+        } catch (int) {}
+        EXPECT_EQ(Rec_Quiet_Mode, before);
+        {
+            const Rec_Quiet_Scope not_quiet(false);
+            EXPECT_EQ(Rec_Quiet_Mode, before);
+        }
+        EXPECT_EQ(Rec_Quiet_Mode, before);
+    }
+    Rec_Quiet_Mode = 0;
+}
+
 TEST(VerdictTexts, ByteExact) {
     Rec_Set_Verdict_Silence(nullptr);
     EXPECT_EQ(std::string(Rec_Markup_Colour_End()), "\xCE{C 768}");
