@@ -13,8 +13,8 @@
 #include "vexowin_curob.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -34,14 +34,11 @@ const Plate_Captions &plate_captions() {
     return table[plate_mode];
 }
 
-// The plates whose thickness the pages show: a thickness is held to what the plate's dimension
-// check takes for its material, and the box of a corrected one names that range.
-std::vector<const Plate_Record *> g_thickness_plates;
-
+// A thickness is held to what the plate's dimension check takes for its material, and the box of
+// a corrected one names that range. The check is set on a plate's thickness field only: its cell
+// is the thickness of a plate record.
 const Plate_Record *plate_of_thickness(const void *cell) {
-    for (const Plate_Record *p : g_thickness_plates)
-        if (&p->t == cell) return p;
-    return nullptr;
+    return reinterpret_cast<const Plate_Record *>(static_cast<const char *>(cell) - offsetof(Plate_Record, t));
 }
 
 void check_thickness(void *cell) {
@@ -82,7 +79,6 @@ int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step,
         *y += row_step;
     };
     if (row_bits & PLATE_SEL_THICKNESS) {
-        if (!plate_of_thickness(&plate->t)) g_thickness_plates.push_back(plate);
         row(cap.thickness, "t", 6, &plate->t, check_thickness);
         SvArea_Set_Value_Range(area, thickness_range(plate));
     }

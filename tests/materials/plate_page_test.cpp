@@ -15,6 +15,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -101,6 +102,38 @@ TEST_F(Blocks, PlateFieldsTakeTypedValuesAndCorrectNegativeOnes) {
     type_into(field_of(&p.l), "-40");
     EXPECT_DOUBLE_EQ(p.l, 0);
     EXPECT_DOUBLE_EQ(p.b, 200);
+}
+
+// Each thickness field of a page is held to what its own plate's dimension check takes: 80 mm for
+// a steel without own values, the length limit for one with own values, whichever record holds
+// the plate and in whichever order the plates are built.
+TEST_F(Blocks, EachThicknessIsHeldToTheLimitOfItsOwnPlate) {
+    struct Holder {
+        double before[3];
+        Plate_Record plate;
+    };
+    auto steel = std::make_unique<Holder>(), own = std::make_unique<Holder>();
+    for (Plate_Record *p : {&steel->plate, &own->plate}) {
+        Plate_Clear(p);
+        Mat_Init(&p->mat);
+        p->t = 10, p->b = 200, p->l = 300;
+    }
+    own->plate.mat.own_values = 1;
+    for (bool steel_first : {true, false}) {
+        SCOPED_TRACE(steel_first ? "steel first" : "own values first");
+        SvArea_Clear(h);
+        int y = 20;
+        for (Plate_Record *p :
+             steel_first ? std::vector{&steel->plate, &own->plate} : std::vector{&own->plate, &steel->plate})
+            Plate_Build_Page(p, h, 20, &y, 25, 12, 0, 1, Screen_Colours.black, PLATE_SEL_THICKNESS, "p");
+        type_into(field_of(&steel->plate.t), "120");
+        EXPECT_DOUBLE_EQ(steel->plate.t, 80.0);
+        EXPECT_TRUE(told);
+        type_into(field_of(&own->plate.t), "120");
+        EXPECT_DOUBLE_EQ(own->plate.t, 120.0);
+        EXPECT_FALSE(told);
+        steel->plate.t = own->plate.t = 10;
+    }
 }
 
 TEST_F(Blocks, PlateColoursAndEnableCells) {
