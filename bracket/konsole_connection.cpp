@@ -249,13 +249,13 @@ int verify_side(Konsole_Record *r, int side, FILE *list) {
     if (two_sided(r)) place_stiffeners(c->geometry, side);
     c->geometry.sides = side;
     // Each side of a two-sided bracket is checked as a one-sided joint; the mark keeps the other
-    // bracket's forces on the column web panel (beta of EN 1993-1-8 5.3(9)).
-    c->two_sided_bracket = two_sided(r) ? 1 : 0;
+    // bracket's forces on the column web panel (beta of EN 1993-1-8 5.3(9)) and leaves the panel
+    // itself to the check of both sides.
+    c->geometry.two_sided_bracket = two_sided(r) ? 1 : 0;
     ConnDraw_Set_View(side, 0.0, 0.0, nullptr, nullptr, 0.0);
     // The load-introduction check takes the bracket's web stiffeners into account, not the joint.
     side_of(c->geometry, side).stiffeners = 0;
 
-    const Nchw_Panel_Apart_Scope apart(two_sided(r));
     const int summary = Konsole_Get_Check_Entries()->connection(c, list, side);
     if (two_sided(r)) keep_panel_side(r, side, c);
     return summary;

@@ -251,6 +251,12 @@ struct Anschluss_Geometry {
     double head_plate_row_offset;    // offset of its numbered bolt row below the reference level
     // The splice's filler switch as the splice programs set it; not in the file (0 after clearing).
     int splice_filler;               // a filler in the gap at each flange that has no cover plate
+    // Run-time mark of the bracket program, not in the file (0 after clearing): the geometry is one
+    // side of a two-sided bracket, checked as a one-sided joint. The other bracket's forces still
+    // load the column web, and the bracket checks the panel from both sides' flange forces
+    // afterwards, each with its own lever arm (EN 1993-1-8, 5.3(3)): the side's run leaves the
+    // panel out (V_c,w,Ed 0, no check against V_wp,Rd).
+    int two_sided_bracket;
 };
 
 struct Anschluss_Record {
@@ -296,9 +302,6 @@ struct Anschluss_Record {
     int input_error;                 // verifications not carried out for an input error
     int summary_switch;              // a further switch of the calculation
     int loaded_cases;                // load cases that carry load
-    // Run-time mark, not in the file: the record is one side of a two-sided bracket, checked as a
-    // one-sided joint; the other bracket's forces still load the column web panel.
-    int two_sided_bracket;
 };
 
 // The side with number 0 (right) or 1 (left); null for any other number.

@@ -210,8 +210,8 @@ void Frame::prepare_work_copy() {
     else if (detail == 5) detail = 2;
 
     // One side of a two-sided bracket keeps the other bracket's node forces (EN 1993-1-8 5.3).
-    const bool keep_other = w->two_sided_bracket && model == NCHW_MODEL_BEAM_TO_COLUMN &&
-                            g.sides != ANSCHLUSS_SIDES_BOTH;
+    const bool keep_other =
+        g.two_sided_bracket && model == NCHW_MODEL_BEAM_TO_COLUMN && g.sides != ANSCHLUSS_SIDES_BOTH;
     const int other = g.sides == ANSCHLUSS_SIDES_LEFT ? BEAM_RIGHT : BEAM_LEFT;
     Anschluss_Load_Set &L = w->loads;
     std::vector<double> kept;

@@ -15,7 +15,6 @@
 #include <cmath>
 
 Nchw_Lever_Arm_Fn Nchw_Lever_Arm_Hook = nullptr;
-int Nchw_Panel_Checked_Apart = 0;
 
 namespace {
 
@@ -137,7 +136,7 @@ double Nchw_Side_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschlus
 double Nchw_Column_Web_Shear_Force(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *sides,
                                    FILE *list, int level) {
     if (!sides || !g || g->kind == ANSCHLUSS_KIND_SPLICE || side < 0 || side > 1) return 0;
-    if (Nchw_Panel_Checked_Apart) return 0;
+    if (g->two_sided_bracket) return 0;
     const Anschluss_Side_Result *r = &sides[side];
     const double z = Nchw_Side_Lever_Arm(g, side, r, nullptr, nullptr);
     const bool lever = z > kTol;

@@ -20,27 +20,10 @@ extern Nchw_Lever_Arm_Fn Nchw_Lever_Arm_Hook;
 double Nchw_Side_Lever_Arm(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *r, double *z_o,
                            double *z_u);
 
-// While non-zero, the column web panel of the side being verified is checked apart: a caller that
-// verifies the sides of a two-sided joint one at a time derives the panel's one shear force from
-// both sides' flange forces afterwards, each side with its own lever arm (EN 1993-1-8, 5.3(3)).
-// V_c,w,Ed is then 0 in the side's run and nothing there is checked against V_wp,Rd. Set it only
-// through Nchw_Panel_Apart_Scope.
-extern int Nchw_Panel_Checked_Apart;
-
-struct Nchw_Panel_Apart_Scope {
-    int previous;
-    explicit Nchw_Panel_Apart_Scope(bool on) : previous(Nchw_Panel_Checked_Apart) {
-        Nchw_Panel_Checked_Apart = on ? 1 : previous;
-    }
-    ~Nchw_Panel_Apart_Scope() { Nchw_Panel_Checked_Apart = previous; }
-    Nchw_Panel_Apart_Scope(const Nchw_Panel_Apart_Scope &) = delete;
-    Nchw_Panel_Apart_Scope &operator=(const Nchw_Panel_Apart_Scope &) = delete;
-};
-
 // All forces in N; `sides` are the two side results of the load case (right, left). Nothing is
 // written without a list or below level 1.
-// V_c,w,Ed = (M_d1 - M_d2)/z + (V_c2 - V_c1)/2; 0 for a splice, below 0.001 N and while the panel
-// is checked apart.
+// V_c,w,Ed = (M_d1 - M_d2)/z + (V_c2 - V_c1)/2; 0 for a splice, below 0.001 N and for a side of a
+// two-sided bracket, whose panel the bracket checks apart (Anschluss_Geometry::two_sided_bracket).
 double Nchw_Column_Web_Shear_Force(const Anschluss_Geometry *g, int side, const Anschluss_Side_Result *sides,
                                    FILE *list, int level);
 // N'_b,t = (M_d - N_d z_bu)/z at the face; on a welded side, or when it vanishes, the stored N_b,t.

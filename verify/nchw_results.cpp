@@ -66,7 +66,6 @@ void Nchw_Copy_Record(const Anschluss_Record *s, Anschluss_Record *t) {
     t->switch_q = s->switch_q;
     t->switch_r = s->switch_r;
     t->switch_s = s->switch_s;
-    t->two_sided_bracket = s->two_sided_bracket;
     Anschluss_Copy_Geometry(&s->geometry, &t->geometry);
     Last_Copy_Set(&s->loads, &t->loads);
     Oliprops_Copy(&s->print, &t->print);

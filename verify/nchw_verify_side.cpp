@@ -70,8 +70,9 @@ struct Verify {
     double resistance(int k, int p, FILE *l = nullptr, int detail = 0) const {
         return Nchw_Group_Resistances(k, p, g(), side, &s, l, detail);
     }
-    // Component 1 is left out while the column web panel is checked apart (both sides' forces).
-    bool takes_part(int k) const { return !(k == 1 && Nchw_Panel_Checked_Apart) && resistance(k, 0) > 0.001; }
+    // Component 1 is left out of a side of a two-sided bracket: the bracket checks the column web
+    // panel apart, from both sides' flange forces.
+    bool takes_part(int k) const { return !(k == 1 && g()->two_sided_bracket) && resistance(k, 0) > 0.001; }
     bool any_takes_part(std::initializer_list<int> ks) const {
         for (int k : ks)
             if (takes_part(k)) return true;
@@ -145,7 +146,7 @@ struct Verify {
         if (k == 20) return p == 0;
         return k != 11 && k != 12;
     }
-    bool takes_part_in_table(int k) const { return !(k == 1 && Nchw_Panel_Checked_Apart) && computed(k); }
+    bool takes_part_in_table(int k) const { return !(k == 1 && g()->two_sided_bracket) && computed(k); }
     // A design force that the side carries: a flange force, the beam's shear or the column web's.
     bool loaded() const {
         return std::fabs(s.n_b_t) > 0.001 || std::fabs(s.n_b_c) > 0.001 || std::fabs(s.v_d) > 0.001 ||

@@ -206,7 +206,7 @@ TEST(KonsoleConnectionCheck, TwoSidedBracketIsMarked) {
         const int side = sides == KONSOLE_SIDES_LEFT ? 1 : 0;
         Konsole_Check_Connection(r.get(), side, nullptr);
         const Anschluss_Record *c = Konsole_Connection_Record();
-        EXPECT_EQ(c->two_sided_bracket, sides == KONSOLE_SIDES_BOTH ? 1 : 0) << sides;
+        EXPECT_EQ(c->geometry.two_sided_bracket, sides == KONSOLE_SIDES_BOTH ? 1 : 0) << sides;
         EXPECT_EQ(c->geometry.sides, side);
         EXPECT_DOUBLE_EQ(c->loads.cases_axes[0].values[1], -80e6);
         EXPECT_DOUBLE_EQ(c->loads.cases_axes[0].values[4], 40e6);

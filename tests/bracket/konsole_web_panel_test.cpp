@@ -3,6 +3,8 @@
 // utilisation in both sides' rows; no side checks the panel by itself.
 #include "konsole_checks.h"
 
+#include "anschluss_record.h"
+#include "anschluss_results.h"
 #include "bracket_loads.h"
 #include "bracket_record.h"
 #include "example_components.h"
@@ -85,6 +87,27 @@ TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
             EXPECT_NEAR(b.r->result_rows[0].side[0].u_j_shear, u, 0.002);  // the panel governs the right side's shear
         }
     }
+    plat::headless::end_test();
+}
+
+// The mark that a connection record is one side of a two-sided bracket is what leaves the panel
+// out of the side's own checks, whoever verifies the record: run again after the bracket's
+// calculation, outside its driver, the side still checks no V_c,w,Ed against V_wp,Rd.
+TEST(KonsoleWebPanel, TheSideOfATwoSidedBracketLeavesThePanelOutOfEveryRun) {
+    test_support::Shipped_Catalogue catalogue;
+    plat::headless::begin_test(0);  // the components' boxes, answered ok
+    Built b(Example::K002);
+    b.r->print.result_detail = 1;
+    Konsole_Calculate_And_Report(b.r, nullptr);
+    Anschluss_Record *c = Konsole_Connection_Record();
+    const int side = c->geometry.sides;
+    ASSERT_TRUE(side == 0 || side == 1);
+    const std::string list =
+        konsole_list_test::capture([&](FILE *f) { Konsole_Get_Check_Entries()->connection(c, f, side); });
+    ASSERT_NE(c->results, nullptr);
+    EXPECT_GT(c->results[0].side[side].v_wp_rd, 0.01) << "the panel has a resistance to check against";
+    EXPECT_DOUBLE_EQ(c->results[0].side[side].u_wp, 0.0);
+    EXPECT_EQ(list.find("V\xCE\\c,w,Ed\xCEr/V\xCE\\wp,Rd"), std::string::npos);
     plat::headless::end_test();
 }
 

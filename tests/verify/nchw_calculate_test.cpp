@@ -372,7 +372,7 @@ TEST_F(Calc, TwoSidedBracketKeepsTheOtherBracketsForces) {
         g.column.stiffener_distance = 270;
         g.column.stiffener_distance_top = 280;
         for (Anschluss_Side *side : {&g.right, &g.left}) side->beam.h = 300, side->beam.z_s = 150;
-        w->two_sided_bracket = two_sided;
+        g.two_sided_bracket = two_sided;
         double *v = w->loads.cases_axes[0].values;
         v[1] = -80e6, v[2] = 160e3, v[4] = 40e6, v[5] = 80e3;
         g_m_j2 = 1.0;

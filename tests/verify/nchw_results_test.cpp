@@ -72,7 +72,7 @@ TEST(NchwResultArray, CopyGivesTheTargetAFreshArrayAndEverySwitch) {
     src->print.result_detail = 2;
     Nchw_Alloc_Result_Array(dst.get());
     Anschluss_Case_Result *old_src = src->results;
-    src->two_sided_bracket = 1;
+    src->geometry.two_sided_bracket = 1;
 
     Nchw_Copy_Record(src.get(), dst.get());
 
@@ -87,7 +87,7 @@ TEST(NchwResultArray, CopyGivesTheTargetAFreshArrayAndEverySwitch) {
     EXPECT_EQ(dst->loads.cases_face[1].values[4], 1.5e6);
     EXPECT_NE(dst->loads.cases_face, src->loads.cases_face);
     EXPECT_EQ(dst->component_mask, 0x4000);
-    EXPECT_EQ(dst->two_sided_bracket, 1);
+    EXPECT_EQ(dst->geometry.two_sided_bracket, 1);
     EXPECT_EQ(dst->keep_settings, 1);
     EXPECT_EQ(dst->switch_a, 7);
     EXPECT_EQ(dst->switch_s, 9);
