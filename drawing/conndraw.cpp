@@ -11,6 +11,7 @@
 #include "anschluss_record.h"
 #include "conndraw_extent.h"
 #include "conndraw_frame.h"
+#include "conndraw_side.h"
 #include "gfx_colours.h"
 #include "io_text.h"
 #include "main_names.h"
@@ -144,9 +145,62 @@ void ConnDraw_Pair(int k, int *slot, int *fill) {
     *fill = pairs[k - 1][1];
 }
 
+namespace {
+
+// The long brackets of a drawing drawn with a break: for the elevation each such side's bracket is
+// shorter by the length the break leaves out, and its load carrier nearer the face where it
+// stands beyond the break; the record and the views are as they were again when it goes.
+class Bracket_Breaks {
+  public:
+    explicit Bracket_Breaks(Anschluss_Record *record) : record_(record) {
+        Anschluss_Geometry &g = record->geometry;
+        const double h_c = g.kind != ANSCHLUSS_KIND_SPLICE ? g.column.section.h : 0.0;
+        for (int i = 0; i < 2; ++i) {
+            Anschluss_Side &sd = *Anschluss_Geometry_Side(&g, i);
+            const ConnDraw_View *v = ConnDraw_Get_View(i);
+            view_[i] = *v;
+            brk_[i] = ConnDraw_Bracket_Break_Of(&g, &sd, h_c, v->x);
+            if (brk_[i].removed <= 0) continue;
+            length_[i] = sd.haunch_length;
+            sd.haunch_length -= brk_[i].removed;
+            const double x = v->x > brk_[i].at ? v->x - brk_[i].removed : v->x;
+            ConnDraw_Set_View(i, x, v->y, v->member, v->plate, v->rib_width);
+        }
+    }
+    ~Bracket_Breaks() { restore(); }
+    Bracket_Breaks(const Bracket_Breaks &) = delete;
+    Bracket_Breaks &operator=(const Bracket_Breaks &) = delete;
+    // the breaks into the extent, which the measure filled anew
+    void mark(ConnDraw_Extent *x) const {
+        for (int i = 0; i < 2; ++i) {
+            x->side[i].cut_at = brk_[i].at;
+            x->side[i].cut_gap = brk_[i].gap;
+            x->side[i].cut_removed = brk_[i].removed;
+        }
+    }
+    void restore() {
+        for (int i = 0; i < 2; ++i) {
+            if (brk_[i].removed <= 0) continue;
+            Anschluss_Geometry_Side(&record_->geometry, i)->haunch_length = length_[i];
+            const ConnDraw_View &v = view_[i];
+            ConnDraw_Set_View(i, v.x, v.y, v.member, v.plate, v.rib_width);
+            brk_[i].removed = 0;
+        }
+    }
+
+  private:
+    Anschluss_Record *record_;
+    ConnDraw_Bracket_Break brk_[2];
+    ConnDraw_View view_[2]{};
+    double length_[2] = {0, 0};
+};
+
+}  // namespace
+
 double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double scale, int mode, FILE *list,
                                 int option, int plot) {
     if (!record) return 0.0;
+    Bracket_Breaks breaks(record);
     ConnDraw_Extent x;
     if (ConnDraw_Measure(record, view, list, &x) != 0) {
         // Nothing of the elevation can be drawn: the caller's later drawings choose their own scale.
@@ -154,6 +208,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
         return 0.0;
     }
     if (x.W < 0.001 || x.H < 0.001) return 0.0;
+    breaks.mark(&x);
 
     const Anschluss_Geometry &g = record->geometry;
     int n = kRowsBeside, d = kRowsBelow;
@@ -304,6 +359,7 @@ double ConnDraw_Draw_Connection(Anschluss_Record *record, int view, int, double 
     Plot_End_Group();
     Io_Printf_If_Open(list, " -1\n");
     if (pf) close_plot_file(pf, temp);
+    breaks.restore();
     ConnDraw_Detail_Pass(record, view, scale, h, list, option);
     return h;
 }

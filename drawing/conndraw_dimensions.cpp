@@ -26,10 +26,21 @@ namespace {
 void dim(double x1, double y1, double x2, double y2, int code) { Plot_Dimension(x1, y1, x2, y2, 0.1, code); }
 
 // A horizontal dimension of length L running from x0 away from the face (the right side's ends
-// as given, the left side's swapped with the side code turned).
-void away(const ConnDraw_Side_Values &v, double x0, double y, double L) {
-    if (v.s > 0) dim(x0 + L, y, x0, y, -2);
-    else dim(x0, y, x0 - L, y, 2);
+// as given, the left side's swapped with the side code turned); labelled `shown` where given (a
+// length across a long bracket's break, which the drawing leaves partly out).
+void away(const ConnDraw_Side_Values &v, double x0, double y, double L, double shown = -1) {
+    const double label = shown >= 0 ? shown : L;
+    if (v.s > 0)
+        Plot_Dimension_Of(x0 + L, y, x0, y, 0.1, -2, label);
+    else
+        Plot_Dimension_Of(x0, y, x0 - L, y, 0.1, 2, label);
+}
+
+// The true length of a length along a long bracket from its face, drawn `drawn` long: the break
+// leaves out its length of what lies beyond it.
+double across_break(const ConnDraw_Side_Values &v, double drawn) {
+    const ConnDraw_Side_Extent &e = *v.e;
+    return e.cut_removed > 0 && drawn > e.cut_at + e.cut_gap / 2 ? drawn + e.cut_removed : drawn;
 }
 
 bool frame_corner_column(const Anschluss_Geometry &g) {
@@ -74,7 +85,7 @@ void column_rows(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double 
 void load_position(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double x0, double y_r) {
     const ConnDraw_View *view = ConnDraw_Get_View(v.i);
     if (!view) return;
-    if (view->member) away(v, x0, y_r - 0.6 * f.h, view->x);
+    if (view->member) away(v, x0, y_r - 0.6 * f.h, view->x, across_break(v, view->x));
     if (view->member && !view->plate) return;
     const double x_f = v.e->x_f, y_t = v.y_t, o = 0.5 * f.h;
     const double start = view->x + v.t_p, end = start + view->rib_width;
@@ -110,7 +121,7 @@ void face_chain(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v, double y
         Io_Printf_If_Open(Plot_State.stream, " 7 %d\n", 9);
         return;
     }
-    away(v, x0, y_r, L_v);
+    away(v, x0, y_r, L_v, bracket ? across_break(v, L_v) : -1);
     if (bracket) load_position(f, v, x0, y_r);
 }
 
@@ -194,7 +205,9 @@ void angle_labels(const ConnDraw_Frame &f, const ConnDraw_Side_Values &v) {
     Io_Printf_If_Open(Plot_State.stream, " 4 %d\n", 1);
     Gfx_Select_Plot_Colour(0);
     if (sd.inclined) {
-        const double a = !sd.haunched || shortened ? 0.7 * L_d : g.bracket_fill ? L_v : 0.7 * (0.5 * L_d) + L_v;
+        double a = !sd.haunched || shortened ? 0.7 * L_d : g.bracket_fill ? L_v : 0.7 * (0.5 * L_d) + L_v;
+        // before a long bracket's break
+        if (v.e->cut_removed > 0) a = std::fmin(a, 0.7 * v.e->cut_at);
         double x = x_f + v.s * (v.w / 2 + v.t_p + a), y = v.y_t - a * v.tan_b;
         if (plate_under_beam(g)) x = x_f + v.s * v.w / 2, y = v.y_t;
         const bool steep = sd.beam_angle > 0.1;

@@ -397,6 +397,31 @@ Face member_face(const ConnDraw_Frame &f, const Side_Ref &r) {
     return face;
 }
 
+// The break of a long bracket: the stretch of the face between the two break lines masked white
+// (the face, its flanges and the system line stop there), each line across the bracket from a
+// little above its upper edge to a little below its lower edge with a zigzag in its middle.
+void bracket_break(const ConnDraw_Frame &f, const Side_Ref &r, const Face &p) {
+    const ConnDraw_Side_Extent &e = *r.e;
+    if (e.cut_removed <= 0) return;
+    const double m = 0.15 * f.h, k = 0.12 * f.h;
+    const double x_1 = p.x[0] + r.s * e.cut_at, x_2 = x_1 + r.s * e.cut_gap;
+    const auto top = [&](double x) { return p.y[0] - std::fabs(x - p.x[0]) * r.tan_b - m; };
+    const auto bottom = [&](double x) { return p.y[1] - std::fabs(x - p.x[0]) * r.tan_b + m; };
+    const double xs[4] = {x_1, x_2, x_2, x_1}, ys[4] = {top(x_1), top(x_2), bottom(x_2), bottom(x_1)};
+    Gfx_Select_Plot_Colour(1);
+    Plot_Set_Fill(0);
+    Plot_Fill_Polygon(4, xs, ys);
+    Gfx_Select_Plot_Colour(0);
+    line_kind(1);
+    for (const double x : {x_1, x_2}) {
+        const double y_a = top(x), y_b = bottom(x), y_m = (y_a + y_b) / 2;
+        const double lx[6] = {x, x, x + k, x - k, x, x},
+                     ly[6] = {y_a, y_m - 1.5 * k, y_m - 0.5 * k, y_m + 0.5 * k, y_m + 1.5 * k, y_b};
+        for (int j = 0; j < 5; ++j) segment(lx[j], ly[j], lx[j + 1], ly[j + 1]);
+    }
+    Plot_Set_Fill(64);
+}
+
 // The vertical frame corner names the column's two faces at the foot of the elevation for the
 // detailed results, inside the band: "oben" ends 0.1 cm and the flange before the right face,
 // "unten" begins 0.1 cm and the flange beyond the left face.
@@ -739,6 +764,7 @@ void ConnDraw_Elevation(ConnDraw_Frame *f) {
         ConnDraw_Hidden_Outline(f, i);
         column_line(*f, r);
         beam_line(*f, r);
+        bracket_break(*f, r, face);
         ConnDraw_Cut_Marks(f, i);
         ConnDraw_Load_Carrier(f, i);
         ConnDraw_Dimensions(f, i);

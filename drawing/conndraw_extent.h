@@ -20,6 +20,9 @@ struct ConnDraw_Side_Extent {
     double width;       // connector + stub
     double far;         // model reach beyond the column's far face (the vertical frame corner)
     double far_paper;   // paper cm that its weld mark or bolt chain reaches beyond `far`
+    // a long bracket drawn with a break (ConnDraw_Bracket_Break_Of): where the break starts from
+    // the face, its drawn width and the length it leaves out (0: drawn whole)
+    double cut_at, cut_gap, cut_removed;
 };
 
 struct ConnDraw_Extent {

@@ -52,3 +52,18 @@ bool ConnDraw_Haunch_Shortened(const Anschluss_Geometry *g, const Anschluss_Side
     if (g->kind == ANSCHLUSS_KIND_FRAME && g->sub_kind == 1 && sd->connection_type == ANSCHLUSS_WELDED) return false;
     return sd->haunch_length + (g->bracket_fill ? 0.0 : L / 2) > 3 * L;
 }
+
+ConnDraw_Bracket_Break ConnDraw_Bracket_Break_Of(const Anschluss_Geometry *g, const Anschluss_Side *sd, double h_c,
+                                                 double load_x) {
+    ConnDraw_Bracket_Break b;
+    const double L = sd->haunch_length, h_b = sd->beam.h;
+    if (!g->bracket_fill || h_c <= 0 || sd->haunched || L <= 0 || h_b <= 0) return b;
+    const double near = std::fmax(h_b, 0.5 * h_c), a = std::fmin(std::fmax(load_x, 0.0), L);
+    // before the load position, or beyond it
+    double from = near, to = a - h_b;
+    if (L - h_b - std::fmax(near, a + h_b) > to - from) from = std::fmax(near, a + h_b), to = L - h_b;
+    const double gap = 0.3 * h_b, removed = to - from - gap;
+    if (removed < L / 3) return b;
+    b.at = from, b.gap = gap, b.removed = removed;
+    return b;
+}

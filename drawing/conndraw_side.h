@@ -36,3 +36,17 @@ void ConnDraw_Profile_Name(const Profile_Record *p, char *out);
 // welded frame corner of sub-kind 1 nor the column head with its plate under the beam, whose
 // haunch and half a stub (the haunch alone for a bracket) exceed three stubs of length L.
 bool ConnDraw_Haunch_Shortened(const Anschluss_Geometry *g, const Anschluss_Side *sd, double h_c, double L);
+
+// A long bracket drawn with a break, so that the column and the joint keep a readable scale: the
+// drawing leaves out `removed` mm of the bracket's length, where the break stands `at` mm from
+// the face, `gap` mm wide in the drawing between its two break lines; all of the bracket beyond
+// the break is drawn `removed` nearer the face, and its lengths are dimensioned with their true
+// values. No break (removed 0) for a bracket without a column, with a haunch, or where the break
+// would leave out less than a third of its length. The break takes the longer free stretch: from
+// a bracket depth (or half the column's, where that is more) off the face to a bracket depth short
+// of the load position, or from a bracket depth past it to a bracket depth short of the end.
+struct ConnDraw_Bracket_Break {
+    double at = 0, gap = 0, removed = 0;
+};
+ConnDraw_Bracket_Break ConnDraw_Bracket_Break_Of(const Anschluss_Geometry *g, const Anschluss_Side *sd, double h_c,
+                                                 double load_x);

@@ -131,7 +131,11 @@ static void plot_side(int code, double u, double whole, int &side, double &lengt
 }
 
 double Plot_Dimension(double x1, double y1, double x2, double y2, double h, int side) {
-    double len = Num_Round_Decimals(std::hypot(x2 - x1, y2 - y1), 1);
+    return Plot_Dimension_Of(x1, y1, x2, y2, h, side, std::hypot(x2 - x1, y2 - y1));
+}
+
+double Plot_Dimension_Of(double x1, double y1, double x2, double y2, double h, int side, double shown) {
+    double len = Num_Round_Decimals(shown, 1);
     double n = std::trunc(len + 0.0001);
     char second[32] = " ", label[64];
     if (len - n >= 0.05) std::snprintf(second, sizeof second, "%.0lf", (len - n) * 10);

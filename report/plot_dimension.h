@@ -16,6 +16,9 @@ void Plot_Dimension_Stagger_Off(void);
 double Plot_Dimension_Line(double x1, double y1, double x2, double y2, double h, const char *label,
                            const char *second, double label_length, int side);
 double Plot_Dimension(double x1, double y1, double x2, double y2, double h, int side);
+// Plot_Dimension labelled with the given length instead of the distance between its ends: the
+// dimension of a member drawn with a break, which leaves part of its length out.
+double Plot_Dimension_Of(double x1, double y1, double x2, double y2, double h, int side, double shown);
 double Plot_Dimension_Offset(double x1, double y1, double x2, double y2, double distance, double h, int side);
 double Plot_Dimension_Half_Mm(int side, double x1, double y1, double x2, double y2, double h, double g);
 double Plot_Dimension_Checked(double x1, double y1, double x2, double y2, double h, double g, int side);
