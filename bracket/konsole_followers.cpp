@@ -37,11 +37,15 @@ Konsole_Followers Konsole_Take_Followers(const Konsole_Record &r) {
         s.present = Konsole_Side_Present(r.data, k);
         s.haunch = p.haunch != 0;
         s.bolted = side.conn_type == KONSOLE_BOLTED;
+        s.rolled = side.bracket.rolled != 0;
         s.L_k = p.L_k;
         s.h_v = p.h_v;
         s.alpha_v = p.alpha_v;
         s.l_p = side.end_plate.l;
         s.e_u = Konsole_Bottom_Row_Distance(&side);
+        s.t_w_v = side.t_w_v, s.b_f_v = side.b_f_v, s.t_f_v = side.t_f_v, s.a_v = side.a_v, s.r_v = side.r_v;
+        s.t_w_v_cell = &side.t_w_v, s.b_f_v_cell = &side.b_f_v, s.t_f_v_cell = &side.t_f_v;
+        s.a_v_cell = &side.a_v, s.r_v_cell = &side.r_v;
         s.h_v_cell = &p.h_v;
         s.alpha_v_cell = &p.alpha_v;
         s.l_p_cell = &side.end_plate.l;
@@ -69,6 +73,24 @@ std::vector<std::string> Konsole_Follower_Changes(const Konsole_Followers &befor
                 shown("%.2f\xF8", b.alpha_v),
                 "folgt aus der Höhe der Voute h_v = "_cp + shown("%.1f mm", a.h_v) +
                     " und L_k = " + shown("%.1f mm", a.L_k));
+        // the data check gives a haunch whose web or flange is 0 those of the bracket's section (a
+        // welded section's haunch always has them), once the haunch has a height
+        const struct {
+            const char *name;
+            double was, now;
+            const double *cell;
+        } haunch_section[] = {
+            {"Stegblechdicke der Voute t_w,v", b.t_w_v, a.t_w_v, a.t_w_v_cell},
+            {"Flanschbreite der Voute b_f,v", b.b_f_v, a.b_f_v, a.b_f_v_cell},
+            {"Flanschdicke der Voute t_f,v", b.t_f_v, a.t_f_v, a.t_f_v_cell},
+            {"Schweißnahtdicke der Voute a_v"_cp, b.a_v, a.a_v, a.a_v_cell},
+            {"Ausrundungsradius der Voute r_v", b.r_v, a.r_v, a.r_v_cell},
+        };
+        for (const auto &v : haunch_section)
+            if (a.haunch && edited != v.cell && differs("%.1f", v.was, v.now))
+                say(lines, prefix, v.name, shown("%.1f mm", v.now), shown("%.1f mm", v.was),
+                    a.rolled ? "ein Wert 0 gilt als der des Konsolprofils"
+                             : "die Voute eines geschweißten Konsolprofils hat dessen Maße"_cp);
         if (!a.bolted) continue;
         if (edited != a.l_p_cell && differs("%.1f", b.l_p, a.l_p))
             say(lines, prefix, "Länge des Stirnblechs l_p"_cp, shown("%.1f mm", a.l_p), shown("%.1f mm", b.l_p),

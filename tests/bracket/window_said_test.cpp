@@ -231,6 +231,60 @@ TEST(WindowSaid, ValuesThatFollowATypedOneAreSaidAndTheirNotesReadWhole) {
 #endif
 }
 
+// The haunch's web and flange as a new user meets them: the left bracket of K002 (HE 280 A) without
+// a haunch and with its haunch section left at 0; "Voute" ticked and h_v typed as 150 mm, the data
+// check gives the haunch the section's web and flange (8, 280 and 13 mm). The box of the values
+// that followed lists each of them with what it holds now and before, beside the angle.
+TEST(WindowSaid, TheHaunchSectionThatATypedHeightFillsInIsSaid) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        const std::string tag = with_wm ? "haunch_section_wm" : "haunch_section";
+        Session s;
+        use_changed_k002(s, tag.c_str(), [](Konsole_Record &r) {
+            Konsole_Side_Record &left = r.data.side[1];
+            left.L_k = 450.0;
+            left.alpha_v = left.alpha_b;
+            left.t_w_v = left.b_f_v = left.t_f_v = 0.0;
+            left.rolled_haunch = 1;
+        });
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
+        const std::vector<unsigned> tab1 = s.now(tag + "_tab1");
+        std::size_t mark = log_lines(log).size();
+        s.click_at(tab_x(4), 30, true);
+        Drawn box, height, said;
+        ASSERT_TRUE(wait_drawn(log, mark, "\"Voute\"", box)) << log << ": no haunch switch";
+        std::vector<unsigned> px = s.after(tab1, tag + "_tab4");
+        mark = log_lines(log).size();
+        s.click_at(box.x + 10, box.y - 4, true);
+        ASSERT_TRUE(wait_drawn(log, mark, "\"Höhe der Voute am Anschnitt\"", height)) << log << ": no haunch rows";
+        ASSERT_TRUE(wait_drawn(log, mark, "\"Flanschdicke\"", said)) << log << ": no haunch section rows";
+        s.after(px, tag + "_haunch");
+
+        mark = edit_field(s, log, 9 + 292 + 12, height.y - 4, "150", tag + "_hv");
+        ASSERT_TRUE(wait_drawn(log, mark, "Folgewerte", said)) << log << ": nothing said";
+        EXPECT_TRUE(wait_drawn(log, mark, "_v jetzt 18.43° (vorher 0.00°)", said)) << log;
+        for (const char *line : {"Stegblechdicke der Voute t_w,v jetzt 8.0 mm (vorher 0.0 mm)",
+                                 "Flanschbreite der Voute b_f,v jetzt 280.0 mm (vorher 0.0 mm)",
+                                 "Flanschdicke der Voute t_f,v jetzt 13.0 mm (vorher 0.0 mm)"})
+            EXPECT_TRUE(wait_drawn(log, mark, line, said)) << log << ": not said: " << line;
+        close_box(s, tag + "_hv_box");
+
+        // the values said are those kept
+        s.end(true);
+        EXPECT_NE(s.finish(20), 201) << "the program did not end saving";
+        const Record_Ptr after = read_record(s.dir + "/K002_01.INP");
+        EXPECT_NEAR(after->data.side[1].t_w_v, 8.0, 1e-6);
+        EXPECT_NEAR(after->data.side[1].b_f_v, 280.0, 1e-6);
+        EXPECT_NEAR(after->data.side[1].t_f_v, 13.0, 1e-6);
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
 // Values a new user typed that the page took without a word, or refused falsely: γ_Mf typed as 0
 // (fatigue checked, the factor not from the annex) is refused with the box of a refused value,
 // which names its range, and the field keeps its value; the end plate's thickness typed as 1e9 is
