@@ -14,6 +14,7 @@
 #include "profile_geometry.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "value_ranges.h"
 #include "verdict_lines.h"
 #include "vexowin_msg.h"
 #include "weld_check.h"
@@ -219,6 +220,13 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
     return err;
 }
 
+double Konsole_Least_Overhang(double t_f) { return -0.8 * t_f; }
+
+double Konsole_Largest_Edge_Distance(const Konsole_Side_Record *s) {
+    if (!s) return 0.0;
+    return (s->end_plate.b - (s->bracket.t_w + s->bolt.d_p)) / 2;
+}
+
 double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s) {
     if (!s) return 0.0;
     double sum = 0;
@@ -228,9 +236,9 @@ double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s) {
 
 namespace {
 // The welds of the bracket flanges and web join the bracket to the column (welded) or to its end
-// plate (bolted) and carry all of its load. A throat of 0.01 mm or less stands for no weld, so
-// the bracket would not be connected at all; a negative throat is no weld either. Both are input
-// errors, named with the weld. Returns 1 on an error.
+// plate (bolted) and carry all of its load. A throat below the range of these welds (0.1 mm)
+// stands for no weld, so the bracket would not be connected at all; a negative throat is no weld
+// either. Both are input errors, named with the weld. Returns 1 on an error.
 int connection_weld_rules(const Konsole_Side_Record &s, FILE *list, int box) {
     if (s.conn_type != KONSOLE_WELDED && s.conn_type != KONSOLE_BOLTED) return 0;
     struct Weld {
@@ -243,7 +251,7 @@ int connection_weld_rules(const Konsole_Side_Record &s, FILE *list, int box) {
     int err = 0;
     for (const Weld &x : welds) {
         const double a = x.w->a;
-        if (a > 0.01) continue;
+        if (a >= RANGE_CONNECTION_THROAT.lo) continue;
         err = 1;
         if (a < 0) {
             if (list)
@@ -252,9 +260,11 @@ int connection_weld_rules(const Konsole_Side_Record &s, FILE *list, int box) {
             box_msg(box, "Schweißnaht %s: a = %.1lf mm < 0"_cp, x.name, a);
         } else {
             if (list)
-                OList_Printf(list, "%sSchweißnaht %s: a = %.1lf mm ¾ 0  ê  keine Naht, die Konsole ist nicht angeschlossen %s\n"_cp,
-                             Rec_Line_Prefix, x.name, a, red());
-            box_msg(box, "Schweißnaht %s: keine Naht (a = %.1lf mm)"_cp, x.name, a);
+                OList_Printf(
+                    list,
+                    "%sSchweißnaht %s: a = %lg mm < %lg mm  ê  keine Naht, die Konsole ist nicht angeschlossen %s\n"_cp,
+                    Rec_Line_Prefix, x.name, a, RANGE_CONNECTION_THROAT.lo, red());
+            box_msg(box, "Schweißnaht %s: keine Naht (a = %lg mm < %lg mm)"_cp, x.name, a, RANGE_CONNECTION_THROAT.lo);
         }
     }
     return err;
@@ -283,8 +293,8 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         ec3_lines(list);
     }
     if (s.conn_type == KONSOLE_BOLTED) {
-        s.h_p_o = std::max(s.h_p_o, -0.8 * sec.t_o);
-        s.h_p_u = std::max(s.h_p_u, -0.8 * sec.t_u);
+        s.h_p_o = std::max(s.h_p_o, Konsole_Least_Overhang(sec.t_o));
+        s.h_p_u = std::max(s.h_p_u, Konsole_Least_Overhang(sec.t_u));
         s.end_plate.l = s.h_p_o + s.conn_section.h + s.h_p_u;
         for (int i = 1; i < n - 1; ++i)
             if (s.spacing[i] < 0.1) s.spacing[i] = s.spacing[i - 1];
@@ -309,7 +319,7 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         s.rib.mat = copy.mat;
     }
     if (s.conn_type == KONSOLE_BOLTED) {
-        const double lim = (s.end_plate.b - (sec.t_w + s.bolt.d_p)) / 2;
+        const double lim = Konsole_Largest_Edge_Distance(&s);
         if (s.e_2 > lim) s.e_2 = lim;
         // a plate too narrow for two bolts beside the web would put them beyond its edges: an
         // input error, and no bolt is ever drawn or computed outside the plate
@@ -794,17 +804,17 @@ std::string Konsole_Fatigue_Factor_Error(const Konsole_Data_Block *d, int k) {
     char text[160] = "";
     const Konsole_Side_Record &s = d->side[k];
     // gamma 0xC0, lambda 0xC5, sigma 0xCC, tau 0xD6 of the symbol font; 0xCE\\ opens an index
-    if (!d->gamma_Mf_from_annex && !(d->gamma_Mf >= 0.5))
+    if (!d->gamma_Mf_from_annex && !(d->gamma_Mf >= RANGE_FATIGUE_FACTOR.lo))
         std::snprintf(text, sizeof text,
                       "Materialsicherheit f\x81r Erm\x81"
-                      "dung \xC0\xCE\\Mf\xCEr = %.2lf < 0.5",
-                      d->gamma_Mf);
-    else if (!(s.lambda_sigma > 0.0))
-        std::snprintf(text, sizeof text, "Schadens\x84quivalenzfaktor \xC5\xCE\\\xCC\xCEr = %.3lf \xF3 0",
-                      s.lambda_sigma);
-    else if (!(s.lambda_tau > 0.0))
-        std::snprintf(text, sizeof text, "Schadens\x84quivalenzfaktor \xC5\xCE\\\xD6\xCEr = %.3lf \xF3 0",
-                      s.lambda_tau);
+                      "dung \xC0\xCE\\Mf\xCEr = %.2lf < %.1lf",
+                      d->gamma_Mf, RANGE_FATIGUE_FACTOR.lo);
+    else if (!(s.lambda_sigma >= RANGE_DAMAGE_FACTOR.lo))
+        std::snprintf(text, sizeof text, "Schadens\x84quivalenzfaktor \xC5\xCE\\\xCC\xCEr = %.3lf < %.3lf",
+                      s.lambda_sigma, RANGE_DAMAGE_FACTOR.lo);
+    else if (!(s.lambda_tau >= RANGE_DAMAGE_FACTOR.lo))
+        std::snprintf(text, sizeof text, "Schadens\x84quivalenzfaktor \xC5\xCE\\\xD6\xCEr = %.3lf < %.3lf",
+                      s.lambda_tau, RANGE_DAMAGE_FACTOR.lo);
     return text;
 }
 

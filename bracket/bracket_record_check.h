@@ -37,6 +37,12 @@ bool Konsole_Side_Method_Doubt(const Konsole_Data_Block *d, int k);
 // 0.5, or a damage equivalence factor lambda_sigma or lambda_tau at or below 0, either of which
 // would leave no fatigue strength or no stress range to verify. Empty when the factors allow it.
 std::string Konsole_Fatigue_Factor_Error(const Konsole_Data_Block *d, int k);
+// The shortest overhang of the end plate beyond a flange of thickness t_f that the data check takes
+// (-0.8 t_f: a shorter one is taken as this), mm.
+double Konsole_Least_Overhang(double t_f);
+// The largest edge distance e_2 of the side's bolts that the data check takes ((b_p - t_w - d_p) / 2,
+// the washers clear of the bracket's web: a larger one is taken as this), mm.
+double Konsole_Largest_Edge_Distance(const Konsole_Side_Record *s);
 // Distance of the last bolt row from the bottom edge of the end plate (e_u), mm.
 double Konsole_Bottom_Row_Distance(const Konsole_Side_Record *s);
 // The corrections of entered values that the data checks of the record made since the last call

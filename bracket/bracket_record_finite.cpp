@@ -6,6 +6,7 @@
 #include "bracket_record.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "value_ranges.h"
 
 #include <initializer_list>
 #include <string>
@@ -88,18 +89,21 @@ const char *Konsole_Refused_Record_Field(const Konsole_Record *r) {
     // no partial safety factor of a real design.
     if (!r->safety.standardised)
         for (int i : {SAFETY_M0, SAFETY_M1, SAFETY_M2, SAFETY_M3, SAFETY_M7})
-            if (r->safety.gamma[i] < 0.5) {
+            if (!Value_In_Range(RANGE_PARTIAL_FACTOR_IN_USE, r->safety.gamma[i])) {
                 Rec_Set_Value_Refusal(Rec_Out_Of_Range_Text());
                 return "Teilsicherheitsbeiwerte";
             }
     // A fatigue factor given by the user (not from the annex) divides the fatigue strengths: below
     // 0.5 it is no partial safety factor of a real design either, and at 0 the check of the load
     // introduction finds no strength at all.
-    if (r->fatigue_check && !r->data.gamma_Mf_from_annex && !(r->data.gamma_Mf >= 0.5)) {
-        // written in code page 850 bytes as they stand (ß 0xE1, ä 0x84, ü 0x81, gamma 0xC0): clang 14
+    if (r->fatigue_check && !r->data.gamma_Mf_from_annex && !Value_In_Range(RANGE_FATIGUE_FACTOR, r->data.gamma_Mf)) {
+        // written in code page 850 bytes as they stand (ß 0xE1, ä 0x84, gamma 0xC0): clang 14
         // crashes on the literal operator inside this initialiser
-        static const char *const why = "Zahlenwert au\xE1" "erhalb des zul\x84" "ssigen Bereichs (\xC0_Mf: 0.5 bis 100)";
-        Rec_Set_Value_Refusal(why);
+        static const std::string why = std::string("Zahlenwert au\xE1"
+                                                   "erhalb des zul\x84"
+                                                   "ssigen Bereichs (\xC0_Mf: ") +
+                                       Value_Range_Text(RANGE_FATIGUE_FACTOR) + ")";
+        Rec_Set_Value_Refusal(why.c_str());
         return "Erm\x81" "dungseinstellungen";
     }
     if (const char *f = Konsole_Refused_Value_Field(&r->data)) return f;

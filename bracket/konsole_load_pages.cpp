@@ -22,6 +22,7 @@
 #include "tab_edit.h"
 #include "tool_presence.h"
 #include "tool_start.h"
+#include "value_ranges.h"
 #include "vexowin.h"
 
 #include <algorithm>
@@ -544,21 +545,13 @@ void add_name_field(int area, int x, int y, Konsole_Table_Row *row) {
 
 namespace {
 
-// A load of the table (kN, a moment kNm) is held to the range the record keeps its loads in, in
-// the table's units: beyond it the record could not be saved and read back.
-constexpr double kForceLimit = REC_LIMIT_FORCE * 0.001, kMomentLimit = REC_LIMIT_MOMENT * 1e-6;
+// A load of the table (kN, a moment kNm) takes the range the record keeps its loads in, in the
+// table's units: beyond it the record could not be saved and read back.
 void check_force(void *cell) {
-    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, -kForceLimit, kForceLimit);
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, RANGE_LOAD_FORCE_KN.lo, RANGE_LOAD_FORCE_KN.hi);
 }
 void check_moment(void *cell) {
-    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, -kMomentLimit, kMomentLimit);
-}
-const char *load_range(bool moment) {
-    static char ranges[2][48];
-    char *t = ranges[moment ? 1 : 0];
-    const double limit = moment ? kMomentLimit : kForceLimit;
-    if (!*t) std::snprintf(t, sizeof ranges[0], "%.0f bis %.0f", -limit, limit);
-    return t;
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, RANGE_LOAD_MOMENT_KNM.lo, RANGE_LOAD_MOMENT_KNM.hi);
 }
 
 // The name a box gives a field of the table: its column's heading as plain text and its load case
@@ -594,7 +587,7 @@ void Konsole_Load_Row_Callback(int, int area, int x, int y, void *p) {
         const bool moment = is_moment(fields[j]);
         SvArea_Set_Field_Name(area, field_name(fields[j], number).c_str(), moment ? "kNm" : "kN");
         SvArea_Set_Value_Check(area, moment ? check_moment : check_force);
-        SvArea_Set_Value_Range(area, load_range(moment));
+        SvArea_Set_Value_Bounds(area, moment ? &RANGE_LOAD_MOMENT_KNM : &RANGE_LOAD_FORCE_KN);
         if (j + 1 == line2) add_name_field(area, x + 47 + 82 * line2, y + 10, row);
     }
     if (line2 <= 0) add_name_field(area, x + 47, y + 10, row);

@@ -13,6 +13,7 @@
 #include "profile_page.h"
 #include "screen_pic.h"
 #include "svarea.h"
+#include "value_ranges.h"
 #include "vexowin_draw.h"
 #include "vexowin_types.h"
 
@@ -41,8 +42,8 @@ struct Rows {
     void weld(int *y, const char *subscript, double *value, const char *where) const {
         const Page_Row_Columns at{x, x + 175, x + 183, x + 215, x + 275};
         const Page_Row_Style style{colour(), Screen_Colours.grey_160, enable()};
-        Page_Value_Row(area, at, *y, style, "Schweißnahtdicke"_cp, "a", subscript, value, "%6.1f",
-                       Page_Clamp_Non_Negative, "mm");
+        Page_Value_Row(area, at, *y, style, "Schweißnahtdicke"_cp, "a", subscript, value, "%6.1f", Page_Clamp_Length,
+                       "mm");
         if (where) {
             SvArea_Add_Text(area, x + 10, *y + 12, where, Screen_Colours.font_small, colour(), 0);
             *y += 8;
@@ -56,6 +57,25 @@ struct Rows {
     }
 };
 
+// The thickness of a plate that the plate's dimension check takes.
+void checked_thickness(int area, Plate_Record *plate) {
+    SvArea_Set_Field_Bounds(area, &plate->t, Plate_Thickness_Bounds(plate, true), Plate_Thickness_Range(plate, true));
+}
+
+// The thickness of a web stiffener: from the thinnest the checks take, to what the dimension check
+// takes for its material.
+void stiffener_thickness(int area, Plate_Record *plate) {
+    const bool steel = Plate_Thickness_Limit(plate) < REC_LIMIT_LENGTH;
+    SvArea_Set_Field_Bounds(area, &plate->t, steel ? &RANGE_STIFFENER_THICKNESS : &RANGE_STIFFENER_THICKNESS_OWN_STEEL,
+                            nullptr);
+}
+
+// The web thickness of an I-section built from its dimensions: the section check takes none of
+// nought (a flange as wide as the web at least, a flange thickness of 0 the other flange's).
+void section_parts(int area, Profile_Record *p) {
+    SvArea_Set_Field_Bounds(area, &p->t_w, &RANGE_SECTION_PART, nullptr);
+}
+
 // Web stiffener rows of the column (flange and web captions given) or of a bracket.
 void stiffener_rows(const Rows &rw, const Konsole_Data_Block &d, int *y, Plate_Record *plate, double *cut_out,
                     double *a_f, double *a_w, const char *at_flange, const char *at_web) {
@@ -63,6 +83,7 @@ void stiffener_rows(const Rows &rw, const Konsole_Data_Block &d, int *y, Plate_R
     *cut_out = 0;
     Plate_Build_Page(plate, rw.area, rw.x + 20, y, rw.row_step, rw.sub_step, 0, rw.editable, rw.colour(),
                      rw.plate_bits(d, PLATE_SEL_THICKNESS), "st");
+    stiffener_thickness(rw.area, plate);
     rw.weld(y, "st,f", a_f, at_flange);
     rw.weld(y, "st,w", a_w, at_web);
 }
@@ -141,6 +162,7 @@ int Konsole_Page_Column(Konsole_Data_Block *d, int area, int x, int *y, int row_
     yl += row_step;
     Profile_Edit_Page(&d->column, area, x, &yl, row_step, sub_step, 280, editable, kITypes,
                       d->uniform_steel_copy ? 0 : 7, 0, 26, 0, nullptr);
+    section_parts(area, &d->column);
 
     // right: web plates and web stiffeners
     const Rows rw{area, x + 340, row_step, sub_step, editable};
@@ -159,6 +181,9 @@ int Konsole_Page_Column(Konsole_Data_Block *d, int area, int x, int *y, int row_
         d->web_plate.b = d->web_plate.l = 0;
         Plate_Build_Page(&d->web_plate, area, x + 360, &yr, row_step, sub_step, 0, editable, rw.colour(),
                          PLATE_SEL_THICKNESS, "s");
+        // a web plate of 0 stands for the column's web
+        SvArea_Set_Field_Bounds(area, &d->web_plate.t, Plate_Thickness_Bounds(&d->web_plate, false),
+                                Plate_Thickness_Range(&d->web_plate, false));
         rw.note(yr - row_step + 13, "t   = 0:  Stegdicke", "s", c.blue);
         yr += 8;
         rw.weld(&yr, "s", &d->a_s, nullptr);
@@ -219,6 +244,7 @@ int Konsole_Page_Bracket_Section(Konsole_Data_Block *d, int side, int area, int 
     yl += row_step;
     Profile_Edit_Page(&s.bracket, area, x, &yl, row_step, sub_step, 280, editable, kITypes,
                       d->uniform_steel_copy ? 0 : 7, 0, 26, 0, nullptr);
+    section_parts(area, &s.bracket);
 
     const Rows rw{area, x + 340, row_step, sub_step, editable};
     int yr = top;
@@ -237,6 +263,8 @@ int Konsole_Page_Bracket_Section(Konsole_Data_Block *d, int side, int area, int 
         yr += 8;
         Plate_Build_Page(&s.rib, area, x + 360, &yr, row_step, sub_step, 0, editable, rw.colour(),
                          rw.plate_bits(*d, PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH | PLATE_SEL_LENGTH), "R");
+        checked_thickness(area, &s.rib);
+        SvArea_Set_Field_Bounds(area, &s.rib.l, &RANGE_PLATE_DIMENSION, nullptr);
         rw.note(yr - row_step + 13, "b    = 0:  wie Länge"_cp, "R", c.blue);
         yr += 8;
         rw.weld(&yr, "R", &s.a_R, nullptr);

@@ -6,6 +6,7 @@
 #include "annex_sheet_pictures.h"
 #include "bolt_page.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "conn_geometry.h"
 #include "fastener.h"
 #include "gfx_colours.h"
@@ -20,6 +21,7 @@
 #include "profile_page.h"
 #include "rec_version.h"
 #include "svarea.h"
+#include "value_ranges.h"
 #include "vexowin_types.h"
 #include "weld_page.h"
 
@@ -42,10 +44,20 @@ void recompute_height() {
     p.h_v = ConnGeo_Haunch_Height(p.L_k, p.alpha_b, p.alpha_v, nullptr);
 }
 
-// The side whose bolt rows the page shows, and the range its row count is held in: as many rows
-// as lie on its end plate (said in the box of a corrected count).
+// A range that follows the side's other values, with the text its box names (the bound and why).
+struct Side_Range {
+    Value_Range bounds;
+    char text[160];
+    void set(double lo, double hi, const char *why = "") {
+        bounds = {lo, hi};
+        std::snprintf(text, sizeof text, "%s%s", Value_Range_Text(bounds).c_str(), why);
+    }
+};
+
+// The side whose bolt rows the page shows, and the range its row count takes: as many rows as lie
+// on its end plate (said in the box of a refused count).
 const Konsole_Side_Record *g_rows_side = nullptr;
-char g_rows_range[160] = "1 bis 21";
+Side_Range g_rows_range{{1.0, double(KONSOLE_MAX_ROWS)}, "1 bis 21"};
 
 // The side's rows (at most `wanted`) that lie on its end plate. A side of one row whose first
 // spacing was never given is counted with the spacing a raised count gives the second row
@@ -61,22 +73,25 @@ int rows_on_plate(const Konsole_Side_Record *s, int wanted) {
 // holds fewer than the page allows.
 void set_rows_range(const Konsole_Side_Record *s) {
     const int fit = s ? rows_on_plate(s, KONSOLE_MAX_ROWS) : KONSOLE_MAX_ROWS;
-    if (fit >= KONSOLE_MAX_ROWS)
-        std::snprintf(g_rows_range, sizeof g_rows_range, "1 bis %d", int(KONSOLE_MAX_ROWS));
-    else
-        std::snprintf(g_rows_range, sizeof g_rows_range,
-                      "1 bis %d (weitere Reihen lägen außerhalb des Stirnblechs, l_p = %.1f mm)"_cp, fit,
+    if (fit >= KONSOLE_MAX_ROWS) {
+        g_rows_range.set(1.0, double(KONSOLE_MAX_ROWS));
+    } else {
+        char why[120];
+        std::snprintf(why, sizeof why, " (weitere Reihen lägen außerhalb des Stirnblechs, l_p = %.1f mm)"_cp,
                       s->end_plate.l);
+        // a plate that holds no row takes one row all the same: the data check says it is off the plate
+        g_rows_range.set(1.0, double(std::max(fit, 1)), why);
+    }
 }
 
 // The side whose load position the page shows, and the ranges of its length, load distance and
 // spreading length: a value that would put the load (the middle of its spreading length) beyond
-// the bracket's end is held where the load just stands on it, so that the data check never moves
-// the load and no other field changes with the one typed into.
+// the bracket's end is refused, so that the data check never moves the load and no other field
+// changes with the one typed into.
 const Konsole_Side_Record *g_load_side = nullptr;
-char g_length_range[120] = "0 bis 100000";
-char g_distance_range[120] = "0 bis 100000";
-char g_spreading_range[120] = "0 bis 100000";
+Side_Range g_length_range{RANGE_LENGTH, "0 bis 100000"};
+Side_Range g_distance_range{RANGE_LENGTH, "0 bis 100000"};
+Side_Range g_spreading_range{RANGE_LENGTH, "0 bis 100000"};
 
 // The bracket's end along its axis from the column (or end plate), with the inclination k_b as
 // the data check measures it: the load stands on the bracket while a/k_b + s_s/2 <= X.
@@ -114,45 +129,63 @@ double rounded_down(double v, double decimals) { return std::floor(v * decimals 
 // input error; the field then keeps the record's own range.
 void set_load_ranges(const Konsole_Side_Record *s, double L_k) {
     const char *why = " (sonst läge die Last hinter dem Konsolende)"_cp;
-    std::snprintf(g_length_range, sizeof g_length_range, "0 bis %.0f", REC_LIMIT_LENGTH);
-    std::snprintf(g_distance_range, sizeof g_distance_range, "0 bis %.0f", REC_LIMIT_LENGTH);
-    std::snprintf(g_spreading_range, sizeof g_spreading_range, "0 bis %.0f", REC_LIMIT_LENGTH);
+    g_length_range.set(RANGE_LENGTH.lo, RANGE_LENGTH.hi);
+    g_distance_range.set(RANGE_LENGTH.lo, RANGE_LENGTH.hi);
+    g_spreading_range.set(RANGE_LENGTH.lo, RANGE_LENGTH.hi);
     if (!s) return;
-    if (const double lo = shortest_length(*s); lo > 0 && lo <= REC_LIMIT_LENGTH)
-        std::snprintf(g_length_range, sizeof g_length_range, "%.1f bis %.0f%s", rounded_up(lo, 10), REC_LIMIT_LENGTH,
-                      why);
-    if (const double hi = farthest_distance(*s, L_k); hi >= 0 && hi < REC_LIMIT_LENGTH)
-        std::snprintf(g_distance_range, sizeof g_distance_range, "0 bis %.1f%s", rounded_down(hi, 10), why);
-    if (const double hi = longest_spreading(*s, L_k); hi >= 0 && hi < REC_LIMIT_LENGTH)
-        std::snprintf(g_spreading_range, sizeof g_spreading_range, "0 bis %.2f%s", rounded_down(hi, 100), why);
+    if (const double lo = shortest_length(*s); lo > 0 && lo <= RANGE_LENGTH.hi)
+        g_length_range.set(rounded_up(lo, 10), RANGE_LENGTH.hi, why);
+    if (const double hi = farthest_distance(*s, L_k); hi >= 0 && hi < RANGE_LENGTH.hi)
+        g_distance_range.set(RANGE_LENGTH.lo, rounded_down(hi, 10), why);
+    if (const double hi = longest_spreading(*s, L_k); hi >= 0 && hi < RANGE_LENGTH.hi)
+        g_spreading_range.set(RANGE_LENGTH.lo, rounded_down(hi, 100), why);
 }
 
-// The damage equivalence factors are held to the range the record keeps its factors in.
+// The end plate's ranges that the data check holds: an overhang no shorter than 0.8 times the
+// flange it stands at (h_p,o ≥ -0.8 t_f,o), and the bolts' edge distance e_2 no larger than keeps
+// their washers clear of the bracket's web (e_2 ≤ (b_p - t_w - d_p) / 2). A bound that no value
+// of the field meets is left to the data check's input error.
+Side_Range g_overhang_top{RANGE_SIGNED_LENGTH, ""}, g_overhang_bottom{RANGE_SIGNED_LENGTH, ""};
+Side_Range g_edge_distance{RANGE_LENGTH, ""};
+
+void set_end_plate_ranges(const Konsole_Side_Record &s) {
+    g_overhang_top.set(rounded_up(Konsole_Least_Overhang(s.bracket.t_o), 10), RANGE_SIGNED_LENGTH.hi,
+                       " (das Stirnblech endet höchstens 0.8 t_f,o innerhalb des Konsolflanschs)"_cp);
+    g_overhang_bottom.set(rounded_up(Konsole_Least_Overhang(s.bracket.t_u), 10), RANGE_SIGNED_LENGTH.hi,
+                          " (das Stirnblech endet höchstens 0.8 t_f,u innerhalb des Konsolflanschs)"_cp);
+    g_edge_distance.set(RANGE_LENGTH.lo, RANGE_LENGTH.hi);
+    const double hi = Konsole_Largest_Edge_Distance(&s);
+    if (hi >= 0 && hi < RANGE_LENGTH.hi)
+        g_edge_distance.set(RANGE_LENGTH.lo, rounded_down(hi, 10),
+                            " (sonst läge die Unterlegscheibe am Trägersteg)"_cp);
+}
+
+// The damage equivalence factors: held to the range the fatigue check takes.
 void check_factor(void *cell) {
-    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, 0.0, REC_LIMIT_FACTOR);
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, RANGE_DAMAGE_FACTOR.lo, RANGE_DAMAGE_FACTOR.hi);
 }
 
-// The range each value check of the page keeps its field in, as the box of a corrected value
-// names it: the ranges of lengths and factors are those the record takes, so that a value the
-// page holds is never refused when the record is saved.
-const char *check_range(SvArea_Value_Check check) {
-    if (check == Konsole_Check_Bracket_Length) return g_length_range;
-    if (check == Konsole_Check_Load_Distance) return g_distance_range;
-    if (check == Konsole_Check_Spreading_Length) return g_spreading_range;
-    if (check == Konsole_Check_Haunch_Height) return Page_Clamp_Range(Page_Clamp_Length);
-    if (check == check_factor) {
-        static char factor[32];
-        std::snprintf(factor, sizeof factor, "0 bis %.0f", REC_LIMIT_FACTOR);
-        return factor;
-    }
-    if (check == Konsole_Check_Haunch_Angle) return "-85 bis 85";
-    if (check == Konsole_Check_Contact_Share) return "0 bis 75";
-    if (check == Konsole_Check_Bolt_Rows) return g_rows_range;
-    if (check == Konsole_Check_Row_Spacing) {
-        static char spacing[32];
-        std::snprintf(spacing, sizeof spacing, "0.1 bis %.0f", REC_LIMIT_LENGTH);
-        return spacing;
-    }
+// The range each value check of the page takes: a value beyond it is refused, the field keeping
+// its value. The ranges are those the record and the data check take, so that a value the page
+// holds is never refused or moved when the record is checked or saved.
+const Value_Range *check_bounds(SvArea_Value_Check check) {
+    if (check == Konsole_Check_Haunch_Height) return &RANGE_LENGTH;
+    if (check == check_factor) return &RANGE_DAMAGE_FACTOR;
+    if (check == Konsole_Check_Haunch_Angle) return &RANGE_HAUNCH_ANGLE;
+    if (check == Konsole_Check_Contact_Share) return &RANGE_CONTACT_PERCENT;
+    if (check == Konsole_Check_Row_Spacing) return &RANGE_ROW_SPACING;
+    return nullptr;
+}
+// The range of a check that holds its field to bounds that follow the side's other values (the
+// check works them out anew), as the box names it; null for another check.
+const Side_Range *check_side_range(SvArea_Value_Check check) {
+    if (check == Konsole_Check_Bracket_Length) return &g_length_range;
+    if (check == Konsole_Check_Load_Distance) return &g_distance_range;
+    if (check == Konsole_Check_Spreading_Length) return &g_spreading_range;
+    if (check == Konsole_Check_Bolt_Rows) return &g_rows_range;
+    if (check == Konsole_Check_Overhang_Top) return &g_overhang_top;
+    if (check == Konsole_Check_Overhang_Bottom) return &g_overhang_bottom;
+    if (check == Konsole_Check_Edge_Distance) return &g_edge_distance;
     return nullptr;
 }
 
@@ -171,7 +204,11 @@ struct Row_Writer {
         const int text_colour = colour >= 0 ? colour : *cell ? Screen_Colours.black : Screen_Colours.grey;
         Page_Value_Row(area, at, *y, Page_Row_Style{text_colour, Screen_Colours.grey_160, cell}, label, sym,
                        index && *index ? index : nullptr, value, format, check, unit && *unit ? unit : nullptr);
-        if (const char *range = check_range(check)) SvArea_Set_Value_Range(area, range);
+        if (const Value_Range *bounds = check_bounds(check)) SvArea_Set_Value_Bounds(area, bounds);
+        if (const Side_Range *range = check_side_range(check)) {
+            SvArea_Set_Value_Range(area, range->text);
+            SvArea_Refuse_Corrected_Value(area);
+        }
         *y += step;
         return cell;
     }
@@ -220,6 +257,8 @@ void carrier_rows(Konsole_Side_Record &s, Row_Writer &w, int width) {
         static const int allowed[] = {4, 5, 7, 10, 13, -1};
         Profile_Edit_Page(&s.carrier, w.area, w.x, w.y, w.step, w.step - 4, width, w.editable, allowed, 0, 0, 20, 0,
                           nullptr);
+        // the section check takes no web of nought
+        SvArea_Set_Field_Bounds(w.area, &s.carrier.t_w, &RANGE_SECTION_PART, nullptr);
         w.check_box("einschl. Rippen", &s.ribs_included);
     }
     const bool spread = !(s.carrier_switch && !s.ribs_included);
@@ -287,27 +326,48 @@ void Konsole_Check_Haunch_Height(void *cell) {
 
 void Konsole_Check_Haunch_Angle(void *cell) {
     auto *v = static_cast<double *>(cell);
-    if (v) *v = std::max(-85.0, std::min(85.0, *v));
+    if (v) *v = std::clamp(*v, RANGE_HAUNCH_ANGLE.lo, RANGE_HAUNCH_ANGLE.hi);
     recompute_height();
 }
 
 void Konsole_Check_Contact_Share(void *cell) {
     auto *v = static_cast<double *>(cell);
-    if (v) *v = std::max(0.0, std::min(75.0, *v));
+    if (v) *v = std::clamp(*v, RANGE_CONTACT_PERCENT.lo, RANGE_CONTACT_PERCENT.hi);
 }
 
 void Konsole_Check_Bolt_Rows(void *cell) {
     auto *v = static_cast<double *>(cell);
     if (!v) return;
-    *v = std::max(1.0, std::min(double(KONSOLE_MAX_ROWS), *v));
+    *v = std::clamp(*v, 1.0, double(KONSOLE_MAX_ROWS));
     // a row below the end plate's edge is not taken: the count becomes the rows that fit
     set_rows_range(g_rows_side);
     if (g_rows_side) *v = std::min(*v, double(rows_on_plate(g_rows_side, row_count(*v))));
 }
 
+void Konsole_Check_Overhang_Top(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (!v) return;
+    if (g_load_side) set_end_plate_ranges(*g_load_side);
+    *v = std::clamp(*v, g_overhang_top.bounds.lo, g_overhang_top.bounds.hi);
+}
+
+void Konsole_Check_Overhang_Bottom(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (!v) return;
+    if (g_load_side) set_end_plate_ranges(*g_load_side);
+    *v = std::clamp(*v, g_overhang_bottom.bounds.lo, g_overhang_bottom.bounds.hi);
+}
+
+void Konsole_Check_Edge_Distance(void *cell) {
+    auto *v = static_cast<double *>(cell);
+    if (!v) return;
+    if (g_load_side) set_end_plate_ranges(*g_load_side);
+    *v = std::clamp(*v, g_edge_distance.bounds.lo, g_edge_distance.bounds.hi);
+}
+
 void Konsole_Check_Row_Spacing(void *cell) {
     // a spacing of 0 would put two rows in use on one line, and the spacing check passes it over
-    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, 0.1, REC_LIMIT_LENGTH);
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, RANGE_ROW_SPACING.lo, RANGE_ROW_SPACING.hi);
 }
 
 int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, int *y, int row_step, int sub_step,
@@ -376,11 +436,16 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
     w.radio("geschraubter Stirnblechanschluss", KONSOLE_BOLTED, &s.conn_type, true);
     const int material = d->uniform_steel_copy ? 0 : PLATE_SEL_MATERIAL;
     if (bolted) {
+        set_end_plate_ranges(s);
         w.heading("Stirnblech");
         Plate_Build_Page(&s.end_plate, area, w.x, y, row_step, sub_step, 0, editable, Screen_Colours.black,
                          PLATE_SEL_THICKNESS | PLATE_SEL_WIDTH | material, "p");
-        w.real("Überstandshöhe oben"_cp, "h", "p,o", &s.h_p_o, "%6.1f", "mm", Page_Clamp_Signed_Length);
-        w.real("Überstandshöhe unten"_cp, "h", "p,u", &s.h_p_u, "%6.1f", "mm", Page_Clamp_Signed_Length);
+        // the end plate's dimension check takes its thickness and width
+        SvArea_Set_Field_Bounds(area, &s.end_plate.t, Plate_Thickness_Bounds(&s.end_plate, true),
+                                Plate_Thickness_Range(&s.end_plate, true));
+        SvArea_Set_Field_Bounds(area, &s.end_plate.b, &RANGE_PLATE_DIMENSION, nullptr);
+        w.real("Überstandshöhe oben"_cp, "h", "p,o", &s.h_p_o, "%6.1f", "mm", Konsole_Check_Overhang_Top);
+        w.real("Überstandshöhe unten"_cp, "h", "p,u", &s.h_p_u, "%6.1f", "mm", Konsole_Check_Overhang_Bottom);
         w.real("Länge des Stirnblechs"_cp, "l", "p", &p.end_plate_length, "%6.1f", "mm", nullptr, false,
                Screen_Colours.blue);
     }
@@ -397,13 +462,16 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         SvArea_Add_Text(area, w.x, *y, wd.label, RFONT_NORMAL, Screen_Colours.black, 0);
         int wy = *y;
         Weld_Build_Page(wd.weld, area, w.x + w.field_x, &wy, row_step, sub_step, 0, editable, -1, wd.index);
+        // the weld joins the bracket: the data check takes no throat below its range, nor a
+        // negative one
+        SvArea_Set_Field_Bounds(area, &wd.weld->a, &RANGE_CONNECTION_THROAT, nullptr);
         *y = std::max(wy, *y + row_step);
     }
     {
         int *cell = w.enable(true);
         SvArea_Add_Float_Field(area, w.x + 20, *y, &p.contact_percent, "%3.0f", RFONT_NORMAL, Screen_Colours.black, cell);
         SvArea_Set_Value_Check(area, Konsole_Check_Contact_Share);
-        SvArea_Set_Value_Range(area, check_range(Konsole_Check_Contact_Share));
+        SvArea_Set_Value_Bounds(area, check_bounds(Konsole_Check_Contact_Share));
         SvArea_Add_Text(area, w.x + 50, *y, "% der Druckspannung über Kontakt abtragen"_cp, RFONT_NORMAL,
                         Screen_Colours.black, 0);
         *y += sub_step;
@@ -434,9 +502,12 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         w.radio("Gewinde liegt in der Scherfuge", 1, &p.shear_plane);
         w.radio("Schaft liegt in der Scherfuge", 0, &p.shear_plane);
         w.check_box("Futterblech (Flanschverstärkung)"_cp, &s.packing_switch);
-        if (s.packing_switch)
+        if (s.packing_switch) {
             Plate_Build_Page(&s.packing, area, w.x, w.y, row_step, sub_step, 0, editable, Screen_Colours.black,
                              PLATE_SEL_THICKNESS | material, "bp");
+            SvArea_Set_Field_Bounds(area, &s.packing.t, Plate_Thickness_Bounds(&s.packing, true),
+                                    Plate_Thickness_Range(&s.packing, true));
+        }
 
         if (separate && !p.haunch && w.y == y) to_second_column();
         *w.y += 4;
@@ -449,7 +520,7 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
         // are said here; the sketch leaves them out
         if (s.rows == n && (Konsole_Rows_On_Plate(&s, n) < n || s.end_plate.l - s.e_o < 0.001))
             w.note_below("Schraubenreihe außerhalb des Stirnblechs: nicht gezeichnet"_cp, Screen_Colours.red);
-        w.real("Schraubenabstand", "e", "2", &s.e_2, "%6.1f", "mm", Page_Clamp_Length);
+        w.real("Schraubenabstand", "e", "2", &s.e_2, "%6.1f", "mm", Konsole_Check_Edge_Distance);
         w.note_below("zum seitl. Rand des Stirnblechs", Screen_Colours.black);
         w.real("Schraubenabstand (Endreihe)", "e", "o", &s.e_o, "%6.1f", "mm", Page_Clamp_Length);
         w.note_below("zum oberen Rand des Stirnblechs", Screen_Colours.black);

@@ -11,7 +11,8 @@ int Konsole_Page_Connection(Konsole_Data_Block *d, int side, int area, int x, in
                             int width, int editable, int separate);
 
 // Value checks of the page's fields (cell: double*); the first five work on the page values of
-// the side the page shows.
+// the side the page shows. A value that a check would change is refused by its field, which keeps
+// the value before and names the range.
 // The length, the load distance a and the spreading length s_s are also held where the load stays
 // on the bracket (the length no shorter, a and s_s no longer), when some value of the field does.
 void Konsole_Check_Bracket_Length(void *cell);  // held to 0..REC_LIMIT_LENGTH; h_v recomputed
@@ -22,6 +23,11 @@ void Konsole_Check_Haunch_Angle(void *cell);    // clamped to -85..85; h_v recom
 void Konsole_Check_Contact_Share(void *cell);   // clamped to 0..75 per cent
 void Konsole_Check_Bolt_Rows(void *cell);       // clamped to 1..21 rows
 void Konsole_Check_Row_Spacing(void *cell);     // held to 0.1..REC_LIMIT_LENGTH: rows in use never coincide
+// The end plate's overhangs (from -0.8 t_f of their flange) and the bolts' edge distance e_2 (to
+// the washers at the bracket's web): held to what the data check takes of them.
+void Konsole_Check_Overhang_Top(void *cell);
+void Konsole_Check_Overhang_Bottom(void *cell);
+void Konsole_Check_Edge_Distance(void *cell);
 
 // The load-spreading pictures beside s_s: with the load carrier, or without it.
 const char *Konsole_Spreading_Picture(int carrier);

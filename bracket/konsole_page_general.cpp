@@ -13,6 +13,7 @@
 #include "plat_cp850.h"
 #include "plate_page.h"
 #include "svarea.h"
+#include "value_ranges.h"
 #include "vexowin_types.h"
 
 #include <algorithm>
@@ -57,6 +58,7 @@ int fatigue_factor_rows(Konsole_Record *r, int area, int xr, int y, int row_step
     SvArea_Add_Float_Field(area, xr + 385 - shift, y, &d.gamma_Mf, "%6.2f", c.font_normal, colour,
                            Gfx_Next_Page_Item(on));
     SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
+    SvArea_Set_Value_Bounds(area, &RANGE_FATIGUE_FACTOR);
     // the boxes of a refused or corrected factor name it (its label stands far left of it)
     SvArea_Set_Field_Name(area, (std::string("Materialsicherheit für Ermüdung "_cp) + "\xC0" + "_Mf").c_str(), "");
     return y + row_step;
@@ -92,6 +94,12 @@ int Konsole_Page_General(Konsole_Record *r, int area, int x, int *y, int row_ste
     // right column: safety factors and the factor for fatigue
     int yr = *y;
     Safety_Build_Page(&r->safety, area, xr, &yr, row_step, 0, 0, 1, r->conn_check ? 15 : 7, 1);
+    // the factors take what the record takes of them, those the checks divide by from 0.5 on
+    for (double &gamma : r->safety.gamma) SvArea_Set_Field_Bounds(area, &gamma, &RANGE_PARTIAL_FACTOR, nullptr);
+    for (const double *gamma : {&r->safety.gamma_M_ser, &r->safety.gamma_M_fi})
+        SvArea_Set_Field_Bounds(area, gamma, &RANGE_PARTIAL_FACTOR, nullptr);
+    for (int i : {SAFETY_M0, SAFETY_M1, SAFETY_M2, SAFETY_M3, SAFETY_M7})
+        SvArea_Set_Field_Bounds(area, &r->safety.gamma[i], &RANGE_PARTIAL_FACTOR_IN_USE, nullptr);
     if (r->fatigue_check) yr = fatigue_factor_rows(r, area, xr, yr, row_step, sub_step);
 
     // the sides

@@ -11,6 +11,7 @@
 #include "konsole_checks.h"
 #include "anschluss_record.h"
 #include "sketch_connection.h"
+#include "value_ranges.h"
 #include "weld_page.h"
 
 #include <algorithm>
@@ -20,9 +21,10 @@ namespace {
 
 Konsole_Page_Globals g_page;
 
-// A stiffener of a few tenths of a millimetre is taken as meant to be 2.5 mm.
+// A stiffener of a few tenths of a millimetre (from a file: the page takes none) is taken as meant
+// to be the thinnest a stiffener is.
 void raise_thin_stiffener(double &t) {
-    if (Gk_Factor_In_Range(t)) t = 2.5;
+    if (Gk_Factor_In_Range(t)) t = RANGE_STIFFENER_THICKNESS.lo;
 }
 
 void column_to_page(const Konsole_Data_Block &d) {

@@ -70,6 +70,7 @@ void connection_tab(int side, int area, int left, int top, int right) {
     int y = top + 20;
     Konsole_Page_Connection(&r->data, side, area, left + 10, &y, kRowStep, kSubStep, right - left - 40, 1,
                             r->separate_window);
+    SvArea_Take_Field_Ranges(area);
 }
 
 // ---- results tab ----
@@ -564,12 +565,14 @@ void Tab_Draw_General(int area, int left, int top, int right, int) {
     SvArea_Add_Text(area, right - 95, top + 10, Konsole_Product_Title, RFONT_SMALL, Screen_Colours.grey, 0);
     int y = top + 20;
     Konsole_Page_General(Main_Get_Record(), area, left + 10, &y, kRowStep, kSubStep, right - left - 40);
+    SvArea_Take_Field_Ranges(area);
 }
 
 void Tab_Draw_Column(int area, int left, int top, int right, int) {
     start_page(2);
     int y = top + 20;
     Konsole_Page_Column(&Main_Get_Record()->data, area, left + 10, &y, kRowStep, kSubStep, right - left - 40, 1);
+    SvArea_Take_Field_Ranges(area);
 }
 
 void Tab_Draw_Right_Connection(int area, int left, int top, int right, int) { connection_tab(0, area, left, top, right); }

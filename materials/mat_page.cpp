@@ -8,6 +8,8 @@
 #include "page_rows.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
+#include "svarea.h"
+#include "value_ranges.h"
 
 #include <cstdio>
 
@@ -69,6 +71,8 @@ int strength_rows(Material_Record *m, int area, int x, int y, int row_step, int 
         SvArea_Add_Float_Field(area, at.field, y, value, "%6.1f", Screen_Colours.font_normal,
                                red_field ? red : st.colour, st.enable);
         SvArea_Set_Value_Check(area, Page_Clamp_Non_Negative);
+        // the material check takes no yield strength below 1 N/mm²
+        SvArea_Set_Checked_Range(area, value == &m->fy1 ? &RANGE_OWN_YIELD_STRENGTH : &RANGE_OWN_STRENGTH);
         SvArea_Add_Text(area, at.unit, y, unit, Screen_Colours.font_normal, st.unit_colour, 0);
     };
 
@@ -149,11 +153,13 @@ int *build_page(Material_Record *m, int area, int x, int *y, int row_step, int n
         if (row_bits & MAT_ROW_E) {
             Page_Value_Row(area, {at.caption, at.symbol, at.subscript, x + 164, at.unit}, *y, st, "E-Modul", "E",
                            nullptr, &m->E, "%8.1f", Page_Clamp_Non_Negative, "N/mm²"_cp);
+            SvArea_Set_Checked_Range(area, &RANGE_OWN_MODULUS);
             *y += row_step;
         }
         if (row_bits & MAT_ROW_BETA_W) {
             Page_Value_Row(area, {at.caption, at.symbol, x + 153, at.field, at.unit}, *y, st, "Korrelationsbeiwert",
                            "╗"_cp, "w", &m->beta_w, "%6.2f", Page_Clamp_Unit_Interval, "");
+            SvArea_Set_Checked_Range(area, &RANGE_BETA_W);
             *y += row_step;
         }
         if (row_bits & MAT_ROW_ALPHA_T) {

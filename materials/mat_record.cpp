@@ -18,6 +18,7 @@
 #include "rec_version.h"
 #include "steel_grades.h"
 #include "str_rec.h"
+#include "value_ranges.h"
 #include "vexowin_msg.h"
 
 static const int _version = 3;
@@ -243,7 +244,7 @@ int Mat_Thickness_Refusal(const Material_Record *m, double t, const char *label,
 
 // Below 0.01 (every steel has 0.8 to 1.0) a factor is no correlation factor: the record's six decimals
 // would write it as 0, which no reader takes back.
-int Mat_Beta_W_Valid(double beta_w) { return beta_w >= 0.01 && beta_w <= 1.5; }
+int Mat_Beta_W_Valid(double beta_w) { return Value_In_Range(RANGE_BETA_W, beta_w) ? 1 : 0; }
 
 static bool near(double a, double b) { return std::fabs(a - b) <= 0.01 + 1e-9; }
 
@@ -367,9 +368,9 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
                 m->fy = first ? m->fy1 : m->fy2;
                 m->fu = first ? m->fu1 : m->fu2;
             }
-            if (m->fy < 1.0) {
+            if (m->fy < RANGE_OWN_YIELD_STRENGTH.lo) {
                 report_problem(list, box, label, "%s%sStreckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²  %s\n"_cp,
-                        "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²"_cp, m->fy, 1.0);
+                               "%sStreckgrenze fy = %.1lf N/mm² < %.0lf N/mm²"_cp, m->fy, RANGE_OWN_YIELD_STRENGTH.lo);
                 result = 1;
             }
             if (m->fy - 0.001 > m->fu) {
@@ -393,14 +394,14 @@ int Mat_Check_Plausibility(Material_Record *m, double t, FILE *list, int box, co
                 m->equivalent = best;
             }
         }
-        if (m->E < 1.0) {
+        if (m->E < RANGE_OWN_MODULUS.lo) {
             report_problem(list, box, label, "%s%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²  %s\n"_cp,
-                    "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp, m->E, 1.0);
+                           "%sE-Modul E = %.1lf N/mm² < %.1lf N/mm²"_cp, m->E, RANGE_OWN_MODULUS.lo);
             result = 1;
         }
         if (m->mat_class != MAT_CLASS_ALUMINIUM && !Mat_Beta_W_Valid(m->beta_w)) {
             report_problem(list, box, label, "%s%sKorrelationsbeiwert ╗╬\\w╬r = %.2lf nicht in (0; %.1lf]  %s\n"_cp,
-                    "%sKorrelationsbeiwert ╗w = %.2lf nicht in (0; %.1lf]"_cp, m->beta_w, 1.5);
+                           "%sKorrelationsbeiwert ╗w = %.2lf nicht in (0; %.1lf]"_cp, m->beta_w, RANGE_BETA_W.hi);
             result = 1;
         }
     }

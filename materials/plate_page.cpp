@@ -10,6 +10,7 @@
 #include "plat_cp850.h"
 #include "rec_version.h"
 #include "svarea.h"
+#include "value_ranges.h"
 #include "vexowin_curob.h"
 
 #include <algorithm>
@@ -47,13 +48,22 @@ void check_thickness(void *cell) {
     *v = std::clamp(*v, 0.0, Plate_Thickness_Limit(plate_of_thickness(cell)));
 }
 
-const char *thickness_range(const Plate_Record *p) {
-    static const std::string steel =
-        "0 bis 80 (größere Dicken nur mit vorgegebenen Stahlparametern, EN 1993-1-1, Tab. 3.1)"_cp;
-    return Plate_Thickness_Limit(p) < REC_LIMIT_LENGTH ? steel.c_str() : Page_Clamp_Range(Page_Clamp_Length);
+}  // namespace
+
+const Value_Range *Plate_Thickness_Bounds(const Plate_Record *p, bool checked) {
+    const bool steel = Plate_Thickness_Limit(p) < REC_LIMIT_LENGTH;
+    if (checked) return steel ? &RANGE_STEEL_PLATE_THICKNESS : &RANGE_PLATE_DIMENSION;
+    return steel ? &RANGE_STEEL_PLATE_THICKNESS_OR_NONE : &RANGE_PLATE_THICKNESS_OR_NONE;
 }
 
-}  // namespace
+const char *Plate_Thickness_Range(const Plate_Record *p, bool checked) {
+    static const std::string why = " (größere Dicken nur mit vorgegebenen Stahlparametern, EN 1993-1-1, Tab. 3.1)"_cp;
+    static const std::string texts[4] = {
+        Value_Range_Text(RANGE_STEEL_PLATE_THICKNESS_OR_NONE) + why, Value_Range_Text(RANGE_PLATE_THICKNESS_OR_NONE),
+        Value_Range_Text(RANGE_STEEL_PLATE_THICKNESS) + why, Value_Range_Text(RANGE_PLATE_DIMENSION)};
+    const bool steel = Plate_Thickness_Limit(p) < REC_LIMIT_LENGTH;
+    return texts[(checked ? 2 : 0) + (steel ? 0 : 1)].c_str();
+}
 
 int Plate_Set_Page_Layout(int mode) {
     plate_mode = (mode >= 0 && mode <= 2) ? mode : 0;
@@ -80,7 +90,7 @@ int Plate_Build_Page(Plate_Record *plate, int area, int x, int *y, int row_step,
     };
     if (row_bits & PLATE_SEL_THICKNESS) {
         row(cap.thickness, "t", 6, &plate->t, check_thickness);
-        SvArea_Set_Value_Range(area, thickness_range(plate));
+        SvArea_Set_Value_Range(area, Plate_Thickness_Range(plate, false));
     }
     if (row_bits & PLATE_SEL_ROUND) {
         if (row_bits & (PLATE_SEL_WIDTH | PLATE_SEL_LENGTH)) {

@@ -8,6 +8,7 @@
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
+#include "value_ranges.h"
 #include "vexowin_msg.h"
 
 static const int _version = 0;
@@ -41,8 +42,9 @@ int Plate_Equals(const Plate_Record *a, const Plate_Record *b)
 static void dimension_message(FILE *list, int box, const char *label, const char *list_format,
                                const char *box_format, double value)
 {
-    if (list) OList_Printf(list, list_format, Rec_Line_Prefix, label, value, 0.1, Rec_Verdict_Not_Ok());
-    if (box) PrintMessage(box_format, label, value, 0.1);
+    const double least = RANGE_PLATE_DIMENSION.lo;
+    if (list) OList_Printf(list, list_format, Rec_Line_Prefix, label, value, least, Rec_Verdict_Not_Ok());
+    if (box) PrintMessage(box_format, label, value, least);
 }
 
 int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, const char *label)
@@ -50,7 +52,7 @@ int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, 
     if (!p) return 0;
     if (!label) label = "";
     int result = 0;
-    if ((selection & PLATE_SEL_THICKNESS) && p->t < 0.1) {
+    if ((selection & PLATE_SEL_THICKNESS) && p->t < RANGE_PLATE_DIMENSION.lo) {
         dimension_message(list, box, label, "%s%sBlechdicke t = %.1lf mm < %.1lf mm  %s\n",
                            "%sBlechdicke t = %.1lf mm < %.1lf mm", p->t);
         result = 1;
@@ -67,19 +69,19 @@ int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, 
     }
     bool sized = selection & (PLATE_SEL_LENGTH | PLATE_SEL_WIDTH);
     if (!(selection & PLATE_SEL_ROUND)) {
-        if ((selection & PLATE_SEL_LENGTH) && p->l < 0.1) {
+        if ((selection & PLATE_SEL_LENGTH) && p->l < RANGE_PLATE_DIMENSION.lo) {
             dimension_message(list, box, label, "%s%sBlechlänge l = %.1lf mm < %.1lf mm  %s\n"_cp,
                                "%sBlechlänge l = %.1lf mm < %.1lf mm"_cp, p->l);
             result = 1;
         }
-        if ((selection & PLATE_SEL_WIDTH) && p->b < 0.1) {
+        if ((selection & PLATE_SEL_WIDTH) && p->b < RANGE_PLATE_DIMENSION.lo) {
             dimension_message(list, box, label, "%s%sBlechbreite b = %.1lf mm < %.1lf mm  %s\n",
                                "%sBlechbreite b = %.1lf mm < %.1lf mm", p->b);
             result = 1;
         }
     } else if (sized) {
         p->l = p->b;
-        if (p->b < 0.1) {
+        if (p->b < RANGE_PLATE_DIMENSION.lo) {
             dimension_message(list, box, label, "%s%sBlechdurchmesser î = %.1lf mm < %.1lf mm  %s\n"_cp,
                                "%sBlechdurchmesser î = %.1lf mm < %.1lf mm"_cp, p->b);
             result = 1;
@@ -95,8 +97,8 @@ int Plate_Check_Dimensions(Plate_Record *p, FILE *list, int box, int selection, 
 
 double Plate_Thickness_Limit(const Plate_Record *p) {
     if (!p || p->mat.own_values || (p->mat.mat_class != MAT_CLASS_STEEL && p->mat.mat_class != MAT_CLASS_LIBRARY))
-        return REC_LIMIT_LENGTH;
-    return 80.0;
+        return RANGE_PLATE_DIMENSION.hi;
+    return RANGE_STEEL_PLATE_THICKNESS.hi;
 }
 
 int Plate_Limit_Thickness(Plate_Record *p, const char *label, int box)

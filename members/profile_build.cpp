@@ -8,6 +8,7 @@
 #include "profil.h"
 #include "qclass.h"
 #include "rec_version.h"
+#include "value_ranges.h"
 #include "vexowin_msg.h"
 #include "weld_data.h"
 #include "num_constants.h"
@@ -23,7 +24,8 @@ const double kEdge = 2 - kPi / 2;                  // area lost per rounded edge
 const double kSpandrel = 0.21460183660255172;      // (1 - pi/4): area of one spandrel per radius squared
 const double kSpandrelCentre = 0.22337;            // distance of its centroid from both tangent faces
 
-bool tiny(double v) { return v < 0.001; }
+// a dimension below the least the section check takes of a web or flange
+bool tiny(double v) { return v < RANGE_SECTION_PART.lo; }
 
 bool i_family(int type) { return Profile_Type_Matches(PROFILE_I, type) != 0; }
 

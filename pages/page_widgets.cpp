@@ -9,6 +9,7 @@
 #include "plat_os.h"
 #include "rec_version.h"
 #include "svarea.h"
+#include "value_ranges.h"
 #include "vexowin.h"
 
 #include <algorithm>
@@ -144,30 +145,43 @@ void Page_Clamp_Absolute(void *cell) {
 }
 
 void Page_Clamp_Length(void *cell) {
-    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, 0.0, REC_LIMIT_LENGTH);
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, RANGE_LENGTH.lo, RANGE_LENGTH.hi);
 }
 void Page_Clamp_Signed_Length(void *cell) {
-    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, -REC_LIMIT_LENGTH, REC_LIMIT_LENGTH);
+    if (auto *v = static_cast<double *>(cell)) *v = std::clamp(*v, RANGE_SIGNED_LENGTH.lo, RANGE_SIGNED_LENGTH.hi);
 }
 
 namespace {
-// "lo bis hi" of whole numbers, as a box names a range.
-std::string range_text(double lo, double hi) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.0f bis %.0f", lo, hi);
-    return text;
-}
+// Each clamp with the range it keeps a value in.
+struct Clamp_Range {
+    void (*check)(void *cell);
+    const Value_Range *bounds;
+};
+constexpr Clamp_Range kClampRanges[] = {
+    {Page_Clamp_Length, &RANGE_LENGTH},
+    {Page_Clamp_Signed_Length, &RANGE_SIGNED_LENGTH},
+    {Page_Clamp_Non_Negative, &RANGE_NON_NEGATIVE},
+    {Page_Clamp_Min_One, &RANGE_MIN_ONE},
+    {Page_Clamp_Unit_Interval, &RANGE_UNIT_INTERVAL},
+};
+constexpr int kClampCount = int(sizeof kClampRanges / sizeof kClampRanges[0]);
 }  // namespace
 
+const Value_Range *Page_Clamp_Bounds(void (*check)(void *cell)) {
+    for (const Clamp_Range &c : kClampRanges)
+        if (c.check == check) return c.bounds;
+    return nullptr;
+}
+
 const char *Page_Clamp_Range(void (*check)(void *cell)) {
-    static const std::string length = range_text(0.0, REC_LIMIT_LENGTH);
-    static const std::string signed_length = range_text(-REC_LIMIT_LENGTH, REC_LIMIT_LENGTH);
-    if (check == Page_Clamp_Length) return length.c_str();
-    if (check == Page_Clamp_Signed_Length) return signed_length.c_str();
-    if (check == Page_Clamp_Non_Negative) return "0 und mehr";
-    if (check == Page_Clamp_Min_One) return "1 und mehr";
-    if (check == Page_Clamp_Unit_Interval) return "0 bis 1";
     if (check == Page_Clamp_Absolute) return "0 und mehr (ein negativer Wert gilt mit seinem Betrag)";
+    static const std::vector<std::string> texts = [] {
+        std::vector<std::string> t;
+        for (const Clamp_Range &c : kClampRanges) t.push_back(Value_Range_Text(*c.bounds));
+        return t;
+    }();
+    for (int i = 0; i < kClampCount; ++i)
+        if (kClampRanges[i].check == check) return texts[std::size_t(i)].c_str();
     return nullptr;
 }
 

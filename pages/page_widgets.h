@@ -5,6 +5,8 @@
 
 #include <cstdio>
 
+struct Value_Range;
+
 // Click latch of one button function: the identity (caller's int pointer) of the button being
 // added and the cells into which the view area stores the identity of a clicked button.
 struct Page_Click_Latch {
@@ -25,6 +27,9 @@ void Page_Clamp_Signed_Length(void *cell);
 // The range that one of the clamps above keeps a value in, as a box names it; null for another
 // check.
 const char *Page_Clamp_Range(void (*check)(void *cell));
+// The same range (value_ranges.h), which a field with the clamp takes: a value beyond it is
+// refused; null for another check (the absolute value corrects a negative one, it refuses none).
+const Value_Range *Page_Clamp_Bounds(void (*check)(void *cell));
 
 void Page_Add_Action_Rect(int area, int x1, int y1, int x2, int y2, int *target, const char *tooltip);
 void Page_Add_Action_Button(int area, int x, int y, int *target, const char *label, int label_as_tooltip);

@@ -7,6 +7,7 @@
 
 struct SvArea_Node;
 struct SvArea_Record;
+struct Value_Range;
 
 // Called after every change of an element with the element's cell: int* for check boxes, radio
 // buttons, choice and picture lists (the index), double* for numeric fields.
@@ -62,6 +63,9 @@ struct SvArea_Node {
     const void *object2;
     void *cell;
     char *name, *unit;  // a numeric field's own name and unit for its boxes (owned), or none
+    const Value_Range *bounds;         // the range a numeric field takes, or none
+    int refuse_corrected;              // a value its check changes is refused
+    const Value_Range *checked_range;  // the range its block's data check takes, or none
     SvArea_Node *next;
 };
 
@@ -173,6 +177,24 @@ void SvArea_Set_Value_Check(int handle, SvArea_Value_Check check);
 // tells a corrected value names it ("0 und mehr"); a literal, or a text that lives as long as
 // the page.
 void SvArea_Set_Value_Range(int handle, const char *range);
+// The range the area's last numeric field takes (value_ranges.h; it lives as long as the page,
+// and may change while the page stands): a value typed beyond it is refused, the field keeps the
+// value before, and the box names the range (its text set above, or the range's own).
+void SvArea_Set_Value_Bounds(int handle, const Value_Range *bounds);
+// The area's last numeric field refuses a value that its check changes: the check holds it to a
+// range of its own that follows other values (its text set above), and the field keeps the value
+// before (the check is run on it again, so that what it derives is as before).
+void SvArea_Refuse_Corrected_Value(int handle);
+// The range that the data check of a shared block takes of the area's last numeric field (a steel's
+// own yield strength from 1 N/mm²): a page that takes its fields' ranges holds the field to it.
+void SvArea_Set_Checked_Range(int handle, const Value_Range *range);
+// Every numeric field of the area without a range takes the range its block's data check takes
+// (which replaces a clamp of page_widgets.h), or else that of its clamp: a value beyond it is then
+// refused, not clamped.
+void SvArea_Take_Field_Ranges(int handle);
+// The same for every numeric field of the area whose cell is `cell`, with the text its box names
+// (null: the range's own).
+void SvArea_Set_Field_Bounds(int handle, const double *cell, const Value_Range *bounds, const char *range);
 // The name and unit the boxes that tell of a value of the area's last numeric field say, where its
 // row names it not (a table's cell: "F_1,Ed, Lastkombination 2", "kN"); copied.
 void SvArea_Set_Field_Name(int handle, const char *name, const char *unit);

@@ -4,6 +4,7 @@
 #include "svarea.h"
 #include "page_widgets.h"
 #include "plat_cp850.h"
+#include "value_ranges.h"
 #include "vexowin.h"
 
 #include <algorithm>
@@ -167,6 +168,25 @@ void box_head(const char *title, const char *label) {
     if (label && *label) Fill_Message((std::string(label) + ":").c_str());
 }
 
+// The range a numeric field's box names: its own text, else that of its range or of its check.
+std::string range_of(const SvArea_Node *n) {
+    if (n->object1) return static_cast<const char *>(n->object1);
+    if (n->bounds) return Value_Range_Text(*n->bounds);
+    const char *range = Page_Clamp_Range(n->check);
+    return range ? range : "";
+}
+
+// A value typed beyond the field's range: the field keeps the value it had, and the box says so
+// with the range.
+void tell_out_of_range(const SvArea_Node *n, const SvArea_Edit_Report &r) {
+    box_head("Eingabe nicht übernommen"_cp, r.label);
+    Fill_Message(("Eingegeben: " + shown_value(n->text, r.entered, r.unit)).c_str());
+    const std::string range = range_of(n);
+    if (!range.empty()) Fill_Message(("Zulässig: "_cp + range).c_str());
+    Fill_Message(("Das Feld behält den Wert "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
+    Draw_Message();
+}
+
 // The value of a numeric field as the user typed it and what became of it: a text that is no
 // number (the field keeps its value), or a value the field's check corrected (it holds the
 // corrected one). Said at once in a box; false when there was nothing to say.
@@ -181,8 +201,8 @@ bool tell_edit(const SvArea_Node *n, const SvArea_Edit_Report &r, const char *re
     if (*n->value == r.entered) return false;
     box_head("Eingabe korrigiert", r.label);
     Fill_Message(("Eingegeben: " + shown_value(n->text, r.entered, r.unit)).c_str());
-    const char *range = n->object1 ? static_cast<const char *>(n->object1) : Page_Clamp_Range(n->check);
-    if (range) Fill_Message((std::string("Zulässig: "_cp) + range).c_str());
+    const std::string range = range_of(n);
+    if (!range.empty()) Fill_Message(("Zulässig: "_cp + range).c_str());
     Fill_Message(("Das Feld enthält jetzt "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
     Draw_Message();
     return true;
@@ -244,7 +264,25 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n, bool &changed) {
         report.cell = n->value, report.before = before, report.entered = *n->value;
         std::snprintf(report.format, sizeof report.format, "%s", n->text ? n->text : "%g");
         row_words(rec, n, report);
+        if (!refused && n->bounds && !Value_In_Range(*n->bounds, *n->value)) {
+            // beyond the field's range: refused, the value before kept (and the check, which may
+            // move other values with this one, not run)
+            *n->value = before;
+            tell_out_of_range(n, report);
+            r = 0;
+            break;
+        }
         if (n->check) n->check(n->value);
+        if (!refused && n->refuse_corrected && *n->value != report.entered) {
+            // held by the check to its range as it stands now: refused too, and the check run on
+            // the value before, so that what it derives is as before
+            *n->value = before;
+            if (n->check) n->check(n->value);
+            *n->value = before;
+            tell_out_of_range(n, report);
+            r = 0;
+            break;
+        }
         changed = *n->value != before;
         if (!refused && changed) g_edit = report, g_edit_waiting = true;
         // a refused or corrected value ends the walk through the fields: the user reads why first

@@ -2,6 +2,7 @@
 // record and grow the area's content extent, the setters that refine the last node, marks, and
 // freeing a node with what it owns.
 #include "svarea.h"
+#include "page_widgets.h"
 #include "vexowin.h"
 
 #include <algorithm>
@@ -335,7 +336,48 @@ int SvArea_Field_Text(const SvArea_Node *n, char *buf, int size) {
     return len;
 }
 void SvArea_Set_Value_Check(int handle, SvArea_Value_Check check) {
-    if (SvArea_Node *n = last_of(handle, {7, 8, 10, 16, 17})) n->check = check;
+    SvArea_Node *n = last_of(handle, {7, 8, 10, 16, 17});
+    if (!n) return;
+    n->check = check;
+}
+void SvArea_Set_Checked_Range(int handle, const Value_Range *range) {
+    SvArea_Record *r = SvArea_Get_Record(handle);
+    SvArea_Node *field = nullptr;
+    for (SvArea_Node *n = r ? r->first : nullptr; n; n = n->next)
+        if (n->kind == 10) field = n;
+    if (field) field->checked_range = range;
+}
+void SvArea_Take_Field_Ranges(int handle) {
+    SvArea_Record *r = SvArea_Get_Record(handle);
+    for (SvArea_Node *n = r ? r->first : nullptr; n; n = n->next) {
+        if (n->kind != 10 || n->bounds) continue;
+        if (n->checked_range) {
+            n->bounds = n->checked_range;
+            // the clamp held the value to a range of its own; the field's range replaces it
+            if (Page_Clamp_Bounds(n->check)) n->check = nullptr;
+        } else {
+            n->bounds = Page_Clamp_Bounds(n->check);
+        }
+    }
+}
+void SvArea_Set_Value_Bounds(int handle, const Value_Range *bounds) {
+    SvArea_Record *r = SvArea_Get_Record(handle);
+    SvArea_Node *field = nullptr;
+    for (SvArea_Node *n = r ? r->first : nullptr; n; n = n->next)
+        if (n->kind == 10) field = n;
+    if (field) field->bounds = bounds;
+}
+void SvArea_Refuse_Corrected_Value(int handle) {
+    SvArea_Record *r = SvArea_Get_Record(handle);
+    SvArea_Node *field = nullptr;
+    for (SvArea_Node *n = r ? r->first : nullptr; n; n = n->next)
+        if (n->kind == 10) field = n;
+    if (field) field->refuse_corrected = 1;
+}
+void SvArea_Set_Field_Bounds(int handle, const double *cell, const Value_Range *bounds, const char *range) {
+    SvArea_Record *r = SvArea_Get_Record(handle);
+    for (SvArea_Node *n = r && cell ? r->first : nullptr; n; n = n->next)
+        if (n->kind == 10 && n->value == cell) n->bounds = bounds, n->object1 = range;
 }
 void SvArea_Set_Value_Range(int handle, const char *range) {
     // the last numeric field, also when its row's unit was added after it

@@ -156,9 +156,9 @@ TEST_F(LoadPage, UlsTableShowsTheRecordInKilonewtonsAndWritesItBack) {
     EXPECT_NE(rec->uls_cases[1].v[KLC_V], 0.0);
 }
 
-// A load typed into the table is held to the range the record keeps loads in (10^6 kN, 10^6 kNm):
-// a value beyond it is corrected at once, said in a box that names the field by its column and
-// load case, with the range and what the field now holds, and the record then holds no load its
+// A load typed into the table takes the range the record keeps loads in (10^6 kN, 10^6 kNm): a
+// value beyond it is refused at once, said in a box that names the field by its column and load
+// case, with the range and the value the field keeps, and the record then holds no load its
 // reader would refuse.
 TEST_F(LoadPage, TypedLoadsStayInTheRecordsRange) {
     set_cases(KONSOLE_PAGE_ULS, 2);
@@ -168,10 +168,12 @@ TEST_F(LoadPage, TypedLoadsStayInTheRecordsRange) {
         double held;
         const char *name, *unit;
     } cases[] = {
-        {0, KT_F1, "2e6", 1e6, "F_1,Ed, Lastkombination 1:", "kN"},
-        {1, KT_H1, "-5e9", -1e6, "H_1,Ed, Lastkombination 2:", "kN"},
-        {0, KT_MC1, "1e7", 1e6, "M_j,c1,Ed, Lastkombination 1:", "kNm"},
+        {0, KT_F1, "2e6", 0, "F_1,Ed, Lastkombination 1:", "kN"},
+        {1, KT_H1, "-5e9", 0, "H_1,Ed, Lastkombination 2:", "kN"},
+        {0, KT_MC1, "1e7", 0, "M_j,c1,Ed, Lastkombination 1:", "kNm"},
         {0, KT_F1, "250", 250, nullptr, nullptr},
+        {0, KT_F1, "1000001", 250, "F_1,Ed, Lastkombination 1:", "kN"},
+        {1, KT_H1, "-1000000", -1e6, nullptr, nullptr},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
@@ -191,23 +193,25 @@ TEST_F(LoadPage, TypedLoadsStayInTheRecordsRange) {
         for (int code; (code = Edit_Prop_Sheet()) != 2;)
             if (code == 100) Konsole_Edit_Load_Table();
         EXPECT_DOUBLE_EQ(*cell, c.held);
-        const bool corrected = c.name != nullptr;
-        ASSERT_EQ(plat::headless::boxes().size() > boxes, corrected);
-        if (corrected) {
+        const bool refused = c.name != nullptr;
+        ASSERT_EQ(plat::headless::boxes().size() > boxes, refused);
+        if (refused) {
             const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
             ASSERT_FALSE(lines.empty());
+            EXPECT_EQ(plat::headless::boxes().back().title, "Eingabe nicht \x81"
+                                                            "bernommen");
             EXPECT_EQ(lines.front(), c.name);
             EXPECT_NE(std::find(lines.begin(), lines.end(), "Zul\x84ssig: -1000000 bis 1000000"), lines.end());
-            const std::string now =
-                "Das Feld enth\x84lt jetzt " + std::string(c.held < 0 ? "-" : "") + "1000000.00 " + c.unit + ".";
-            EXPECT_EQ(lines.back(), now);
+            char kept[64];
+            std::snprintf(kept, sizeof kept, "Das Feld beh\x84lt den Wert %.2f %s.", c.held, c.unit);
+            EXPECT_EQ(lines.back(), kept);
         }
         Konsole_Commit_Load_Table(rec.get());
         EXPECT_EQ(Konsole_Refused_Record_Field(rec.get()), nullptr);
     }
     EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_F], 250e3);
     EXPECT_DOUBLE_EQ(rec->uls_cases[1].v[KLC_H], -1e9);
-    EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_COLUMN + 1], 1e12);
+    EXPECT_DOUBLE_EQ(rec->uls_cases[0].v[KLC_COLUMN + 1], 0.0);
 }
 
 // A load longer than its field is shown whole, or shorter only where it stays exact (the zeros of

@@ -126,8 +126,8 @@ TEST_F(ConnPage, BoltedSideOnTheExample) {
     EXPECT_EQ(s.rows, 1);
 }
 
-// The row count takes no row below the end plate: a count the plate cannot hold becomes the rows
-// that fit, said in a box with the range and the plate's length; a spacing that pushes a row off
+// The row count takes no row below the end plate: a count the plate cannot hold is refused, said
+// in a box with the range (the rows that fit) and the plate's length, the count kept; a spacing that pushes a row off
 // the plate is said under the count, and the sketch draws only the rows on the plate.
 TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
     const char *const kRowOffThePlate = "Schraubenreihe au\xE1"
@@ -151,7 +151,7 @@ TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
         bool said;
     } cases[] = {
         {"2", 2, false},
-        {"21", double(fit), true},
+        {"21", 2, true},
         {"3", 3, false},
     };
     for (const auto &c : cases) {
@@ -164,7 +164,7 @@ TEST_F(ConnPage, BoltRowsStayOnTheEndPlate) {
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string &t) {
                 return t.rfind(range, 0) == 0;
             })) << range;
-            EXPECT_EQ(lines.back(), "Das Feld enth\x84lt jetzt " + std::to_string(fit) + ".");
+            EXPECT_EQ(lines.back(), "Das Feld beh\x84lt den Wert 2.");
         }
         rebuild(3);
     }
@@ -212,18 +212,18 @@ TEST_F(ConnPage, ARowCountLeftWithTabIsTakenByThePageBeforeTheWalkGoesOn) {
 }
 
 // The spacings of the rows a lowered count no longer uses are kept: the count lowered to one row
-// (typed, or held there by the count's correction) or to two, and raised again, gives the rows back
-// where they stood, on both pages; the input file holds only the spacings of the rows in use.
+// or to two, and raised again, gives the rows back where they stood, on both pages; the input file
+// holds only the spacings of the rows in use. A count below one row is refused, the rows kept.
 TEST_F(ConnPage, LoweredRowCountKeepsTheSpacings) {
     const struct {
         const char *lowered;  // typed into n
         int low;              // the rows it leaves
-        bool corrected;       // held by the count's correction, said in a box
+        bool refused;         // refused, said in a box
         const char *raised;
         int high;
     } cases[] = {
-        {"1", 1, false, "3", 3},   {"1", 1, false, "2", 2}, {"-300", 1, true, "3", 3},
-        {"-300", 1, true, "2", 2}, {"0", 1, true, "3", 3},  {"2", 2, false, "3", 3},
+        {"1", 1, false, "3", 3}, {"1", 1, false, "2", 2}, {"-300", 3, true, "2", 2},
+        {"0", 3, true, "2", 2},  {"2", 2, false, "3", 3},
     };
     for (int k : {1, 0})
         for (const auto &c : cases) {
@@ -240,12 +240,12 @@ TEST_F(ConnPage, LoweredRowCountKeepsTheSpacings) {
             ASSERT_GT(s.end_plate.l, 50 + 2 * 110 + 10) << "the plate holds the three rows";
             const int judged = Konsole_Side_Input_Error(&r->data, k, nullptr, 0);
             type_into(&page(k).rows, c.lowered);
-            EXPECT_EQ(told, c.corrected);
+            EXPECT_EQ(told, c.refused);
             EXPECT_DOUBLE_EQ(page(k).rows, c.low);
             rebuild(3 + k);
             EXPECT_EQ(s.rows, c.low);
             EXPECT_EQ(field_of(&s.spacing[0]) != nullptr, c.low > 1);
-            EXPECT_EQ(field_of(&s.spacing[1]), nullptr);
+            EXPECT_EQ(field_of(&s.spacing[1]) != nullptr, c.low > 2);
             // what the file holds for the rows in use is all it holds
             {
                 auto back = std::make_unique<Konsole_Record>();
@@ -253,7 +253,7 @@ TEST_F(ConnPage, LoweredRowCountKeepsTheSpacings) {
                 ASSERT_EQ(read_into(write_text(r), back.get()), 0);
                 EXPECT_EQ(back->data.side[k].rows, c.low);
                 EXPECT_DOUBLE_EQ(back->data.side[k].spacing[0], c.low > 1 ? 110.0 : 0.0);
-                EXPECT_DOUBLE_EQ(back->data.side[k].spacing[1], 0.0);
+                EXPECT_DOUBLE_EQ(back->data.side[k].spacing[1], c.low > 2 ? 110.0 : 0.0);
                 Konsole_Free_Record(back.get());
             }
             type_into(&page(k).rows, c.raised);
@@ -268,9 +268,10 @@ TEST_F(ConnPage, LoweredRowCountKeepsTheSpacings) {
         }
 }
 
-// A spacing between two rows in use is never 0: one typed as 0 or less is corrected at its field
-// and said in a box with the range; a side whose first spacing was never given (one row read or
-// started) starts a second row at the least spacing of its bolts, the later rows repeating it.
+// A spacing between two rows in use is never 0: one typed below 0.1 mm is refused at its field
+// and said in a box with the range, the spacing kept; a side whose first spacing was never given
+// (one row read or started) starts a second row at the least spacing of its bolts, the later rows
+// repeating it.
 TEST_F(ConnPage, SpacingOfRowsInUseIsNeverZero) {
     Konsole_Side_Record &s = bolted_example();
     s.e_o = 50;
@@ -278,13 +279,13 @@ TEST_F(ConnPage, SpacingOfRowsInUseIsNeverZero) {
     rebuild(3);
     const struct {
         const char *typed;
-        bool corrected;
+        bool refused;
     } cases[] = {{"0", true}, {"-5", true}, {"0.04", true}, {"90", false}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
         type_into(&s.spacing[0], c.typed);
-        EXPECT_EQ(told, c.corrected);
-        EXPECT_GT(s.spacing[0], 0.05) << "a spacing the field shows as more than 0.0";
+        EXPECT_EQ(told, c.refused);
+        EXPECT_DOUBLE_EQ(s.spacing[0], c.refused ? 110 : 90) << "a refused spacing is kept";
         if (told) {
             const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string &l) {
@@ -297,7 +298,7 @@ TEST_F(ConnPage, SpacingOfRowsInUseIsNeverZero) {
     EXPECT_DOUBLE_EQ(s.spacing[0], 90);
 
     // one row with no spacing ever given, raised to three, or to more than the plate holds at
-    // that spacing: the count is held at the rows that then lie on the plate
+    // that spacing: three are taken, the rows then lying on the plate; more are refused
     for (const char *typed : {"3", "21"}) {
         SCOPED_TRACE(typed);
         s.rows = 1;
@@ -305,8 +306,13 @@ TEST_F(ConnPage, SpacingOfRowsInUseIsNeverZero) {
         Tab_Load_Page_State(r);
         rebuild(3);
         type_into(&page(0).rows, typed);
-        EXPECT_EQ(told, std::string(typed) == "21");
+        const bool refused = std::string(typed) == "21";
+        EXPECT_EQ(told, refused);
         rebuild(3);
+        if (refused) {
+            EXPECT_EQ(s.rows, 1) << "the refused count kept";
+            continue;
+        }
         ASSERT_GE(s.rows, 3);
         const double least = 2.2 * Bolt_Hole_Diameter(&s.bolt);
         EXPECT_GE(s.spacing[0], least);
@@ -445,33 +451,38 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     Tab_Load_Page_State(r);
     build(3);
     ASSERT_EQ(page(0).haunch, 1);
-    // a corrected value is said at once in a box that names the range; one the field takes is not
+    // a value beyond the field's range is refused, said at once in a box that names the range, and
+    // the field keeps its value; one the field takes is not said
     const struct {
         double *cell;
         const char *typed;
-        double stored;
         const char *range;  // null: taken as typed
     } cases[] = {
-        {&page(0).rows, "0", 1, "1 bis "},
-        {&page(0).contact_percent, "90", 75, "0 bis 75"},
-        {&page(0).contact_percent, "-5", 0, "0 bis 75"},
-        {&page(0).contact_percent, "40", 40, nullptr},
-        {&page(0).L_k, "-10", 230, "230.0 bis 100000"},
-        {&page(0).L_k, "1e9", 100000, "230.0 bis 100000"},
-        {&page(0).L_k, "400", 400, nullptr},
-        {&page(0).alpha_v, "90", 85, "-85 bis 85"},
+        {&page(0).rows, "0", "1 bis "},
+        {&page(0).contact_percent, "90", "0 bis 75"},
+        {&page(0).contact_percent, "-5", "0 bis 75"},
+        {&page(0).contact_percent, "40", nullptr},
+        {&page(0).L_k, "-10", "230 bis 100000"},
+        {&page(0).L_k, "1e9", "230 bis 100000"},
+        {&page(0).L_k, "229.9", "230 bis 100000"},
+        {&page(0).L_k, "400", nullptr},
+        {&page(0).alpha_v, "90", "-85 bis 85"},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.typed);
+        const double before = *c.cell;
         type_into(c.cell, c.typed);
-        EXPECT_DOUBLE_EQ(*c.cell, c.stored);
+        EXPECT_DOUBLE_EQ(*c.cell, c.range ? before : std::atof(c.typed));
         EXPECT_EQ(told, c.range != nullptr);
         if (told && c.range) {
+            EXPECT_EQ(plat::headless::boxes().back().title, "Eingabe nicht \x81"
+                                                            "bernommen");
             const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
             const std::string want = std::string("Zul\x84ssig: ") + c.range;
             EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [&](const std::string &l) {
                 return l.rfind(want, 0) == 0;
             })) << want;
+            EXPECT_EQ(lines.back().rfind("Das Feld beh\x84lt den Wert ", 0), 0u) << lines.back();
         }
     }
     // a text that is no number leaves the field as it was, and says so
@@ -479,8 +490,9 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     EXPECT_EQ(page(0).L_k, 400);
     ASSERT_TRUE(told);
     EXPECT_EQ(plat::headless::boxes().back().lines.back(), "Das Feld beh\x84lt den Wert 400.0 mm.");
-    // the angle check recomputed h_v from L_k 400 and 85 degrees
-    EXPECT_NEAR(page(0).h_v, ConnGeo_Haunch_Height(400, 0, 85, nullptr), 1e-9);
+    // L_k 400 recomputed h_v at the angle of 20 degrees, which the refused 90 left as it was
+    EXPECT_DOUBLE_EQ(page(0).alpha_v, 20);
+    EXPECT_NEAR(page(0).h_v, ConnGeo_Haunch_Height(400, 0, 20, nullptr), 1e-9);
     page(0).alpha_v = -90;
     Konsole_Check_Haunch_Angle(&page(0).alpha_v);
     EXPECT_EQ(page(0).alpha_v, -85);
@@ -489,12 +501,14 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
     // a height sets the angle back from L_k and alpha_b
     type_into(&page(0).h_v, "100");
     EXPECT_NEAR(page(0).alpha_v, std::atan(100.0 / 400.0) * 180 / kPi, 1e-6);
+    const double angle = page(0).alpha_v;
     type_into(&page(0).h_v, "-3");
-    EXPECT_EQ(page(0).h_v, 0);
+    EXPECT_EQ(page(0).h_v, 100);
     type_into(&page(0).h_v, "1e9");
-    EXPECT_NEAR(page(0).h_v, 100000, 1e-6);
+    EXPECT_EQ(page(0).h_v, 100);
     ASSERT_TRUE(told);
-    EXPECT_EQ(plat::headless::boxes().back().lines.back(), "Das Feld enth\x84lt jetzt 100000.0 mm.");
+    EXPECT_EQ(plat::headless::boxes().back().lines.back(), "Das Feld beh\x84lt den Wert 100.0 mm.");
+    EXPECT_DOUBLE_EQ(page(0).alpha_v, angle) << "a refused height moves the angle";
     type_into(&page(0).h_v, "100");
 
     page(0).rows = 2.95;
@@ -505,8 +519,8 @@ TEST_F(ConnPage, TypedValuesAreCheckedAndWrittenBack) {
 }
 
 // A length, load distance or spreading length that would put the load beyond the bracket's end
-// is held at the field where the load just stands on the bracket, said in the box with that
-// range; no other field changes, the data check then moves nothing, and the input file written
+// is refused at the field, said in the box with the range where the load just stands on the
+// bracket; the field and no other changes, the data check then moves nothing, and the input file written
 // and read back keeps the load distance the page holds. Both sides, from L_k 300, a 250, s_s 100.
 TEST_F(ConnPage, LoadBeyondTheEndIsHeldAtTheFieldAndChangesNoOtherField) {
     const char *const kWhy = " (sonst l\x84ge die Last hinter dem Konsolende)";
@@ -517,13 +531,9 @@ TEST_F(ConnPage, LoadBeyondTheEndIsHeldAtTheFieldAndChangesNoOtherField) {
         const char *range;  // null: taken as typed, nothing said
     };
     const Case cases[] = {
-        {2, "120", 100, "0 bis 100.00"},
-        {2, "80", 80, nullptr},
-        {1, "260", 250, "0 bis 250.0"},
-        {1, "200", 200, nullptr},
-        {0, "280", 300, "300.0 bis 100000"},
-        {0, "-300", 300, "300.0 bis 100000"},
-        {0, "400", 400, nullptr},
+        {2, "120", 100, "0 bis 100"},       {2, "100", 100, nullptr}, {2, "80", 80, nullptr},
+        {1, "260", 250, "0 bis 250"},       {1, "200", 200, nullptr}, {0, "280", 300, "300 bis 100000"},
+        {0, "-300", 300, "300 bis 100000"}, {0, "400", 400, nullptr},
     };
     for (int k : {0, 1})
         for (const Case &c : cases) {
@@ -564,9 +574,9 @@ TEST_F(ConnPage, LoadBeyondTheEndIsHeldAtTheFieldAndChangesNoOtherField) {
 }
 
 // Every number field of the connection page holds only what the record takes: a value beyond any
-// bracket typed into it (1e9, -1e9) is corrected on the page to the end of the range the record
-// keeps, and said in a box that names the field's range and what the field now holds; the record
-// then holds no value its reader would refuse. Both sides, the right one bolted with bolts of its
+// bracket typed into it (1e9, -1e9) is refused (or, where the field takes a negative value with its
+// magnitude, corrected), said in a box that names the field's range and what the field holds; the
+// record then holds no value its reader would refuse. Both sides, the right one bolted with bolts of its
 // own dimensions and strengths, with a haunch of a rolled bracket (with radius or weld) and
 // packing plates, so every row of the page is there.
 TEST_F(ConnPage, EveryFieldHoldsOnlyWhatTheRecordTakes) {
@@ -610,13 +620,15 @@ TEST_F(ConnPage, EveryFieldHoldsOnlyWhatTheRecordTakes) {
                 type_into(cell, typed);
                 const double held = *cell;
                 if (std::fabs(held) < 1e6) {
-                    // corrected: said, with the range and the value now held
+                    // refused or corrected: said, with the range and the value the field holds
                     ASSERT_TRUE(told);
                     const std::vector<std::string> &lines = plat::headless::boxes().back().lines;
                     EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string &l) {
                         return l.rfind("Zul\x84ssig: ", 0) == 0 && l.find("und mehr") == std::string::npos;
                     })) << lines.front();
-                    EXPECT_EQ(lines.back().rfind("Das Feld enth\x84lt jetzt ", 0), 0u) << lines.front();
+                    EXPECT_TRUE(lines.back().rfind("Das Feld beh\x84lt den Wert ", 0) == 0 ||
+                                lines.back().rfind("Das Feld enth\x84lt jetzt ", 0) == 0)
+                        << lines.front();
                 }
                 Tab_Commit_Page_State(r);
                 const char *refused = Konsole_Refused_Record_Field(r);

@@ -362,7 +362,7 @@ TEST_F(Pages, ResultsSayWhatTheRecordKeeps) {
     Tab_Load_Page_State(r);
     Konsole_Calculate_And_Report(r, nullptr);
     build(7);
-    SvArea_Node *why = text("nicht berechnet: Eingabefehler: Schadens\x84quivalenzfaktor \xC5_\xCC = 0.000 \xF3 0");
+    SvArea_Node *why = text("nicht berechnet: Eingabefehler: Schadens\x84quivalenzfaktor \xC5_\xCC = 0.000 < 0.001");
     ASSERT_NE(why, nullptr);
     EXPECT_EQ(why->colour, Screen_Colours.red);
     EXPECT_NE(text(kWarning), nullptr);

@@ -179,10 +179,10 @@ TEST(WindowAnswers, SmallerWindowIsDrawnAtOnceAndThePageScrolls) {
 }
 
 // L_k of the right bracket typed as 100 (the load would then stand beyond its end) and, the
-// field's editor still open, a click on the tab "Stütze": the click commits the field, the field
-// is held at the shortest length that carries the load and this is said in a box, and once Return
-// closed the box the click acts: the column page opens. The length held is the one saved, and the
-// load distance stays.
+// field's editor still open, a click on the tab "Stütze": the click commits the field, the length
+// is refused (the field keeps its length) and this is said in a box, and once Return closed the
+// box the click acts: the column page opens. The length kept is the one saved, and the load
+// distance stays.
 TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
@@ -216,7 +216,7 @@ TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
             usleep(100000);
             box = s.now(tag + "commit_box");
         }
-        ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the correction of the length was not said";
+        ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the refused length was not said";
         s.press_key(XK_Return);
         s.after(box, tag + "commit_after_box");
         // the column page drawn after the box: its check box for the web plates
@@ -232,7 +232,7 @@ TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
         const Record_Ptr example = read_record(std::string(BRACKET_SOURCE_DIR) + "/examples/K002_01.INP");
         const Konsole_Side_Record &was = example->data.side[0], &now = r->data.side[0];
         ASSERT_EQ(was.alpha_b, 0.0);
-        EXPECT_NEAR(now.L_k, was.a + was.s_s / 2, 0.1 + 1e-9) << "the length held at the field is not the one saved";
+        EXPECT_EQ(now.L_k, was.L_k) << "the length kept at the field is not the one saved";
         EXPECT_EQ(now.a, was.a) << "the load distance changed with L_k";
         if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
     }

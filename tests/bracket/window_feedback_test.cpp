@@ -84,10 +84,10 @@ constexpr int kLkX = 9 + 292 + 12, kLkY = 55 + 48 - 4;
 }  // namespace
 
 // L_k as a new user typed it: "abc" is no number, 1e9 lies beyond any bracket, -300 is below 0.
-// Each is said at once in a box; "abc" leaves the field as it was, 1e9 and -300 are held to the
-// page's range for L_k, the range the record takes and no shorter than the load needs (the box
-// names it, "... bis 100000", not the record's field group); then Δa typed beyond the bracket's
-// end is held at the end. The load distance Δa stays what it was through all of it.
+// Each is said at once in a box and leaves the field as it was: 1e9 and -300 lie beyond the page's
+// range for L_k, the range the record takes and no shorter than the load needs (the box names it,
+// "... bis 100000", not the record's field group); then Δa typed beyond the bracket's end is
+// refused too. L_k and the load distance Δa stay what they were through all of it.
 TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
 #ifndef HAVE_XLIB
     WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
@@ -120,7 +120,8 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
             int x = 0, y = 0;
             EXPECT_TRUE(drawn_text(lines, "Zulässig: ", x, y) && drawn_text(lines, " bis 100000", x, y))
                 << run.shots.back() << ": no range said";
-            EXPECT_TRUE(drawn_text(lines, "Das Feld enthält jetzt 100000.0 mm.", x, y))
+            EXPECT_TRUE(drawn_text(lines, "Eingabe nicht übernommen", x, y)) << run.shots.back();
+            EXPECT_TRUE(drawn_text(lines, "Das Feld behält den Wert ", x, y))
                 << run.shots.back() << ": not said what the field holds";
             EXPECT_FALSE(drawn_text(lines, "Neigung und Voute", x, y)) << "the record's field group named";
         }
@@ -129,12 +130,11 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
     save_and_quit(run);
     EXPECT_EQ(run.finish(20), 1) << "the program did not end saving (201: still running)";
     const Record_Ptr after = read_record(run.dir + "/K001_01.INP");
-    // a negative length becomes the shortest that still carries the load (no inclination)
+    // every value refused: the length and the load as they were
     const Konsole_Side_Record &s = after->data.side[0];
-    ASSERT_EQ(s.alpha_b, 0.0);
-    EXPECT_NEAR(s.L_k, s.a + s.s_s / 2, 0.1 + 1e-9) << "L_k not held where the load just stands on the bracket";
+    EXPECT_EQ(s.L_k, before->data.side[0].L_k) << "a refused length changed L_k";
     EXPECT_GE(s.L_k, s.a + s.s_s / 2 - 1e-9) << "the load stands beyond the bracket's end";
-    EXPECT_EQ(s.a, before->data.side[0].a) << "the load distance changed with L_k, or was not held at the end";
+    EXPECT_EQ(s.a, before->data.side[0].a) << "the load distance changed with L_k, or was taken beyond the end";
     EXPECT_EQ(after->data.side[0].h, before->data.side[0].h);
     std::remove(log.c_str());
 #endif

@@ -285,12 +285,14 @@ TEST(WindowSaid, TheHaunchSectionThatATypedHeightFillsInIsSaid) {
 #endif
 }
 
-// Values a new user typed that the page took without a word, or refused falsely: γ_Mf typed as 0
-// (fatigue checked, the factor not from the annex) is refused with the box of a refused value,
-// which names its range, and the field keeps its value; the end plate's thickness typed as 1e9 is
-// held at what the plate's dimension check takes for a steel without own values (80 mm, said
-// with its range), not at a plate of 100 m; the column typed as "HE 300 B" is the catalogue's
-// HE300B: taken and drawn without a box that calls its type unknown.
+// Values a new user typed that the page took without a word, took where the data check then
+// refused them, or refused falsely: γ_Mf typed as 0 (fatigue checked, the factor not from the
+// annex) is refused with the box of a refused value, which names its range, and the field keeps
+// its value; the end plate's thickness typed as 0 or as 1e9 is refused with the range the plate's
+// dimension check takes for a steel without own values (0.1 to 80 mm), and the field keeps its
+// 23.5 mm; the left bracket's web stiffener typed as -5 mm is refused with its range (2.5 to
+// 80 mm) and keeps its 13 mm, the stiffener still ticked; the column typed as "HE 300 B" is the
+// catalogue's HE300B: taken and drawn without a box that calls its type unknown.
 TEST(WindowSaid, ValuesAreTakenOrRefusedAsTheDataCheckTakesThem) {
 #ifndef HAVE_XTEST
     WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
@@ -304,6 +306,12 @@ TEST(WindowSaid, ValuesAreTakenOrRefusedAsTheDataCheckTakesThem) {
             r.data.gamma_Mf_from_annex = 0;
             r.data.gamma_Mf = 1.35;
             r.data.side[1].end_plate.t = 23.5;
+            // the left bracket's stiffener is the column page's only plate
+            r.data.stiffener_switch = 0;
+            r.data.web_plate_count = 0;
+            for (Konsole_Side_Record &side : r.data.side) side.stiffener_switch = side.rib_switch = 0;
+            r.data.side[1].stiffener_switch = 1;
+            r.data.side[1].stiffener.t = 13.0;
         });
         const std::string log = s.start_logged(tag, with_wm);
         if (log.empty()) return;
@@ -325,15 +333,21 @@ TEST(WindowSaid, ValuesAreTakenOrRefusedAsTheDataCheckTakesThem) {
         Drawn thickness;
         ASSERT_TRUE(wait_drawn(log, mark, "23.5\"", thickness)) << log << ": no end plate of 23.5 mm";
         px = s.after(px, tag + "_tab4");
-        mark = edit_field(s, log, thickness.x + 10, thickness.y - 4, "1e9", tag + "_tp");
-        ASSERT_TRUE(wait_drawn(log, mark, "Eingabe korrigiert", said)) << log << ": t_p = 1e9 taken without a word";
-        EXPECT_TRUE(wait_drawn(log, mark, "Zulässig: 0 bis 80", said)) << log;
-        EXPECT_TRUE(wait_drawn(log, mark, "Das Feld enthält jetzt 80.0 mm.", said)) << log;
-        EXPECT_FALSE(last_drawn(log_lines(log), mark, "jetzt 100000", said)) << log << ": a plate of 100 m";
-        px = close_box(s, tag + "_tp_box");
+        for (const char *typed : {"0", "1e9"}) {
+            SCOPED_TRACE(std::string("t_p = ") + typed);
+            mark = edit_field(s, log, thickness.x + 10, thickness.y - 4, typed, tag + "_tp" + typed);
+            ASSERT_TRUE(wait_drawn(log, mark, "Eingabe nicht übernommen", said)) << log << ": t_p taken";
+            EXPECT_TRUE(wait_drawn(log, mark, "Zulässig: 0.1 bis 80", said)) << log;
+            EXPECT_TRUE(wait_drawn(log, mark, "Das Feld behält den Wert 23.5 mm.", said)) << log;
+            EXPECT_FALSE(last_drawn(log_lines(log), mark, "jetzt ", said)) << log << ": the field took a value";
+            px = close_box(s, tag + "_tp_box" + typed);
+            // the page shows the plate it kept
+            EXPECT_TRUE(wait_drawn(log, mark, "23.5\"", thickness)) << log;
+        }
 
         // the column's name typed with blanks on the column page
         mark = log_lines(log).size();
+        const std::size_t tab2 = mark;
         s.click_at(tab_x(2), 30, true);
         Drawn name;
         ASSERT_TRUE(wait_drawn(log, mark, "\"Profilname\"", name)) << log;
@@ -356,6 +370,18 @@ TEST(WindowSaid, ValuesAreTakenOrRefusedAsTheDataCheckTakesThem) {
         EXPECT_FALSE(last_drawn(log_lines(log), mark, "in der Bibliothek nicht vorhanden", said))
             << log << ": the profile found and drawn is called unknown";
         if (box_title_rows(px) >= 15) px = close_box(s, tag + "_name_box");
+
+        // the left bracket's stiffener on the column page (the page's one "Blechdicke"), as the
+        // page stands after the name was taken
+        Drawn stiffener;
+        ASSERT_TRUE(wait_drawn(log, tab2, "\"Blechdicke\"", stiffener)) << log << ": no stiffener rows";
+        ASSERT_TRUE(wait_drawn(log, tab2, "13.0\"", said)) << log << ": no stiffener of 13 mm";
+        mark = edit_field(s, log, stiffener.x + 120, stiffener.y - 4, "-5", tag + "_tst");
+        ASSERT_TRUE(wait_drawn(log, mark, "Eingabe nicht übernommen", said)) << log << ": t_st = -5 taken";
+        EXPECT_TRUE(wait_drawn(log, mark, "Zulässig: 2.5 bis 80", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "Das Feld behält den Wert 13.0 mm.", said)) << log;
+        px = close_box(s, tag + "_tst_box");
+        EXPECT_TRUE(wait_drawn(log, mark, "13.0\"", said)) << log << ": the stiffener's 13 mm not shown";
 
         s.end(false);
         EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
