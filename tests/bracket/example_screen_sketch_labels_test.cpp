@@ -140,8 +140,16 @@ void expect_inside_frame(const std::vector<plat::Draw_Op> &log, const std::vecto
 
 // The connection record the pages draw the record's sketch from, with its rows on the plate and
 // the views the sketch shows.
-std::unique_ptr<Anschluss_Record> sketch_connection(Konsole_Record *r) {
-    auto c = std::make_unique<Anschluss_Record>();
+struct Release_Connection {
+    void operator()(Anschluss_Record *c) const {
+        Anschluss_Release_Record(c);
+        delete c;
+    }
+};
+using Owned_Connection = std::unique_ptr<Anschluss_Record, Release_Connection>;
+
+Owned_Connection sketch_connection(Konsole_Record *r) {
+    Owned_Connection c(new Anschluss_Record());
     Anschluss_Init_Record(c.get());
     Konsole_Fill_Connection_Record(&r->data, &c->geometry);
     Konsole_Sketch_Rows_On_Plate(&r->data, &c->geometry);
@@ -155,7 +163,7 @@ std::unique_ptr<Anschluss_Record> sketch_connection(Konsole_Record *r) {
 void expect_clean_sketch(Konsole_Record *r, int overview, int shown, int w, int h, const std::string &what,
                          std::size_t least_ink = 40) {
     SCOPED_TRACE(what);
-    const std::unique_ptr<Anschluss_Record> owned = sketch_connection(r);
+    const Owned_Connection owned = sketch_connection(r);
     Anschluss_Record &c = *owned;
     plat::script_reset(w + 40, h + 40);
     Gfx_Init_Screen_Colours();
@@ -340,7 +348,7 @@ void new_bracket(Konsole_Record *r, const Profile_Record &column, const Profile_
 void expect_inside(Konsole_Record *r, int overview, int w, int h, bool keep_height, const std::string &what) {
     SCOPED_TRACE(what);
     Konsole_Derive_And_Check(r);
-    const std::unique_ptr<Anschluss_Record> owned = sketch_connection(r);
+    const Owned_Connection owned = sketch_connection(r);
     Anschluss_Record &c = *owned;
     const int shown = Konsole_Sketch_Shown_Side(&r->data, r->data.sides);
     ASSERT_GE(shown, 0);
@@ -543,7 +551,7 @@ TEST(ExampleScreenSketchLabels, FaceViewsRowChainsAndLoadArrowsOfBracketsInsideT
             const std::string what = std::string(d.name) + (z.window ? " in the sketch window " : " on the page ") +
                                      std::to_string(z.w) + "x" + std::to_string(z.h);
             SCOPED_TRACE(what);
-            const std::unique_ptr<Anschluss_Record> owned = sketch_connection(b.r);
+            const Owned_Connection owned = sketch_connection(b.r);
             plat::script_reset(z.w + 40, z.h + 40);
             Gfx_Init_Screen_Colours();
             Sketch_Set_Screen_Colours(0, shown);
