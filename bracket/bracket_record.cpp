@@ -7,6 +7,7 @@
 #include "bracket_record_check.h"
 #include "bracket_loads.h"
 #include "konsole_record_calls.h"
+#include "konsole_web_panel.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -51,6 +52,12 @@ void Konsole_Init_Data_Block(Konsole_Data_Block *d) {
     d->web_plate_weld_flag = 1;
 }
 
+void Konsole_Release_Web_Panel(Konsole_Record *r) {
+    if (!r) return;
+    delete r->web_panel;
+    r->web_panel = nullptr;
+}
+
 void Konsole_Init_Record(Konsole_Record *r) {
     if (!r) return;
     r->safety.standardised = 1;
@@ -71,6 +78,7 @@ void Konsole_Init_Record(Konsole_Record *r) {
     std::free(r->result_rows);
     r->result_rows = nullptr;
     r->result_count = 0;
+    Konsole_Release_Web_Panel(r);
     for (int k = 0; k < 2; ++k) {
         r->conn_max[k] = r->intro_max[k] = r->fatigue_max[k] = 0.0;
         r->side_max[k] = r->fatigue_conn[k] = r->fatigue_profile[k] = 0.0;

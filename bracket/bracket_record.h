@@ -14,6 +14,7 @@
 #include "weld_record.h"
 
 struct Konsole_Load_Case;
+struct Konsole_Web_Panel;
 
 enum { KONSOLE_MAX_SPACINGS = 20, KONSOLE_MAX_ROWS = KONSOLE_MAX_SPACINGS + 1 };
 // Sides switch.
@@ -188,7 +189,14 @@ struct Konsole_Record {
     // What became of each check of each side in the last calculation; the result table, the
     // final result and the results page read it.
     Konsole_Check_Outcome outcome[2][KONSOLE_CHECKS];
+    // What the sides' connection checks of the last calculation kept for the column web panel of a
+    // two-sided bracket (konsole_web_panel.h), owned; null before one kept anything.
+    Konsole_Web_Panel *web_panel;
 };
+
+// Drops what the sides kept for the column web panel: a new calculation starts without it, and a
+// record freed or set up anew holds none.
+void Konsole_Release_Web_Panel(Konsole_Record *r);
 
 // Sets what became of check c of side k. A later outcome of the same check replaces an earlier one
 // only when it is worse: not carried out or refused before computed, computed before not needed.

@@ -250,6 +250,7 @@ void Konsole_Free_Record(Konsole_Record *r) {
     if (r->fatigue_cases) Mem_Free("last_konsole", __LINE__, "null", r->fatigue_cases);
     std::free(r->result_rows);
     std::free(r->print.remarks);
+    Konsole_Release_Web_Panel(r);
     std::memset(static_cast<void *>(r), 0, sizeof *r);
 }
 

@@ -70,11 +70,10 @@ int Konsole_Sketch_Shown_Side(const Konsole_Data_Block *d, int wanted);
 // result rows (U_j .. U_j,r), the row maxima 32 and 34, conn_max and conn_error. Returns the
 // verification's summary value (0 verified).
 // A side of a two-sided bracket leaves the column web panel out and keeps its moments and lever
-// arms; the other side's share is computed quietly first when this calculation has not kept it.
+// arms in the record (Konsole_Record::web_panel); the other side's share is computed quietly first
+// when the record holds none since its results were last reset.
 // The panel's one shear force from both sides (EN 1993-1-8, 5.3(3)) then enters the side's rows.
 int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list);
-// Starts a new calculation: what the sides kept of the column web panel is no longer used.
-void Konsole_Forget_Web_Panel(void);
 // The check of the column web panel of a two-sided bracket from what both sides kept: the formula,
 // each side's lever arm with its derivation, and one line per load case with V_wp,Ed against
 // V_wp,Rd. Nothing without a list, for one side or without a panel resistance. 1 when a case

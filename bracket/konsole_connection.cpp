@@ -13,6 +13,7 @@
 #include "bracket_record_check.h"
 #include "conndraw.h"
 #include "joint_stiffness.h"
+#include "konsole_web_panel.h"
 #include "mem_track.h"
 #include "nchw_flange_forces.h"
 #include "nchw_notes.h"
@@ -43,31 +44,27 @@ double combine_all(std::initializer_list<double> values) {
 
 bool two_sided(const Konsole_Record *r) { return r->data.sides == KONSOLE_SIDES_BOTH; }
 
-// The column web panel of a two-sided bracket. The library verifies one side at a time; the panel
-// between the column flanges carries both brackets' flange forces at once, each over its own lever
-// arm (EN 1993-1-8, 5.3(3)), so each side's run leaves the panel out and keeps here, per load case,
-// what the panel needs of it. The panel is derived once both sides are kept for the same
-// calculation (the generation, which every calculation of the bracket starts anew).
-struct Panel_Case {
-    double m = 0;               // M_d at the column face as it acts, Nmm (EC 3 signs: > 0 tension at the top)
-    double z = 0;               // lever arm of the flange forces, mm (0: none found)
-    double v_c1 = 0, v_c2 = 0;  // column shear below and above, N
-    double v_wp_rd = 0;         // V_wp,Rd of component 1, N (0: not computed)
-    std::string lever;          // how z is found, with its values (code page 850)
-};
-
-struct Panel_Side {
-    const Konsole_Record *record = nullptr;
-    unsigned generation = 0;
-    std::vector<Panel_Case> cases;
-};
-
-unsigned g_panel_generation = 1;
-Panel_Side g_panel[2];
+// The column web panel of a two-sided bracket. The library verifies one side at a time; each
+// side's run leaves the panel out and keeps in the record what the panel needs of it
+// (konsole_web_panel.h). The panel is derived once both sides are kept, which every calculation of
+// the bracket starts without.
+using Panel_Case = Konsole_Panel_Case;
 
 bool panel_kept(const Konsole_Record *r, int side) {
-    const Panel_Side &p = g_panel[side];
-    return p.record == r && p.generation == g_panel_generation && int(p.cases.size()) == r->result_count;
+    const Konsole_Web_Panel *p = r->web_panel;
+    return p && p->kept[side] && int(p->cases[side].size()) == r->result_count;
+}
+
+const std::vector<Panel_Case> &panel_cases(const Konsole_Record *r, int side) { return r->web_panel->cases[side]; }
+
+// The side's share, emptied and held for the record's cases; not kept until the caller has filled
+// it (kept_now).
+std::vector<Panel_Case> &start_panel_side(Konsole_Record *r, int side, bool kept_now) {
+    if (!r->web_panel) r->web_panel = new Konsole_Web_Panel;
+    Konsole_Web_Panel &p = *r->web_panel;
+    p.kept[side] = kept_now;
+    p.cases[side].assign(size_t(std::max(r->result_count, 0)), Panel_Case{});
+    return p.cases[side];
 }
 
 std::string format(const char *fmt, double a, double b = 0, double c = 0, double d = 0) {
@@ -113,18 +110,13 @@ std::string lever_text(const Anschluss_Geometry *g, int side, const Anschluss_Si
 }
 
 // Keeps what the panel needs of the side just verified, from the library's results of each case.
-void keep_panel_side(const Konsole_Record *r, int side, const Anschluss_Record *c) {
-    Panel_Side &p = g_panel[side];
-    p.record = r;
-    p.generation = g_panel_generation;
-    p.cases.assign(size_t(std::max(r->result_count, 0)), Panel_Case{});
-    if (!c->results || c->loads.count != r->result_count) {
-        p.record = nullptr;
-        return;
-    }
+void keep_panel_side(Konsole_Record *r, int side, const Anschluss_Record *c) {
+    const bool results = c->results && c->loads.count == r->result_count;
+    std::vector<Panel_Case> &cases = start_panel_side(r, side, results);
+    if (!results) return;
     for (int i = 0; i < r->result_count; ++i) {
         const Anschluss_Side_Result &R = c->results[i].side[side];
-        Panel_Case &k = p.cases[size_t(i)];
+        Panel_Case &k = cases[size_t(i)];
         // A side with a negative moment is verified on its mirrored model, whose moments are
         // turned: the panel takes them as they act (its lever arm is the mirrored model's, where
         // the tension is).
@@ -142,7 +134,7 @@ void keep_panel_side(const Konsole_Record *r, int side, const Anschluss_Record *
     // The derivation of z for the first case with a moment, and again wherever z differs from it.
     double described = -1;
     for (int i = 0; i < r->result_count; ++i) {
-        Panel_Case &k = p.cases[size_t(i)];
+        Panel_Case &k = cases[size_t(i)];
         if (std::fabs(k.m) <= 0.001 || k.z <= 0.001 || std::fabs(k.z - described) < 0.05) continue;
         k.lever = lever_text(&c->geometry, side, c->results[i].side[side], k.z);
         described = k.z;
@@ -269,9 +261,9 @@ void enter_panel(Konsole_Record *r, int side) {
     if (!r->result_rows || !panel_kept(r, side)) return;
     const bool kept = panel_kept(r, 1 - side);
     for (int i = 0; i < r->result_count; ++i) {
-        const Panel_Case &own = g_panel[side].cases[size_t(i)];
+        const Panel_Case &own = panel_cases(r, side)[size_t(i)];
         double u = own.v_wp_rd > 0.01 ? -1.0 : 0.0;
-        if (kept) u = panel_case(g_panel[0].cases[size_t(i)], g_panel[1].cases[size_t(i)]).u;
+        if (kept) u = panel_case(panel_cases(r, 0)[size_t(i)], panel_cases(r, 1)[size_t(i)]).u;
         if (std::fabs(u) <= 0.001) continue;
         Konsole_Result_Row &row = r->result_rows[i];
         Konsole_Side_Result &s = row.side[side];
@@ -347,8 +339,6 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
 
 }  // namespace
 
-void Konsole_Forget_Web_Panel(void) { ++g_panel_generation; }
-
 int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     if (!r || side < 0 || side > 1) return 1;
     // The other side's share of the panel first, quietly, unless this calculation has it already.
@@ -358,20 +348,17 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     if (two_sided(r) && !panel_kept(r, other) && !Konsole_Side_Input_Error(&r->data, other, nullptr, 0)) {
         bool loaded = false;
         for (int i = 0; i < r->uls_count && !loaded; ++i) loaded = Konsole_Load_Case_Active(r, other, i, 0) != 0;
-        if (loaded) {
+        if (loaded)
             verify_side(r, other, nullptr);
-        } else {
-            Panel_Side &p = g_panel[other];
-            p.record = r;
-            p.generation = g_panel_generation;
-            p.cases.assign(size_t(std::max(r->result_count, 0)), Panel_Case{});
-        }
+        else
+            start_panel_side(r, other, true);
     }
 
     const int summary = verify_side(r, side, list);
     Anschluss_Record *c = Konsole_Connection_Record();
     bool panel = false;
-    for (const Panel_Case &k : g_panel[side].cases) panel = panel || k.v_wp_rd > 0.01;
+    if (panel_kept(r, side))
+        for (const Panel_Case &k : panel_cases(r, side)) panel = panel || k.v_wp_rd > 0.01;
     if (list && two_sided(r) && panel) {
         OList_Add_Space_Before(0.3);
         OList_Printf(list,
@@ -440,7 +427,7 @@ bool Konsole_Web_Panel_Checked(const Konsole_Record *r) {
     if (!right && !left) return false;  // neither side was verified
     if (!right || !left) return true;   // one side's share is missing: the chapter says so
     for (int i = 0; i < r->result_count; ++i)
-        if (panel_case(g_panel[0].cases[size_t(i)], g_panel[1].cases[size_t(i)]).v_rd > 0.01) return true;
+        if (panel_case(panel_cases(r, 0)[size_t(i)], panel_cases(r, 1)[size_t(i)]).v_rd > 0.01) return true;
     return false;  // component 1 computed on neither side
 }
 
@@ -463,7 +450,7 @@ int Konsole_Report_Web_Panel(const Konsole_Record *r, FILE *list) {
     }
     // the lever arms as they are found, once per value
     for (int side = 0; side < 2; ++side) {
-        for (const Panel_Case &k : g_panel[side].cases) {
+        for (const Panel_Case &k : panel_cases(r, side)) {
             if (k.lever.empty()) continue;
             // the way z is found on the head line, the formula and the rows' values below it
             OList_Printf(list, "%sHebelarm %s: ", pre, side == 0 ? "rechts" : "links");
@@ -480,7 +467,7 @@ int Konsole_Report_Web_Panel(const Konsole_Record *r, FILE *list) {
     OList_Add_Space_Before(0.3);
     int result = 0;
     for (int i = 0; i < r->result_count; ++i) {
-        const Panel_Case &a = g_panel[0].cases[size_t(i)], &b = g_panel[1].cases[size_t(i)];
+        const Panel_Case &a = panel_cases(r, 0)[size_t(i)], &b = panel_cases(r, 1)[size_t(i)];
         const Panel_Result p = panel_case(a, b);
         if (p.v_rd <= 0.01 || (std::fabs(p.v) < 0.001 && p.u >= 0)) continue;
         if (p.u < -0.001) {

@@ -172,7 +172,7 @@ bool side_has_cases(const Konsole_Record *r, int side, int fatigue) {
 }
 
 void reset_results(Konsole_Record *r) {
-    Konsole_Forget_Web_Panel();
+    Konsole_Release_Web_Panel(r);
     r->result_count = 0;
     if (r->result_rows) Mem_Free("konsole", __LINE__, "result_rows", r->result_rows);
     r->result_rows = nullptr;

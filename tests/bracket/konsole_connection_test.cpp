@@ -291,7 +291,7 @@ TEST(KonsoleConnectionCheck, RefusedCheckReadsNoEarlierResults) {
             EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 0);
             ASSERT_DOUBLE_EQ(r->result_rows[1].side[0].u_j, 0.5);
         }
-        Konsole_Forget_Web_Panel();
+        Konsole_Release_Web_Panel(r.get());
         const Konsole_Check_Entries entries = {refused_without_results, Konsole_Get_Check_Entries()->details};
         Konsole_Set_Check_Entries(&entries);
         EXPECT_EQ(Konsole_Check_Connection(r.get(), 0, nullptr), 1);

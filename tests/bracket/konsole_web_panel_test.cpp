@@ -90,6 +90,33 @@ TEST(KonsoleWebPanel, OneShearForceFromBothSidesFlangeForces) {
     plat::headless::end_test();
 }
 
+// What the sides kept of the column web panel belongs to the record they were checked for. Another
+// record set up in its place (as the program's one record is for every file it reads) holds none
+// of it: before a check it has no panel to report, and its side's check takes the other side's
+// share from its own loads (here the left bracket unloaded: the right one's flange force alone,
+// 34.05/0.257 = 132.49 kN), not the one the record before it kept (25.15 kN).
+TEST(KonsoleWebPanel, ARecordSetUpInThePlaceOfAnotherTakesNoneOfItsShares) {
+    test_support::Shipped_Catalogue catalogue;
+    plat::headless::begin_test(0);  // the components' boxes, answered ok
+    Built b(Example::K002);
+    b.r->print.result_detail = 1;
+    Konsole_Calculate_And_Report(b.r, nullptr);
+    ASSERT_TRUE(Konsole_Web_Panel_Checked(b.r));
+
+    Konsole_Free_Record(b.r);
+    example_components::build(Example::K002, b.r);
+    b.r->print.result_detail = 1;
+    for (int j : {KLC_F, KLC_H, KLC_N, KLC_M, KLC_V}) b.r->uls_cases[0].v[KLC_SIDE + j] = 0;
+    b.r->result_count = b.r->uls_count;
+    b.r->result_rows =
+        static_cast<Konsole_Result_Row *>(std::calloc(size_t(b.r->uls_count), sizeof(Konsole_Result_Row)));
+    EXPECT_FALSE(Konsole_Web_Panel_Checked(b.r)) << "no side of this record was checked yet";
+    Konsole_Check_Connection(b.r, 0, nullptr);
+    const std::string list = konsole_list_test::capture([&](FILE *f) { Konsole_Report_Web_Panel(b.r, f); });
+    EXPECT_NEAR(panel_shear(list, 1), 132.49, 0.1);
+    plat::headless::end_test();
+}
+
 // The mark that a connection record is one side of a two-sided bracket is what leaves the panel
 // out of the side's own checks, whoever verifies the record: run again after the bracket's
 // calculation, outside its driver, the side still checks no V_c,w,Ed against V_wp,Rd.
