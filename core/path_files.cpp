@@ -111,11 +111,7 @@ const char *Path_Set_Component_Base(const char *text) {
     return g_base;
 }
 
-std::string Path_Name_Text(const char *name) {
-    const std::string_view text = name ? name : "";
-    if (!plat::utf8_well_formed(text.data(), text.size())) return std::string(text);
-    return plat::utf8_to_cp850(text);
-}
+std::string Path_Name_Text(const char *name) { return plat::path_text(name ? name : ""); }
 
 std::string Path_Name_Prefix(const std::string &name, std::size_t count) {
     if (!plat::utf8_well_formed(name.data(), name.size())) return name.substr(0, count);

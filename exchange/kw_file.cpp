@@ -171,9 +171,10 @@ int KwFile_Write_Circle_Template_To(FILE *f, double r, double r_o, double cover,
 }
 
 namespace {
-char g_name[261];  // the chooser's file name, kept between calls
+char g_name[261];  // the chooser's file name (code page 850, as shown and typed), kept between calls
 bool choose_name(int write_flag);
 void cannot_open_message();
+std::string disk_name();
 } // namespace
 
 int KwFile_Write_Circle_Template(double r, double r_o, double cover, double inner_cover, int line_reinforcement,
@@ -182,13 +183,14 @@ int KwFile_Write_Circle_Template(double r, double r_o, double cover, double inne
     // written beside the chosen file and put in its place only when complete: a failed write
     // leaves a file of that name as it was
     char tmp[4096];
-    FILE *f = Path_Begin_Replace(g_name, tmp, static_cast<int>(sizeof tmp));
+    const std::string name = disk_name();
+    FILE *f = Path_Begin_Replace(name.c_str(), tmp, static_cast<int>(sizeof tmp));
     if (!f) {
         cannot_open_message();
         return 0;
     }
     const int written = KwFile_Write_Circle_Template_To(f, r, r_o, cover, inner_cover, line_reinforcement, points);
-    return Path_End_Replace(f, tmp, g_name, written != 1) == 0 ? 1 : 0;
+    return Path_End_Replace(f, tmp, name.c_str(), written != 1) == 0 ? 1 : 0;
 }
 
 const char *KwFile_Read_Line(FILE *file, int *length) {
@@ -215,15 +217,29 @@ int g_centre_x = -1, g_centre_y = -1;
 // Start folder of the environment's file-name dialog: the drive root at first, then the drive and
 // folder of the last file chosen there.
 char g_browse_dir[261] = "C:\\";
+// The file last chosen by browsing as the disk names it, and its text as it went into the name
+// field (without trailing blanks, as the field's name is taken)
+std::string g_chosen_disk, g_chosen_text;
+
+// The name to open on the disk: the chosen file's own bytes while the field still holds its
+// text, else the typed text in the disk's encoding (UTF-8).
+std::string disk_name() {
+    if (!g_chosen_disk.empty() && g_chosen_text == g_name) return g_chosen_disk;
+    return plat::cp850_to_utf8(g_name);
+}
 
 // The browse button: the environment's file-name dialog; a chosen name becomes the kept name
 // and its folder the next start folder. True when a name was chosen.
 bool browse_for_name(int write_flag) {
     char chosen[261] = "";
+    std::string on_disk;
     if (!Plat_File_Name_Dialog(write_flag ? 8196 : 4105, "Dateiname", g_browse_dir, "alle Dateien (*.*)", chosen,
-                               static_cast<int>(sizeof chosen)))
+                               static_cast<int>(sizeof chosen), &on_disk))
         return false;
     std::snprintf(g_name, sizeof g_name, "%s", chosen);
+    g_chosen_disk = on_disk;
+    g_chosen_text = g_name;
+    g_chosen_text.erase(g_chosen_text.find_last_not_of(' ') + 1);
     const char *slash = std::strrchr(chosen, '/'), *back = std::strrchr(chosen, '\\');
     const char *cut = slash > back ? slash : back;
     if (cut) std::snprintf(g_browse_dir, sizeof g_browse_dir, "%.*s", static_cast<int>(cut - chosen + 1), chosen);
@@ -299,7 +315,7 @@ bool choose_name(int write_flag) {
 
 FILE *KwFile_Choose_File(int write_flag) {
     if (!choose_name(write_flag)) return nullptr;
-    FILE *f = std::fopen(g_name, write_flag ? "w" : "r");
+    FILE *f = std::fopen(disk_name().c_str(), write_flag ? "w" : "r");
     if (!f) cannot_open_message();
     return f;
 }

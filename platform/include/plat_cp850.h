@@ -101,6 +101,9 @@ template <Utf8Lit L> struct Cp850Holder {
 std::string cp850_to_utf8(std::string_view cp850);
 // UTF-8 -> code page 850; characters without a code page 850 byte become '?'.
 std::string utf8_to_cp850(std::string_view utf8);
+// The text (code page 850) of a file name as the disk names it: names on the disk are UTF-8; a
+// name that is not well-formed UTF-8 is taken as code page 850 bytes already.
+std::string path_text(std::string_view disk_name);
 // The code point of one code page 850 byte.
 constexpr char32_t cp850_code_point(unsigned char b) { return b < 0x80 ? b : kCp850High[b - 0x80]; }
 

@@ -30,9 +30,10 @@ void script_code(int code);                        // the next Edit_Prop_Sheet r
 // (code page 850) and the key that ended the edit (Enter ends, Tab/Up/Down go to the next field).
 void script_edit(const char *cp850, int end_key = 13);
 void script_close();                               // the window's close button
-// Answer of the next file-name dialog (Plat_File_Name_Dialog): a path in code page 850, or null
-// for a cancel. These answers wait in their own queue, apart from the input events.
-void script_file(const char *cp850);
+// Answer of the next file-name dialog (Plat_File_Name_Dialog): a path as the disk names it (UTF-8),
+// as the chooser gives it, or null for a cancel. These answers wait in their own queue, apart from
+// the input events.
+void script_file(const char *disk_name);
 // What the last file-name dialog was asked (texts in code page 850 as the caller passed them).
 struct File_Dialog_Call {
     int mode = 0;

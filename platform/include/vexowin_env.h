@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 #include "vexowin_types.h"
 
@@ -82,8 +83,11 @@ void Exit_Prop_Sheets(void);
 
 // The file-name dialog of the environment. mode 8196 asks for a file to write, 4105 for one to
 // read; title, start folder and filter ("alle Dateien (*.*)") in code page 850; a Windows start
-// folder ("C:\\") stands for the user's home folder. On a choice the path (code page 850) goes
-// into buf, cut to size - 1 bytes, and the result is 1; a cancel gives 0 and leaves buf as it
-// was. Headless the answer comes from the script ("file PATH", "file cancel"); without one a
-// strict test stops with plat::ScriptError and any other run gets a cancel at once.
-int Plat_File_Name_Dialog(int mode, const char *title, const char *start_dir, const char *filter, char *buf, int size);
+// folder ("C:\\") stands for the user's home folder. On a choice the path's text (code page 850,
+// for showing) goes into buf, cut to size - 1 bytes, the path as the disk names it (the bytes to
+// open it by, whole) into *disk_name where given, and the result is 1; a cancel gives 0 and
+// leaves both as they were. Headless the answer comes from the script ("file PATH", "file
+// cancel"); without one a strict test stops with plat::ScriptError and any other run gets a
+// cancel at once.
+int Plat_File_Name_Dialog(int mode, const char *title, const char *start_dir, const char *filter, char *buf, int size,
+                          std::string *disk_name = nullptr);

@@ -351,4 +351,69 @@ TEST(KwFileChooser, BrowseButtonTakesTheChosenNameAndItsFolder) {
 
 } // namespace
 
+// A file in a folder named with an umlaut: the chooser's file is opened by the disk's own name
+// (UTF-8) while the field shows its text; the same name typed into the field opens it too, for
+// reading and for the circle template, and a name the user changed after browsing is the typed one.
+namespace {
+void umlaut_folder_case(const std::string &dir) {
+    const std::string name = dir + "/Lasten \xc3\xa4.txt", text = Path_Name_Text(name.c_str());
+    ASSERT_NE(text, name);
+    std::ofstream(name) << "#S\n1 2 3 4 5 6 7 8 LK 7\n";
+    const int x1 = 512 - 215, y1 = 384 - 62;
+    const std::string click = "click " + std::to_string(x1 + 400) + " " + std::to_string(y1 + 65) + "\n";
+    auto first_line = [](FILE *f) {
+        char line[16] = "";
+        const bool read = f && std::fgets(line, sizeof line, f);
+        if (f) std::fclose(f);
+        return read ? std::string(line) : std::string("(not opened)");
+    };
+
+    // typed as the user types it (code page 850)
+    plat::script_code(14);
+    plat::script_edit(text.c_str());
+    plat::script_code(16);
+    EXPECT_EQ(first_line(KwFile_Choose_File(0)), "#S\n");
+
+    // chosen with the browse button: opened, and shown in code page 850
+    plat::clear_texts_drawn();
+    ASSERT_EQ(plat::script_load(click + "file " + name + "\ncode 16\n"), 0);
+    EXPECT_EQ(first_line(KwFile_Choose_File(0)), "#S\n");
+    EXPECT_NE(plat::find_drawn_text(text), nullptr);
+    EXPECT_EQ(plat::find_drawn_text("M\xc3\xbcller"), nullptr);  // never the disk's bytes on the screen
+
+    // chosen, then changed in the field: the typed name counts, and the box shows it as typed
+    plat::headless::clear_log();
+    plat::headless::queue_ok();
+    const std::string other = Path_Name_Text((dir + "/fehlt.txt").c_str());
+    ASSERT_EQ(plat::script_load(click + "file " + name + "\ncode 14\n"), 0);
+    plat::script_edit(other.c_str());
+    plat::script_code(16);
+    EXPECT_EQ(KwFile_Choose_File(0), nullptr);
+    ASSERT_EQ(plat::headless::boxes().size(), 1u);
+    EXPECT_EQ(plat::headless::boxes()[0].lines.at(0), cannot_open_line(other));
+
+    // the circle template into the chosen file in that folder
+    const std::string circle = dir + "/Kreis \xc3\xb6.dat";
+    ASSERT_EQ(plat::script_load(click + "file " + circle + "\ncode 16\n"), 0);
+    EXPECT_EQ(KwFile_Write_Circle_Template(50.0, 0.0, 5.0, 0.0, 0, 8), 1);
+    EXPECT_TRUE(std::filesystem::exists(circle));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator{}), 2);
+    EXPECT_EQ(plat::script_pending(), 0u);
+}
+}  // namespace
+
+// (In a process of its own: the chooser keeps the folder of a browsed file as its next start
+// folder for the rest of the run, where another test looks for the first browse's.)
+TEST(KwFileChooser, NameWithAnUmlautOpensTheFileOnTheDisk) {
+    plat::script_reset(1024, 768);
+    const std::string dir = test_support::make_temp_dir("kwumlaut") + "/Projekt M\xc3\xbcller";  // UTF-8
+    std::filesystem::create_directory(dir);
+    EXPECT_EXIT(
+        {
+            umlaut_folder_case(dir);
+            std::_Exit(testing::Test::HasFailure() ? 1 : 0);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

@@ -75,16 +75,20 @@ TEST(FileNameDialog, TakesScriptedAnswersInOrder) {
     plat::headless::begin_test();
     char buf[261] = "alt";
     ASSERT_EQ(plat::script_load("file /tmp/Lasten \xc3\xa4.txt\nfile cancel\n"), 0);
-    EXPECT_EQ(Plat_File_Name_Dialog(4105, "Dateiname", "C:\\", "alle Dateien (*.*)", buf, sizeof buf), 1);
-    EXPECT_STREQ(buf, "/tmp/Lasten \x84.txt");  // code page 850
-    EXPECT_EQ(Plat_File_Name_Dialog(8196, "Dateiname", "C:\\", "alle Dateien (*.*)", buf, sizeof buf), 0);
+    std::string disk = "alt";
+    EXPECT_EQ(Plat_File_Name_Dialog(4105, "Dateiname", "C:\\", "alle Dateien (*.*)", buf, sizeof buf, &disk), 1);
+    EXPECT_STREQ(buf, "/tmp/Lasten \x84.txt");    // code page 850, for showing
+    EXPECT_EQ(disk, "/tmp/Lasten \xc3\xa4.txt");  // the disk's own bytes, for opening
+    EXPECT_EQ(Plat_File_Name_Dialog(8196, "Dateiname", "C:\\", "alle Dateien (*.*)", buf, sizeof buf, &disk), 0);
     EXPECT_STREQ(buf, "/tmp/Lasten \x84.txt");  // a cancel leaves the buffer
+    EXPECT_EQ(disk, "/tmp/Lasten \xc3\xa4.txt");
 
     // a long path is cut to the buffer
     char small[8] = "";
     plat::script_file("/a/very/long/path");
-    EXPECT_EQ(Plat_File_Name_Dialog(4105, "Dateiname", "C:\\", "", small, sizeof small), 1);
+    EXPECT_EQ(Plat_File_Name_Dialog(4105, "Dateiname", "C:\\", "", small, sizeof small, &disk), 1);
     EXPECT_STREQ(small, "/a/very");
+    EXPECT_EQ(disk, "/a/very/long/path");  // the name to open stays whole
 
     // a test without the answer stops naming the dialog; a batch run gets a cancel at once
     EXPECT_THROW(Plat_File_Name_Dialog(4105, "Dateiname", "C:\\", "", buf, sizeof buf), plat::ScriptError);

@@ -188,28 +188,29 @@ std::string chooser_filter(const char *filter) {
 
 const plat::File_Dialog_Call &plat::last_file_dialog() { return g_last_file_dialog; }
 
-int Plat_File_Name_Dialog(int mode, const char *title, const char *start_dir, const char *filter, char *buf, int size) {
+int Plat_File_Name_Dialog(int mode, const char *title, const char *start_dir, const char *filter, char *buf, int size,
+                          std::string *disk_name) {
     if (!buf || size < 1) return 0;
     g_last_file_dialog = {mode, title ? title : "", start_dir ? start_dir : "", filter ? filter : ""};
-    std::string path;
+    std::string chosen;  // the path as the disk names it
     if (const plat::core::Backend *b = plat::core::backend(); b && b->choose_file) {
-        std::string chosen;
         if (!b->choose_file(mode == 8196, plat::cp850_to_utf8(title ? title : ""),
                             plat::cp850_to_utf8(chooser_folder(start_dir)), plat::cp850_to_utf8(chooser_filter(filter)),
                             chosen))
             return 0;
-        path = plat::utf8_to_cp850(chosen);
     } else {
-        bool chosen = false;
-        if (!plat::core::take_file_answer(chosen, path)) {
+        bool answered = false;
+        if (!plat::core::take_file_answer(answered, chosen)) {
             // a test that forgot the answer stops here; a batch run never waits: a cancel
             if (plat::core::strict() && plat::headless::in_test())
                 throw plat::ScriptError(std::string("headless: the file-name dialog \"") + (title ? title : "") +
                                         "\" has no scripted answer (file PATH or file cancel)");
             return 0;
         }
-        if (!chosen) return 0;
+        if (!answered) return 0;
     }
+    if (disk_name) *disk_name = chosen;
+    const std::string path = plat::path_text(chosen);
     std::size_t n = std::min(path.size(), static_cast<std::size_t>(size - 1));
     std::memcpy(buf, path.data(), n);
     buf[n] = '\0';

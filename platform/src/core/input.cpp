@@ -601,8 +601,8 @@ void script_text(const char *cp850) {
 void script_code(int code) { push(Event::Code, 0, 0, 1, code); }
 void script_edit(const char *cp850, int end_key) { push(Event::Edit, 0, 0, 1, end_key, cp850 ? cp850 : ""); }
 void script_close() { push(Event::Close, 0, 0, 1, 0); }
-void script_file(const char *cp850) {
-    g_file_answers.push_back(cp850 ? File_Answer{true, cp850} : File_Answer{false, {}});
+void script_file(const char *disk_name) {
+    g_file_answers.push_back(disk_name ? File_Answer{true, disk_name} : File_Answer{false, {}});
 }
 std::size_t script_pending() { return g_queue.size(); }
 
@@ -689,9 +689,9 @@ int script_load(const std::string &text) {
         } else if (w == "ok" && rest.empty()) {
             answers.push_back(2);
         } else if (w == "file" && !rest.empty()) {
-            // the file-name dialog takes these in order: "file cancel" or "file PATH"
-            if (rest == "cancel") files.push_back({false, {}});
-            else files.push_back({true, plat::utf8_to_cp850(rest)});
+            // the file-name dialog takes these in order: "file cancel" or "file PATH", the path
+            // as the disk names it (the script's UTF-8)
+            files.push_back(rest == "cancel" ? File_Answer{false, {}} : File_Answer{true, rest});
         } else {
             return line_no;
         }

@@ -36,4 +36,9 @@ std::string utf8_to_cp850(std::string_view utf8) {
     return out;
 }
 
+std::string path_text(std::string_view disk_name) {
+    if (!utf8_well_formed(disk_name.data(), disk_name.size())) return std::string(disk_name);
+    return utf8_to_cp850(disk_name);
+}
+
 } // namespace plat
