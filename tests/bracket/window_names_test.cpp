@@ -75,4 +75,43 @@ TEST(WindowSaid, TitleShowsTheComponentNameAsTyped) {
 #endif
 }
 
+// "Druck" in a folder named with an umlaut, without a printer: the box says where the PDF went,
+// its folder shown as the user named it.
+TEST(WindowSaid, PrintBoxShowsAFolderWithAnUmlautAsNamed) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    const std::string src = BRACKET_SOURCE_DIR;
+    for (const bool with_wm : {false, true}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        const std::string tag = with_wm ? "umlaut_print_wm" : "umlaut_print";
+        const std::string parent = fresh_dir(tag.c_str());
+        Session s;
+        s.dir = parent + "/Projekt Müller";
+        fs::create_directories(s.dir + "/data/NAD");
+        write_file(s.dir + "/K002_01.INP", read_file(src + "/examples/K002_01.INP"));
+        write_file(s.dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
+        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+            fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) {
+            fs::remove_all(parent);
+            return;
+        }
+        const std::size_t mark = log_lines(log).size();
+        s.click_at(bar_x(kPrint), 20, true);
+        EXPECT_TRUE(drawn_since(log, mark, "Die Druckliste wurde als PDF gespeichert:")) << log;
+        EXPECT_TRUE(drawn_since(log, mark, "/Projekt Müller/K002")) << log << ": the folder is not shown as named";
+        const std::vector<unsigned> box = s.now("print_box");
+        s.press_key(XK_Return);
+        s.after(box, "print_box_closed");
+        s.end(false);
+        EXPECT_EQ(s.finish(20), 0) << "the program did not end";
+        if (!std::getenv("KEEP_SNAPSHOT") && !HasFailure()) std::remove(log.c_str());
+        fs::remove_all(parent);
+    }
+#endif
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

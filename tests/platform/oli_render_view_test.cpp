@@ -158,6 +158,23 @@ TEST_F(OliView, ViewWithoutDisplayOrListOnlyReports) {
     EXPECT_FALSE(std::filesystem::exists(pdf_));
 }
 
+// A list in a folder named with an umlaut: the boxes show its path in code page 850, as every
+// text of the program, not the disk's UTF-8 bytes.
+TEST_F(OliView, BoxesShowAPathWithAnUmlautAsTyped) {
+    const std::string folder = dir_ + "/Projekt M\xc3\xbcller";  // UTF-8, as on the disk
+    std::filesystem::create_directory(folder);
+    const std::string list = folder + "/K1_03.OLI", shown = dir_ + "/Projekt M\x81ller";
+    write_script(bin_ + "/lpstat", "echo 'no system default destination'\n");
+    plat::headless::script("ok\nok\n");
+    Quick_OLI_View("K1", (folder + "\\K1_03.OLI").c_str());  // not written
+    std::filesystem::copy_file(std::string(TEST_FIXTURES) + "/oli_full.OLI", list);
+    Quick_OLI_Print("K1", list.c_str());
+    ASSERT_EQ(messages().size(), 2u);
+    EXPECT_EQ(messages()[0], "Die Druckliste " + shown + "/K1_03.OLI kann nicht angezeigt werden.");
+    EXPECT_EQ(messages()[1], "Die Druckliste wurde als PDF gespeichert: " + shown + "/K1_03.pdf");
+    EXPECT_TRUE(std::filesystem::exists(folder + "/K1_03.pdf"));
+}
+
 } // namespace
 
 }  // namespace BRACKET_TEST_FILE_ID

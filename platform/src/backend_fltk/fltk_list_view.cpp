@@ -157,7 +157,7 @@ bool render_beside(const std::string &list, std::string &pdf) {
     pdf = pdf_beside(list);
     std::string error;
     if (list.empty() || OliRender_File(list, pdf, &error) != 0) {
-        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", plat::path_text(list).c_str());
         return false;
     }
     return true;
@@ -615,8 +615,8 @@ void Plat_View_List_At(const char *component_id, const char *oli_file, int line)
     const std::string list = normalise(oli_file);
     OliDocument doc;
     if (list.empty() || !OliRender_Read_File(list, doc) ||
-        !list_window(OliRender_Layout(doc), "Druckliste " + list, line))
-        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        !list_window(OliRender_Layout(doc), "Druckliste " + plat::path_text(list), line))
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", plat::path_text(list).c_str());
 }
 
 void Plat_View_List(const char *component_id, const char *oli_file) {
@@ -628,21 +628,21 @@ void Plat_View_List(const char *component_id, const char *oli_file) {
     const std::string list = normalise(oli_file), pdf = pdf_beside(list);
     OliDocument doc;
     if (list.empty() || !OliRender_Read_File(list, doc)) {
-        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", plat::path_text(list).c_str());
         return;
     }
     OliLayout layout = OliRender_Layout(doc);
-    const std::string title = "Druckliste " + list;
+    const std::string title = "Druckliste " + plat::path_text(list);
     std::string error;
     if (on_path("xdg-open")) {
         // a desktop viewer may show the PDF: it is written first
         if (!OliRender_Write_Pdf(layout, pdf, &error)) {
-            PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+            PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", plat::path_text(list).c_str());
             return;
         }
         if (desktop_viewer_shows(pdf)) return;
         if (!list_window(std::move(layout), title))
-            PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+            PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", plat::path_text(list).c_str());
         return;
     }
     // the window of our own shows the list at once; its PDF is written beside it meanwhile by a
@@ -656,9 +656,9 @@ void Plat_View_List(const char *component_id, const char *oli_file) {
     });
     if (writer >= 0) written = pdf_writer_done(writer);
     if (!shown)
-        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", list.c_str());
+        PrintMessage("Die Druckliste %s kann nicht angezeigt werden.", plat::path_text(list).c_str());
     else if (!written)
-        PrintMessage("Das PDF der Druckliste kann nicht geschrieben werden:\n%s", pdf.c_str());
+        PrintMessage("Das PDF der Druckliste kann nicht geschrieben werden:\n%s", plat::path_text(pdf).c_str());
 }
 
 void Plat_Print_List(const char *component_id, const char *oli_file) {
@@ -670,11 +670,14 @@ void Plat_Print_List(const char *component_id, const char *oli_file) {
     std::string pdf;
     if (!render_beside(list, pdf)) return;
     if (!printer_configured()) {
-        PrintMessage("Es ist kein Drucker eingerichtet.\nDie Druckliste wurde als PDF gespeichert:\n%s", pdf.c_str());
+        PrintMessage("Es ist kein Drucker eingerichtet.\nDie Druckliste wurde als PDF gespeichert:\n%s",
+                     plat::path_text(pdf).c_str());
         return;
     }
     int rc = run({"lp", "--", pdf}, nullptr);
-    if (rc == 0) PrintMessage("Die Druckliste wurde an den Drucker übergeben:\n%s"_cp, pdf.c_str());
-    else PrintMessage("Die Druckliste kann nicht gedruckt werden (lp: %d).\nSie wurde als PDF gespeichert:\n%s", rc,
-                      pdf.c_str());
+    if (rc == 0)
+        PrintMessage("Die Druckliste wurde an den Drucker übergeben:\n%s"_cp, plat::path_text(pdf).c_str());
+    else
+        PrintMessage("Die Druckliste kann nicht gedruckt werden (lp: %d).\nSie wurde als PDF gespeichert:\n%s", rc,
+                     plat::path_text(pdf).c_str());
 }

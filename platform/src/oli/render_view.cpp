@@ -1,6 +1,7 @@
 // Viewing and printing an output list on Linux: the list is rendered to a PDF beside it, opened
 // with the desktop viewer (xdg-open) when there is a display, and printed with lp when a printer
 // exists. Outside programs are started with an argument vector, never through a shell.
+#include "plat_cp850.h"
 #include "vexogrft_render.h"
 
 #include "vexowin_msg.h"
@@ -137,7 +138,7 @@ bool printer_exists() {
 // Renders the list beside itself; false (after the message) when it cannot be shown.
 bool render_beside(const char *oli_file, std::string &pdf) {
     std::string list = normalise(oli_file);
-    const std::string &shown = list;
+    const std::string shown = plat::path_text(list);
     struct stat st;
     if (list.empty() || stat(list.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         tell("Die Druckliste " + shown + " kann nicht angezeigt werden.");
@@ -240,7 +241,7 @@ void Quick_OLI_View(const char *component_id, const char *oli_file) {
         tell("OLIVIEW " + id + " " + shown);
         return;
     }
-    if (!start_detached({"xdg-open", pdf})) tell("Die Druckliste wurde als PDF gespeichert: " + shown);
+    if (!start_detached({"xdg-open", pdf})) tell("Die Druckliste wurde als PDF gespeichert: " + plat::path_text(pdf));
 }
 
 void Quick_OLI_Print(const char *component_id, const char *oli_file) {
@@ -258,7 +259,7 @@ void Quick_OLI_Print(const char *component_id, const char *oli_file) {
         tell("OLIPRINT " + id + " " + shown + " -> " + std::to_string(rc));
         if (rc == 0) return;
     }
-    tell("Die Druckliste wurde als PDF gespeichert: " + shown);
+    tell("Die Druckliste wurde als PDF gespeichert: " + plat::path_text(pdf));
 }
 
 int OliRender_Fuzz_One(const std::uint8_t *data, std::size_t size) {
