@@ -265,7 +265,7 @@ void restore_start_list() {
         std::string current;
         if (read_whole(keep.path, current) && current == keep.bytes) continue;
         if (Main_Write_File(keep.path.c_str(), write_bytes, &keep.bytes) != 0)
-            PrintMessage("%s kann nicht wiederhergestellt werden.", keep.path.c_str());
+            PrintMessage("%s kann nicht wiederhergestellt werden.", Path_Name_Text(keep.path.c_str()).c_str());
     }
     g_start_kept = false;
     g_start_files.clear();

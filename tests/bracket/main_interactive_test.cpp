@@ -10,6 +10,7 @@
 #include "bracket_record.h"
 #include "bracket_record_file.h"
 #include "mat_page.h"
+#include "path_files.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "program_state.h"
@@ -336,6 +337,41 @@ TEST(MainInteractive, ListAndItsPdfBelongToTheSavedInput) {
         fs::remove_all(dir);
     }
     unsetenv("PLAT_RENDER_OLI");
+}
+
+// Ending without saving, when the list from before cannot be put back: the box names the list as
+// the user named its folder (an umlaut in it), not in the disk's bytes.
+TEST(MainInteractive, ListThatCannotBePutBackIsNamedAsTyped) {
+    static int lists_replaced = 0, fail_at = 0;
+    Path_Replace_Stream_Hook = [](FILE *f, const char *name) -> FILE * {
+        const std::string n = name ? name : "";
+        if (n.size() < 4 || n.compare(n.size() - 4, 4, ".OLI") != 0 || ++lists_replaced != fail_at) return f;
+        std::fclose(f);
+        return nullptr;
+    };
+    const std::string parent = fresh_dir("putback"), dir = parent + "/Projekt M\xc3\xbcller";
+    // the first run counts the list's replacements, the second fails the last of them: the one
+    // that puts the list from before back
+    for (const int run : {0, 1}) {
+        fs::create_directory(dir);
+        write_file(dir + "/K001_01.TXT", kPosition);
+        write_file(dir + "/K001_01.INP", example_input());
+        write_file(dir + "/K001_01.OLI", "#SETFLAGS 0\nthe list of the saved input\n");
+        fail_at = run == 0 ? 0 : lists_replaced;
+        lists_replaced = 0;
+        plat::headless::clear_log();
+        script_run({{bar_item_x(kPreview), 20}}, END_QUIT);
+        plat::headless::script("ok\nok\nok\n");
+        run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
+        fs::remove_all(dir);
+    }
+    Path_Replace_Stream_Hook = nullptr;
+    bool named = false;
+    for (const plat::headless::Box_Record &b : plat::headless::boxes())
+        for (const std::string &l : b.lines)
+            named |= l == parent + "/Projekt M\x81ller/K001_01.OLI kann nicht wiederhergestellt werden.";
+    EXPECT_TRUE(named) << plat::headless::log_text();
+    fs::remove_all(parent);
 }
 
 // The environment's close request, answered yes, ends the program through the library; the import
