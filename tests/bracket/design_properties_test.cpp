@@ -5,11 +5,14 @@
 // - the "Endergebnis" names as max U the largest utilisation the list prints;
 // - "Nachweis erbracht" never stands beside a utilisation above 1;
 // - loads 10 % higher never lower a utilisation;
-// - a thinner weld, a thinner end plate within its thickness band, or a stiffener or backing
-//   plate taken away never raises a resistance (at the same loads never lowers a utilisation);
+// - a thinner weld of the same kind, an end plate 3 mm thinner within its thickness band (the
+//   load kept in its place), or a stiffener or backing plate taken away never raises a resistance
+//   (the thinner parts, at the same loads, never lower a utilisation);
 // - no check of the "Endergebnis" reads as not needed while its side carries a load.
-// BRACKET_PROPERTY_SEED (default 1) and BRACKET_PROPERTY_DESIGNS (default 6) choose the designs,
-// so that a longer run looks at thousands; a failing design is printed with its seed.
+// Where the standard itself lets a value move the other way, the test says which and why
+// (may_rise, may_fall, and where the list is read). BRACKET_PROPERTY_SEED (default 1) and
+// BRACKET_PROPERTY_DESIGNS (default 40) choose the designs, so that a longer run looks at
+// thousands; a failing design is printed with its seed.
 #include "design_corpus.h"
 #include "example_run.h"
 
@@ -56,6 +59,7 @@ struct Side_Design {
     const char *bracket = "HE280A";
     double L_k = 300, a = 245;
     double a_flange = 5, a_web = 4;  // flange and web weld throats
+    double thinner_welds = 0;        // mm off each weld that stays of its kind (see apply_side)
     bool bracket_stiffener = true;
     bool bolted = false;
     int rows = 0;  // 0: the rows the program proposes
@@ -80,7 +84,9 @@ std::string describe(const Design &s) {
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
         const Side_Design &d = s.side[k];
         o << "\n  " << (k == 0 ? "right" : "left") << ": " << d.bracket << " L_k " << d.L_k << " a " << d.a
-          << ", welds " << d.a_flange << "/" << d.a_web << (d.bracket_stiffener ? ", stiffener" : ", no stiffener");
+          << ", welds " << d.a_flange << "/" << d.a_web;
+        if (d.thinner_welds > 0) o << " less " << d.thinner_welds << " of the same kind";
+        o << (d.bracket_stiffener ? ", stiffener" : ", no stiffener");
         if (d.bolted) {
             o << ", bolted";
             if (d.rows > 0)
@@ -145,8 +151,16 @@ void apply_side(const Side_Design &d, const Design &s, Konsole_Record *r, int k)
     side.bracket = bracket_of(d.bracket);
     side.L_k = d.L_k;
     side.a = d.a;
-    side.weld_top.a = side.weld_bottom.a = d.a_flange;
-    side.weld_web.a = d.a_web;
+    // A weld as thick as the part it joins is a full penetration butt weld, thinner ones are
+    // fillets on both faces: a thinner weld is one of the same kind, as a fillet pair of throat
+    // t - 1 on a part t thick is stronger than a butt weld through it and spreads its force wider.
+    const auto thinner = [&d](double a, double t) {
+        const bool butt = a > t - 0.001;
+        const double b = std::max(3.0, a - d.thinner_welds);
+        return (b > t - 0.001) == butt ? b : a;
+    };
+    side.weld_top.a = side.weld_bottom.a = thinner(d.a_flange, side.bracket.t_o);
+    side.weld_web.a = thinner(d.a_web, side.bracket.t_w);
     side.stiffener_switch = d.bracket_stiffener ? 1 : 0;
     if (d.bolted) {
         if (d.rows > 0)
@@ -202,14 +216,17 @@ struct List_Facts {
     std::vector<double> utilisations;      // every "... = x.xxx < 1" outside it
     std::string largest_line;              // the line of the largest of them
     double final_max = -1;                 // its "max U", -1 when it names none
-    // each utilisation and each resistance (a value named ..Rd.. in kN or kNm), keyed by the
-    // section's heading and the line up to it, their numbers blanked, and the count of equal keys
-    // before it
+    // each utilisation and each resistance (a value named ..Rd.. in kN or kNm), keyed by where it
+    // stands (see facts_of), their numbers blanked, and the count of equal keys before it
     std::map<std::string, double> u_by_key, rd_by_key;
+    std::map<std::string, int> short_welds;  // per section, the welds too short to carry load
+    int not_carried_out = 0;                 // the lines that say a check or component was not carried out
+    int axial_checks = 0;                    // the sides whose axial force is checked with M and V
 };
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
-// design's list shares
+// design's list shares; the numbers that name a component, a bolt row, a weld or a load case
+// ("Gk 4", "Reihe 2", "Gruppe 1", "Naht 1", "Lk 1") stay
 std::string blanked(std::string l) {
     for (const char *sign : {"≤", "≥"})
         for (std::size_t at = l.find(sign); at != std::string::npos; at = l.find(sign))
@@ -218,8 +235,18 @@ std::string blanked(std::string l) {
     std::string k;
     for (std::size_t i = 0; i < l.size(); ++i) {
         const bool digit = std::isdigit(static_cast<unsigned char>(l[i])) != 0;
-        if (digit ||
-            ((l[i] == '.' || l[i] == '-') && i + 1 < l.size() && std::isdigit(static_cast<unsigned char>(l[i + 1])))) {
+        const bool label = digit && [&] {
+            for (const char *name : {"Gk ", "Reihe ", "Gruppe ", "Naht ", "Lk "}) {
+                const std::size_t n = std::strlen(name);
+                if (k.size() >= n && k.compare(k.size() - n, n, name) == 0) return true;
+            }
+            return false;
+        }();
+        if (label) {
+            while (i < l.size() && std::isdigit(static_cast<unsigned char>(l[i]))) k += l[i++];
+            --i;
+        } else if (digit || ((l[i] == '.' || l[i] == '-') && i + 1 < l.size() &&
+                             std::isdigit(static_cast<unsigned char>(l[i + 1])))) {
             if (k.empty() || k.back() != '#') k += '#';
         } else {
             k += l[i];
@@ -253,7 +280,8 @@ std::vector<std::pair<std::size_t, double>> resistances(const std::string &l) {
         const std::size_t start = l.rfind(' ', at - 1);
         const std::string name =
             l.substr(start == std::string::npos ? 0 : start + 1, at - (start == std::string::npos ? 0 : start + 1));
-        if (name.find("Rd") == std::string::npos) continue;
+        // a share of a resistance is a limit the list compares with ("5%·Npl,Rd"), no resistance
+        if (name.find("Rd") == std::string::npos || name.find('%') != std::string::npos) continue;
         const char *p = l.c_str() + at + 3;
         char *end = nullptr;
         const double v = std::strtod(p, &end);
@@ -276,28 +304,74 @@ List_Facts facts_of(const std::string &text) {
             break;
         }
     std::map<std::string, int> seen_u, seen_rd;
-    std::string section;
+    // A value's key is the path of headings above it (the chapter "Nachweise rechts" or "links"
+    // tells the sides apart, "Ermüdung der Verbindung" the connection's fatigue points from the
+    // profile's), the label of its block ("Tragfähigkeit je Schraubenreihe (Biegung)",
+    // "Äquivalenter T-Stummelflansch (jede einzelne Schraubenreihe):") and its row ("Reihe 2"),
+    // the line up to it and, for an indented line, the line it belongs to ("Gk 3: FRd = Ft,wc,Rd
+    // ..." above " FEd = 86.5 kN < FRd = 248.9 kN").
+    std::vector<std::string> path;
+    std::string section, block, row, head;
+    bool condition_follows = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string &l = lines[i];
-        if (heading(l)) section = blanked(l) + " | ";
+        if (heading_of_chapter(l) || heading(l)) {
+            const std::size_t depth = static_cast<std::size_t>(std::count(l.begin(), l.begin() + l.find(' '), '.'));
+            path.resize(depth - 1);
+            path.push_back(blanked(l));
+            section.clear();
+            for (const std::string &h : path) section += h + " | ";
+            block.clear();
+            row.clear();
+            head.clear();
+        } else if (!l.empty() && l[0] != ' ' && l.find(" = ") == std::string::npos &&
+                   l.find("!!") == std::string::npos && l.find(" ok") == std::string::npos) {
+            bool row_label = false;
+            for (const char *label : {"Reihe ", "Gruppe ", "Für eine Gruppe", "Äquivalenter T-Stummel"})
+                row_label = row_label || l.rfind(label, 0) == 0;
+            (row_label ? row : block) = blanked(l) + " | ";
+        }
+        if (!l.empty() && l[0] != ' ') head = blanked(l.substr(0, std::min(l.find(" = "), l.size()))) + " / ";
+        const std::string context = section + block + row + (!l.empty() && l[0] == ' ' ? head : "");
+        if (l.find("statisch nicht wirksam") != std::string::npos) ++f.short_welds[section];
+        if (l.find("> 5%·Npl,Rd") != std::string::npos) ++f.axial_checks;
+        for (const char *said : {"nicht anwendbar", "nicht ermittelbar", "Fehler bei der Berechnung",
+                                 "nicht nachgewiesen", "überschreitet den zulässigen Wert", "überschritten"})
+            if (l.find(said) != std::string::npos) {
+                ++f.not_carried_out;
+                break;
+            }
         if (i >= final_at && i < final_end) {
             f.final_lines.push_back(l);
             const std::size_t m = l.find("max U = ");
             if (m != std::string::npos && f.final_max < 0) f.final_max = std::strtod(l.c_str() + m + 8, nullptr);
             continue;
         }
-        // a ratio that says whether a method applies is no utilisation of the design
-        if (l.find("nicht anwendbar") != std::string::npos) continue;
+        // a ratio that says whether a method applies is no utilisation of the design, nor the
+        // ratio of a part's c/t to the limit of its class (EN 1993-1-1 Table 5.2), which says
+        // whether the section's elastic check applies
+        if (l.find("nicht anwendbar") != std::string::npos || l.find("Uc/t") != std::string::npos) continue;
+        // Nor is the check of a welded flange on an unstiffened column flange that its welds carry
+        // the flange's own resistance b_p t_p f_yp / gamma_M0 (EN 1993-1-8 4.10(6)): the ratio
+        // "FEd/FRd" below the line "Fließbeanspruchbarkeit des Flanschs" compares two resistances,
+        // no load enters it, and above 1 the component is not computed at all. A butt weld through
+        // the flange meets it by its kind (1.000), and the fillet pair one millimetre thinner,
+        // longer by the flange's inner faces, may meet it with less.
+        if (l.find("Fließbeanspruchbarkeit des Flanschs") != std::string::npos) condition_follows = true;
+        if (condition_follows && l.find("FEd/FRd") != std::string::npos) {
+            condition_follows = false;
+            continue;
+        }
         // a value's key is the line up to it: what follows changes with the value ("ok", "nicht ok")
         for (const auto &[at, u] : compared_to_one(l)) {
             if (f.utilisations.empty() || u > *std::max_element(f.utilisations.begin(), f.utilisations.end()))
                 f.largest_line = l;
             f.utilisations.push_back(u);
-            const std::string key = section + blanked(l.substr(0, at));
+            const std::string key = context + blanked(l.substr(0, at));
             f.u_by_key[key + "@" + std::to_string(seen_u[key]++)] = u;
         }
         for (const auto &[at, rd] : resistances(l)) {
-            const std::string key = section + blanked(l.substr(0, at));
+            const std::string key = context + blanked(l.substr(0, at));
             f.rd_by_key[key + "@" + std::to_string(seen_rd[key]++)] = rd;
         }
     }
@@ -327,13 +401,12 @@ std::string joined(const std::vector<std::string> &lines) {
     return s;
 }
 
-// The properties of one list; each broken one is a line of the result. `open` adds those that
-// still break on designs of the generator (see the test).
-std::vector<std::string> broken_in_one_list(const List_Facts &f, bool open) {
+// The properties of one list; each broken one is a line of the result.
+std::vector<std::string> broken_in_one_list(const List_Facts &f) {
     std::vector<std::string> broken;
     const double largest =
         f.utilisations.empty() ? -1 : *std::max_element(f.utilisations.begin(), f.utilisations.end());
-    if (open && largest >= 0 && std::fabs(largest - f.final_max) > 0.0005) {
+    if (largest >= 0 && std::fabs(largest - f.final_max) > 0.0005) {
         char b[160];
         std::snprintf(b, sizeof b, "the Endergebnis names max U %.3f, the list prints U %.3f: ", f.final_max, largest);
         broken.push_back(b + f.largest_line);
@@ -342,45 +415,173 @@ std::vector<std::string> broken_in_one_list(const List_Facts &f, bool open) {
     if (final_text.find("Nachweis erbracht") != std::string::npos && (largest > 1.0005 || f.final_max > 1.0005))
         broken.push_back("\"Nachweis erbracht\" beside a U above 1");
     for (const std::string &l : f.final_lines)
-        if (open && (l.find("kein Nachweis erforderlich") != std::string::npos ||
-                     l.find("vernachlässigbar") != std::string::npos))
+        if (l.find("kein Nachweis erforderlich") != std::string::npos ||
+            l.find("vernachlässigbar") != std::string::npos)
             broken.push_back("a loaded side's check reads as not needed: " + l);
     return broken;
 }
 
+enum Weakening { LOADS, WELDS, END_PLATE, BACKING_PLATE, BRACKET_STIFFENER, COLUMN_STIFFENERS };
+
+// The name a key ends in: "... | Reihe 2: Fvr,Rd = # · # kN = # kN, Ftr,Rd@0" -> "Ftr,Rd"
+std::string name_of(const std::string &key) {
+    std::string k = key.substr(0, key.rfind('@'));
+    while (!k.empty() && k.back() == ' ') k.pop_back();
+    const std::size_t space = k.rfind(' ');
+    return space == std::string::npos ? k : k.substr(space + 1);
+}
+
+// The values a weakening may raise, as the standard derives them:
+// - the rows' tension resistances in the joint's distribution (EN 1993-1-8 6.2.7.2(6) to (9)):
+//   the rows are taken in turn from the one farthest from the centre of compression, each given
+//   what the groups it belongs to leave after the rows above it, so that a lower row takes more
+//   where an upper one weakens. Their sums, N_j,t,Rd = sum F_tr,Rd* and M_j,Rd = sum F_tr,Rd h_r,
+//   may rise with it (HE 300 B column, three rows on an IPE 300, end plate 20 -> 17 mm: row 1
+//   297.9 -> 256.9 kN, row 3 of the column's group 84.5 -> 153.6 kN, N_j,t,Rd 575.2 -> 591.6
+//   kN); the weakened design's distribution holds for the design before as well, whose sum is
+//   the lower bound the procedure finds. And a row x above 1.9 F_t,Rd (its bolts govern) limits
+//   the rows below to F_tx,Rd h_r/h_x (6.2.7.2(9)), which a row x weakened below it no longer
+//   does (HE 280 A, end plate 20 -> 17 mm: F_t1,Rd 352.8 -> 316.7 kN < 1.9 176.4 = 335.2 kN, row
+//   2 52.9 -> 262.2 kN, sum at M_j,Rd 405.7 -> 578.9 kN);
+// - the shear of a row beside its tension, F_vr,Rd and its sum V_j,Rd (Table 3.4:
+//   F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1): it rises where the row's tension falls;
+// - with thinner welds the beam web in tension, F_t,wb,Rd = b_eff,t,wb t_wb f_y,wb / gamma_M0:
+//   b_eff,t,wb is the effective length of the end plate's T-stub (6.2.6.8(2)), which grows with
+//   m, the bolt's distance to the weld's toe (m = w/2 - t_w/2 - 0.8 a 2^1/2, Figure 6.8);
+//   HE 280 A web weld 6 -> 5 mm: m 44.2 -> 45.3 mm, l_eff = 2 pi m 277.8 -> 284.9 mm,
+//   F_t,wb,Rd = l_eff 8.0 mm 235 N/mm² = 522.25 -> 535.61 kN;
+// - without column stiffeners the column flange in bending: a bolt row beside a stiffener has
+//   l_eff,nc = alpha m (Table 6.4, alpha at most 8), an inner row without one 4 m + 1.25 e, the
+//   larger where e > 3.2 m on a wide flange; HE 300 B, m 25.4, e 97.5 mm: alpha = 8,
+//   l_eff,nc 203.2 -> 223.5 mm, F_T,2,Rd 346.82 -> 361.87 kN (F_T,Rd 352.80 kN by the bolts).
+bool may_rise(const std::string &key, Weakening kind) {
+    const std::string name = name_of(key);
+    for (const char *n :
+         {"Ftr,Rd", "ΣFtr,Rd", "ΣFtr,Rd*", "Nj,t,Rd", "Mj,Rd", "Σ(Ftr,Rd·hr)", "Fvr,Rd", "ΣFvr,Rd", "Vj,Rd"})
+        if (name == n) return true;
+    if (kind == WELDS && name.rfind("Ft,wb,Rd", 0) == 0) return true;
+    return kind == COLUMN_STIFFENERS && key.find("Stützenflansch mit Biegung |") != std::string::npos;
+}
+
+bool is_moment_resistance(const std::string &key) {
+    const std::string name = name_of(key);
+    return name == "Mj,Rd" || name == "Σ(Ftr,Rd·hr)";
+}
+
+// The utilisations a weakening or higher loads may lower, as the standard derives them:
+// - M_Ed/M_j,Rd where M_j,Rd rose as above;
+// - V_Ed/V_j,Rd: V_j,Rd is the sum of the rows' F_vr,Rd beside their tension F_tr,Rd (above),
+//   which falls where the compression zone weakens, also under higher loads (the beam flange's
+//   M_c,Rd reduced for shear, EN 1993-1-8 6.2.6.7(1) with EN 1993-1-1 6.2.8; IPE 240, V_Ed 180 ->
+//   198 kN: F_c,fb,Rd 318.49 -> 271.25 kN, F_tr,Rd 297.4 -> 271.3 kN, V_j,Rd 120.0 -> 136.0 kN,
+//   V_Ed/V_j,Rd 1.500 -> 1.456); the row's tension F_tr,Rd stays at or above what it carries;
+// - on a weakening (not higher loads) the lever arms of the joint's forces: the column web
+//   panel's shear V_wp,Ed = M_d/z - (V_c1 - V_c2)/2, where an end plate's z = z_eq = sum k_eff,r
+//   h_r² / sum k_eff,r h_r (6.3.3.1(4)) moves with the rows' stiffness coefficients (k_5 = 0.9
+//   l_eff t_p³ / m³), the lower rows' may fall the more (end plate 20 -> 17 mm on an IPE 240: z_eq
+//   178.33 -> 178.57 mm, V_wp,Ed 551.80 -> 551.03 kN); on a two-sided joint V_wp,Ed = |M_d,r/z_r -
+//   M_d,l/z_l - (V_c1 - V_c2)/2|, the difference of both sides' flange forces, where a side whose
+//   lever arm shortens brings a larger force against the other's; and the compression zone's
+//   F_c,Ed = M_Ed / z_j + N_Ed with z_j = M_j,Rd / sum F_t,Rd, which grows where the lower rows
+//   weaken the more (IPE 360, welds 10/4 -> 9/3 mm: z_j 269.3 -> 279.8 mm);
+// - with thinner welds the fatigue points at the welds' toes: their place moves with the weld
+//   (the flange weld's toe on the column 169.0 -> 167.6 mm below the top edge), and the stress
+//   there with it.
+bool may_fall(const std::string &key, Weakening kind, bool moment_resistance_rose) {
+    const std::string name = name_of(key);
+    if (name == "VEd/Vj,Rd" || (moment_resistance_rose && name == "MEd/Mj,Rd")) return true;
+    if (kind == LOADS) return false;
+    if (name == "Vc,w,Ed/Vwp,Rd" || key.find("Stützenstegfeld (GZT) |") != std::string::npos) return true;
+    if (key.find("Fc,Ed/Fc,Rd") != std::string::npos) return true;
+    return kind == WELDS && key.find("(GZE) |") != std::string::npos;
+}
+
+// the largest of several utilisations ("Maximale Ausnutzung: max U", "Ausnutzung Teilschnittgrößen
+// UGk", "Gesamt: Ausnutzung der Rippen UR")
+bool is_largest(const std::string &key) {
+    const std::string name = name_of(key);
+    return key.find("max U") != std::string::npos || name == "UGk" || name == "UR";
+}
+
 // A change that may only weaken the design or raise its loads: no utilisation of a line both
-// lists print falls, nor (unless only_resistances) the largest one, and no resistance rises.
-std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_Facts &weak, bool utilisations,
-                                             bool resistances_too) {
+// lists print falls, nor the largest one, and (resistances_too) no resistance rises but those
+// the standard lets rise (may_rise). The largest utilisations fall only where one they are the
+// largest of may fall:
+// - a utilisation of may_fall;
+// - a weld too short for its throat to carry load (EN 1993-1-8 4.5.2(2): l_eff < 6 a, "statisch
+//   nicht wirksam") carries it once thinner and the weld group it joins is larger: that section's
+//   utilisations may fall;
+// - a check that the weakening or the loads carry beyond what its method computes is not carried
+//   out and has no U (a stress range above 1.5 f_y, EN 1993-1-9 8(1); V_Ed above V_pl,Rd, which
+//   leaves the beam flange no bending resistance; thinner flange welds that no longer carry the
+//   flange's resistance, 4.10(6));
+// - an axial force that the higher loads raise above 5 % of N_pl,Rd ends the joint's bending
+//   check, which takes the force into the moment about the compression flange (M_Ed = M_d -
+//   N_d z_bu against M_j,Rd, where EN 1993-1-8 6.2.7.1(3) lets it be disregarded), and the force
+//   is checked with the moment instead: each flange's own force against its own components
+//   ("Nachweis mit Teilschnittgrößen": under a tensile force the compression flange carries less
+//   than the tension flange; welded IPE 270, N 50 -> 55 kN at 5 % N_pl,Rd = 53.99 kN: M_Ed/M_j,Rd
+//   0.706 -> the flanges' 0.617 and 0.592), or the rows' forces under M, N and V together
+//   ("MNV-Interaktion"; bolted IPE 270: 0.456 -> 0.433, below the linear interaction of
+//   6.2.7.1(2), M/M_j,Rd + N/N_j,t,Rd = 21.95/58.0 + 55/369.8 = 0.527, which is conservative).
+std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_Facts &weak, Weakening kind,
+                                             bool utilisations, bool resistances_too) {
     std::vector<std::string> broken;
     char b[400];
-    if (utilisations) {
-        for (const auto &[key, u] : base.u_by_key) {
-            const auto w = weak.u_by_key.find(key);
-            if (w != weak.u_by_key.end() && w->second < u - 0.0015) {
-                std::snprintf(b, sizeof b, "U %.3f -> %.3f in \"%s\"", u, w->second, key.c_str());
-                broken.push_back(b);
-            }
-        }
-        if (base.final_max >= 0 && weak.final_max >= 0 && weak.final_max < base.final_max - 0.0015) {
-            std::snprintf(b, sizeof b, "max U %.3f -> %.3f", base.final_max, weak.final_max);
-            broken.push_back(b);
-        }
-    }
+    bool moment_resistance_rose = false;
     if (resistances_too)
         for (const auto &[key, rd] : base.rd_by_key) {
             const auto w = weak.rd_by_key.find(key);
-            if (w != weak.rd_by_key.end() && w->second > rd * 1.0005 + 0.05) {
-                std::snprintf(b, sizeof b, "Rd %.2f -> %.2f in \"%s\"", rd, w->second, key.c_str());
-                broken.push_back(b);
+            if (w == weak.rd_by_key.end() || w->second <= rd * 1.0005 + 0.05) continue;
+            if (may_rise(key, kind)) {
+                moment_resistance_rose = moment_resistance_rose || is_moment_resistance(key);
+                continue;
             }
+            std::snprintf(b, sizeof b, "Rd %.2f -> %.2f in \"%s\"", rd, w->second, key.c_str());
+            broken.push_back(b);
         }
+    if (!utilisations) return broken;
+    std::vector<std::string> welds_count_anew;  // the sections whose short welds carry load now
+    for (const auto &[section, n] : base.short_welds) {
+        const auto w = weak.short_welds.find(section);
+        if (w == weak.short_welds.end() || w->second < n) welds_count_anew.push_back(section);
+    }
+    bool largest_may_fall = !welds_count_anew.empty() || weak.not_carried_out > base.not_carried_out ||
+                            weak.axial_checks > base.axial_checks;
+    std::vector<std::pair<std::string, double>> largest;  // the falls of the largest ones
+    for (const auto &[key, u] : base.u_by_key) {
+        const auto w = weak.u_by_key.find(key);
+        if (w == weak.u_by_key.end() || w->second >= u - 0.0015) continue;
+        if (is_largest(key) && !may_fall(key, kind, moment_resistance_rose)) {
+            largest.emplace_back(key, w->second);
+            continue;
+        }
+        const std::string &k = key;
+        if (may_fall(key, kind, moment_resistance_rose) ||
+            std::any_of(welds_count_anew.begin(), welds_count_anew.end(),
+                        [&k](const std::string &section) { return k.rfind(section, 0) == 0; })) {
+            largest_may_fall = true;
+            continue;
+        }
+        std::snprintf(b, sizeof b, "U %.3f -> %.3f in \"%s\"", u, w->second, key.c_str());
+        broken.push_back(b);
+    }
+    if (largest_may_fall) return broken;
+    for (const auto &[key, u] : largest) {
+        std::snprintf(b, sizeof b, "U %.3f -> %.3f in \"%s\"", base.u_by_key.at(key), u, key.c_str());
+        broken.push_back(b);
+    }
+    if (base.final_max >= 0 && weak.final_max >= 0 && weak.final_max < base.final_max - 0.0015) {
+        std::snprintf(b, sizeof b, "max U %.3f -> %.3f", base.final_max, weak.final_max);
+        broken.push_back(b);
+    }
     return broken;
 }
 
 struct Variant {
     std::string what;
     Design design;
+    Weakening kind;
     bool utilisations;  // the same parts at higher loads or thinner: no utilisation falls
 };
 
@@ -390,35 +591,37 @@ std::vector<Variant> variants_of(const Design &s) {
     std::vector<Variant> v;
     Design loads = s;
     loads.load_factor = 1.1;
-    v.push_back({"loads +10 %", loads, true});
+    v.push_back({"loads +10 %", loads, LOADS, true});
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
         const Side_Design &d = s.side[k];
         const std::string side = k == 0 ? " (right)" : " (left)";
         Design w = s;
-        w.side[k].a_flange = std::max(3.0, d.a_flange - 1);
-        w.side[k].a_web = std::max(3.0, d.a_web - 1);
-        if (w.side[k].a_flange != d.a_flange || w.side[k].a_web != d.a_web)
-            v.push_back({"welds 1 mm thinner" + side, w, true});
+        w.side[k].thinner_welds = 1;
+        if (d.a_flange > 3 || d.a_web > 3) v.push_back({"welds 1 mm thinner" + side, w, WELDS, true});
         if (d.bolted && d.plate_t > 0) {  // 20 to 35 mm and 3 mm less: within 16 to 40 mm
+            // the load acts at a from the end plate's face on the bracket, its moment at the
+            // column face is F (a + t_p): the bracket and its load keep their place
             w = s;
             w.side[k].plate_t = d.plate_t - 3;
-            v.push_back({"end plate 3 mm thinner" + side, w, true});
+            w.side[k].L_k = d.L_k + 3;
+            w.side[k].a = d.a + 3;
+            v.push_back({"end plate 3 mm thinner" + side, w, END_PLATE, true});
         }
         if (d.bolted && d.backing_t > 0) {
             w = s;
             w.side[k].backing_t = 0;
-            v.push_back({"backing plate taken away" + side, w, false});
+            v.push_back({"backing plate taken away" + side, w, BACKING_PLATE, false});
         }
         if (d.bracket_stiffener) {
             w = s;
             w.side[k].bracket_stiffener = false;
-            v.push_back({"bracket stiffener taken away" + side, w, false});
+            v.push_back({"bracket stiffener taken away" + side, w, BRACKET_STIFFENER, false});
         }
     }
     if (s.column_stiffeners) {
         Design w = s;
         w.column_stiffeners = false;
-        v.push_back({"column web stiffeners taken away", w, false});
+        v.push_back({"column web stiffeners taken away", w, COLUMN_STIFFENERS, false});
     }
     return v;
 }
@@ -428,24 +631,25 @@ long env_number(const char *name, long fallback) {
     return v && *v ? std::strtol(v, nullptr, 10) : fallback;
 }
 
-// Every property of a design and of its weakenings; the faults found, each with the design.
-std::vector<std::string> check_design(const Design &s, Random &g, const std::string &name, bool open) {
+// Every property of a design and of each of its weakenings; the faults found.
+std::vector<std::string> check_design(const Design &s, const std::string &name) {
     std::vector<std::string> faults;
     const Run base = run_design(s, name.c_str());
     if (!base.ran) return {"no list was written"};
-    for (const std::string &b : broken_in_one_list(base.facts, open)) faults.push_back(b);
-    // each design is also run with its loads raised and (open) with one weakening, chosen by the seed
-    std::vector<Variant> all = variants_of(s);
-    std::vector<Variant> chosen = {all[0]};
-    if (open && all.size() > 1)
-        chosen.push_back(all[1 + static_cast<std::size_t>(g.below(static_cast<int>(all.size() - 1)))]);
-    for (std::size_t i = 0; i < chosen.size(); ++i) {
-        const Variant &v = chosen[i];
+    for (const std::string &b : broken_in_one_list(base.facts)) faults.push_back(b);
+    const std::vector<Variant> all = variants_of(s);
+    for (std::size_t i = 0; i < all.size(); ++i) {
+        const Variant &v = all[i];
         const Run weak = run_design(v.design, (name + "_w" + std::to_string(i)).c_str());
-        if (!weak.ran) continue;
-        for (const std::string &b : broken_in_one_list(weak.facts, open)) faults.push_back(v.what + ": " + b);
-        // a resistance may depend on the loads (a bolt's shear under tension): only weakenings
-        for (const std::string &b : broken_by_weakening(base.facts, weak.facts, v.utilisations, i > 0))
+        if (!weak.ran) {
+            faults.push_back(v.what + ": no list was written");
+            continue;
+        }
+        for (const std::string &b : broken_in_one_list(weak.facts)) faults.push_back(v.what + ": " + b);
+        // a resistance may depend on the loads (a bolt row's shear beside its tension, a flange's
+        // bending resistance reduced for shear): resistances only on weakenings
+        for (const std::string &b :
+             broken_by_weakening(base.facts, weak.facts, v.kind, v.utilisations, v.kind != LOADS))
             faults.push_back(v.what + ": " + b);
     }
     return faults;
@@ -453,28 +657,21 @@ std::vector<std::string> check_design(const Design &s, Random &g, const std::str
 
 }  // namespace
 
-// On every design: "Nachweis erbracht" never beside a utilisation above 1, and loads 10 % higher
-// never lower a utilisation of the list. With BRACKET_PROPERTY_OPEN=1 also the properties that
-// designs of the generator still break (known open, run them locally):
-// - the "Endergebnis" names a max U below a ratio "FEd/FRd" the column flange's check prints
-//   (seeds 22, 33-35, 39, 40; whether that ratio is a utilisation is not yet looked into);
-// - a weakening lowers a utilisation or raises a resistance: thinner welds lower the weld check
-//   of the bracket profile (seeds 10, 35) and the column flange's FEd/FRd (13), raise F_t,wb,Rd
-//   (15, 38); a thinner end plate lowers U a little (12, 17, 28); taking the column stiffeners
-//   away raises the column flange's F_T,Rd (4), the bracket stiffener the web bearing N_c,Rd (9).
-// Beyond the first six seeds, loads 10 % higher still lower a utilisation on seeds 112, 116, 237,
-// 294, 357 and 367 (the ribs' U_R, V_Ed/V_j,Rd, a fatigue point's max U): not yet looked into.
+// On every design and on each of its weakenings, every property above. Found on the way and
+// mended: a side that failed its joint check left the column web panel of a two-sided joint to
+// the other side's resistance alone (seed 367: a stiffened web's where the stiffeners stood at the
+// other bracket's flanges), and a side that could not be completed named a ratio of c/t to its
+// class limit as its largest utilisation (seed 254). Seeds 1 to 2500 hold.
 TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
     const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
-    const long count = env_number("BRACKET_PROPERTY_DESIGNS", 6);
-    const bool open = env_number("BRACKET_PROPERTY_OPEN", 0) != 0;
+    const long count = env_number("BRACKET_PROPERTY_DESIGNS", 40);
     for (long i = 0; i < count; ++i) {
         // each design has a seed of its own, so that a failing one is run again alone with
         // BRACKET_PROPERTY_SEED=<its seed> BRACKET_PROPERTY_DESIGNS=1
         const long design_seed = seed + i;
         Random g{static_cast<std::uint64_t>(design_seed)};
         const Design s = generate(g);
-        const std::vector<std::string> faults = check_design(s, g, "property_" + std::to_string(design_seed), open);
+        const std::vector<std::string> faults = check_design(s, "property_" + std::to_string(design_seed));
         EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
                                     << describe(s) << "\n"
                                     << joined(faults);
