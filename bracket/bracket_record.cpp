@@ -7,6 +7,7 @@
 #include "bracket_record_check.h"
 #include "bracket_loads.h"
 #include "konsole_record_calls.h"
+#include "konsole_results_page.h"
 #include "konsole_web_panel.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -58,6 +59,22 @@ void Konsole_Release_Web_Panel(Konsole_Record *r) {
     r->web_panel = nullptr;
 }
 
+void Konsole_Release_Results_Page(Konsole_Record *r) {
+    if (!r) return;
+    delete r->results_page;
+    r->results_page = nullptr;
+}
+
+Konsole_Results_Page_Kept::Konsole_Results_Page_Kept(Konsole_Record *r) : r_(r), kept_(r ? r->results_page : nullptr) {
+    if (r_) r_->results_page = nullptr;
+}
+
+Konsole_Results_Page_Kept::~Konsole_Results_Page_Kept() {
+    if (!r_) return;
+    Konsole_Release_Results_Page(r_);
+    r_->results_page = kept_;
+}
+
 void Konsole_Init_Record(Konsole_Record *r) {
     if (!r) return;
     r->safety.standardised = 1;
@@ -79,6 +96,8 @@ void Konsole_Init_Record(Konsole_Record *r) {
     r->result_rows = nullptr;
     r->result_count = 0;
     Konsole_Release_Web_Panel(r);
+    Konsole_Release_Results_Page(r);
+    r->page_state_load = 0;
     for (int k = 0; k < 2; ++k) {
         r->conn_max[k] = r->intro_max[k] = r->fatigue_max[k] = 0.0;
         r->side_max[k] = r->fatigue_conn[k] = r->fatigue_profile[k] = 0.0;

@@ -15,6 +15,7 @@
 
 struct Konsole_Load_Case;
 struct Konsole_Web_Panel;
+struct Konsole_Results_Page;
 
 enum { KONSOLE_MAX_SPACINGS = 20, KONSOLE_MAX_ROWS = KONSOLE_MAX_SPACINGS + 1 };
 // Sides switch.
@@ -192,11 +193,20 @@ struct Konsole_Record {
     // What the sides' connection checks of the last calculation kept for the column web panel of a
     // two-sided bracket (konsole_web_panel.h), owned; null before one kept anything.
     Konsole_Web_Panel *web_panel;
+    // What the results page found in the lists of the last calculation's failing load cases
+    // (konsole_results_page.h), owned; null before it looked.
+    Konsole_Results_Page *results_page;
+    // Which load of the page state this record's is (the page state's count of loads when it was
+    // loaded from this record); 0: never loaded.
+    unsigned long long page_state_load;
 };
 
 // Drops what the sides kept for the column web panel: a new calculation starts without it, and a
 // record freed or set up anew holds none.
 void Konsole_Release_Web_Panel(Konsole_Record *r);
+// Drops what the results page found in the lists: a new calculation starts without it, and a
+// record freed or set up anew holds none.
+void Konsole_Release_Results_Page(Konsole_Record *r);
 
 // Sets what became of check c of side k. A later outcome of the same check replaces an earlier one
 // only when it is worse: not carried out or refused before computed, computed before not needed.

@@ -251,6 +251,7 @@ void Konsole_Free_Record(Konsole_Record *r) {
     std::free(r->result_rows);
     std::free(r->print.remarks);
     Konsole_Release_Web_Panel(r);
+    Konsole_Release_Results_Page(r);
     std::memset(static_cast<void *>(r), 0, sizeof *r);
 }
 

@@ -173,6 +173,7 @@ bool side_has_cases(const Konsole_Record *r, int side, int fatigue) {
 
 void reset_results(Konsole_Record *r) {
     Konsole_Release_Web_Panel(r);
+    Konsole_Release_Results_Page(r);
     r->result_count = 0;
     if (r->result_rows) Mem_Free("konsole", __LINE__, "result_rows", r->result_rows);
     r->result_rows = nullptr;

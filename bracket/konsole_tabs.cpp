@@ -12,6 +12,7 @@
 #include "konsole_load_pages.h"
 #include "konsole_page_entries.h"
 #include "konsole_page_state.h"
+#include "konsole_results_page.h"
 #include "konsole_report.h"
 #include "main_start.h"
 #include "olist_para.h"
@@ -44,7 +45,9 @@ constexpr int kRowStep = 22, kSubStep = 18;
 
 int g_pending = 0;   // the results tab's button was clicked
 int g_case = 0;      // the load case (1-based) the button shows
-const Konsole_Record *g_loaded = nullptr;   // the record the page state was loaded from
+// The page state's count of loads: a record holds the page state when it is the one of its last
+// load (Konsole_Record::page_state_load).
+unsigned long long g_page_loads = 0;
 
 int bold() { return RFONT_NORMAL | RFONT_BOLD_BIT; }
 
@@ -317,17 +320,6 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
 
 // ---- the failing checks in the list ----
 
-// A failing check as the list of its load case says it, with that list's file.
-struct Listed_Failure {
-    Konsole_Failure f;
-    std::string list;
-};
-
-std::vector<Listed_Failure> g_failures;  // found after the results tab's last calculation
-// the lines the lists mark red in a check that the record passes: what the check asks to look at,
-// no failure of it
-std::vector<Listed_Failure> g_reserved;
-const Konsole_Record *g_failures_of = nullptr;
 constexpr int kShownFailures = 16;  // buttons to the list on the page, at most
 int g_failure_clicks[kShownFailures] = {};
 
@@ -374,7 +366,8 @@ std::string failure_group(const Konsole_Record &r, const Konsole_Failure &f) {
 
 // The failing checks of the list under the warning, per load case and side, each with its button
 // to the list at its line; y is left at the last line drawn.
-void draw_listed_failures(int area, const Konsole_Record &r, int &y) {
+void draw_listed_failures(int area, const Konsole_Record &r, const std::vector<Konsole_Listed_Failure> &failures,
+                          int &y) {
     const int black = Screen_Colours.black, red = Screen_Colours.red;
     std::string group;
     int in_group = 0, left_out = 0;
@@ -385,8 +378,8 @@ void draw_listed_failures(int area, const Konsole_Record &r, int &y) {
         const std::string more = "und " + std::to_string(left_out) + " weitere in der Druckliste";
         SvArea_Add_Text(area, 62, y, more.c_str(), RFONT_NORMAL, Screen_Colours.grey, 0);
     };
-    for (std::size_t i = 0; i < g_failures.size(); ++i) {
-        const Konsole_Failure &f = g_failures[i].f;
+    for (std::size_t i = 0; i < failures.size(); ++i) {
+        const Konsole_Failure &f = failures[i].f;
         const std::string head = failure_group(r, f);
         if (head != group) {
             say_left_out();
@@ -481,8 +474,8 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
         // every reservation bit says its line: a heading without one would say nothing
         if (!g.lines.empty()) groups.push_back(g);
     }
-    if (g_failures_of == &r)
-        for (const Listed_Failure &l : g_reserved) {
+    if (r.results_page)
+        for (const Konsole_Listed_Failure &l : r.results_page->reserved) {
             const std::string key = std::to_string(l.f.side) + l.f.line;
             if (std::find(said.begin(), said.end(), key) != said.end()) continue;
             said.push_back(key);
@@ -508,15 +501,14 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
 } // namespace
 
 void Tab_Find_Failures(Konsole_Record *r) {
-    g_failures.clear();
-    g_reserved.clear();
-    g_failures_of = r;
     for (int &c : g_failure_clicks) c = 0;
+    Konsole_Release_Results_Page(r);
     if (!r || !results_fail(*r)) return;
     std::vector<int> cases = failing_cases(*r);
     const bool fatigue_fails = r->fatigue_check && (fails(r->fatigue_max[0]) || fails(r->fatigue_max[1]));
     if (cases.empty() && fatigue_fails && r->uls_count > 0) cases.push_back(1);
     if (cases.empty()) return;
+    Konsole_Results_Page found;
     const int single = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0;
     bool fatigue_listed = false;
     for (int n : cases) {
@@ -528,7 +520,7 @@ void Tab_Find_Failures(Konsole_Record *r) {
             // a side whose input is refused is told with the data check's findings
             if (f.side >= 0 && Konsole_Side_Input_Error(&r->data, f.side, nullptr, 0)) continue;
             // a red line in a check the record passes failed nothing: it is a reservation
-            (record_passes(*r, f) ? g_reserved : g_failures).push_back({f, path});
+            (record_passes(*r, f) ? found.reserved : found.failures).push_back({f, path});
         }
         fatigue_listed = true;
     }
@@ -536,27 +528,34 @@ void Tab_Find_Failures(Konsole_Record *r) {
     // leaves them
     const Rec_Quiet_Scope quiet;
     Konsole_Calculate_And_Report(r, nullptr);
+    // what the lists say is the page's once the results it is found for stand in the record
+    r->results_page = new Konsole_Results_Page(std::move(found));
 }
 
 void Tab_Load_Page_State(Konsole_Record *r) {
     if (!r) return;
     Konsole_Record_To_Page(&r->data);
-    g_loaded = r;
+    r->page_state_load = ++g_page_loads;
 }
 
-void Tab_Forget_Page_State(void) { g_loaded = nullptr; }
+// A load after the last one that no record had: none holds the page state.
+void Tab_Forget_Page_State(void) { ++g_page_loads; }
+
+namespace {
+bool page_state_of(const Konsole_Record &r) { return r.page_state_load != 0 && r.page_state_load == g_page_loads; }
+}  // namespace
 
 // The page state is written back only into the record it was loaded from: a record whose page
 // state was never loaded keeps its values.
 void Tab_Commit_Page_State(Konsole_Record *r) {
     if (!r) return;
-    if (r == g_loaded) Konsole_Page_To_Record(&r->data);
+    if (page_state_of(*r)) Konsole_Page_To_Record(&r->data);
     Konsole_Commit_Load_Table(r);
 }
 
 void Tab_Sync_Sides(Konsole_Record *r) {
     if (!r) return;
-    if (r != g_loaded) Tab_Load_Page_State(r);
+    if (!page_state_of(*r)) Tab_Load_Page_State(r);
     Konsole_Sync_Sides(r);
 }
 
@@ -749,7 +748,10 @@ void Tab_Draw_Results(int area) {
     separators(y - 15, y + 5);
     draw_separators(area, c);
 
-    const bool listed = g_failures_of == &r && !g_failures.empty();
+    // the page's findings are copied: a quick view asked for below writes a list of the record
+    const std::vector<Konsole_Listed_Failure> failures =
+        r.results_page ? r.results_page->failures : std::vector<Konsole_Listed_Failure>{};
+    const bool listed = !failures.empty();
     if (results_fail(r)) {
         // the warning and under it why: the failing checks with their governing lines as the list
         // of their load case says them, each with a button to that line; where no list could be
@@ -765,7 +767,7 @@ void Tab_Draw_Results(int area) {
                 SvArea_Add_Text(area, 30 + SvArea_Node_Text_Width(why.heading.c_str(), RFONT_NORMAL) + 12, y,
                                 why.verdict.c_str(), bold(), red, 0);
         }
-        if (listed) draw_listed_failures(area, r, y);
+        if (listed) draw_listed_failures(area, r, failures, y);
     }
     draw_reservations(area, r, y, results_fail(r));
 
@@ -774,11 +776,11 @@ void Tab_Draw_Results(int area) {
     g_case = 0;
     int view = -1;
     for (int i = 0; i < kShownFailures; ++i) {
-        if (g_failure_clicks[i] == 1 && listed && std::size_t(i) < g_failures.size()) view = i;
+        if (g_failure_clicks[i] == 1 && listed && std::size_t(i) < failures.size()) view = i;
         g_failure_clicks[i] = 0;
     }
     if (view >= 0) {
-        const Listed_Failure &shown = g_failures[std::size_t(view)];
+        const Konsole_Listed_Failure &shown = failures[std::size_t(view)];
         Plat_View_List_At(Main_Identifier(), shown.list.c_str(), shown.f.list_line);
     }
 }

@@ -8,6 +8,7 @@
 #include "bracket_record_file.h"
 #include "konsole_failures.h"
 #include "konsole_report.h"
+#include "konsole_results_page.h"
 #include "main_names.h"
 #include "annex_active.h"
 #include "olist_errlist.h"
@@ -115,6 +116,7 @@ std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet) {
     bool written = false;
     {
         const Rec_Quiet_Scope quiet_run(quiet);
+        const Konsole_Results_Page_Kept page(r);
         FILE *list = OList_Open_As(suffix, Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
         if (list) Konsole_Calculate_And_Report(r, list);
         written = list && OList_Close(list) == 0;

@@ -7,6 +7,7 @@
 #include "konsole_pages.h"
 
 #include "konsole_report.h"
+#include "konsole_results_page.h"
 
 #include "io_text.h"
 #include "bracket_record.h"
@@ -170,7 +171,10 @@ int Main_Write_Output_List(void) {
                             r.print.unnumbered_sections);
     if (!list) return 1;
     if (!Main_Batch_Mode()) Tab_Commit_Page_State(&r);
-    Konsole_Calculate_And_Report(&r, list);
+    {
+        const Konsole_Results_Page_Kept page(&r);
+        Konsole_Calculate_And_Report(&r, list);
+    }
     if (!Main_Batch_Mode()) Tab_Load_Page_State(&r);
     return OList_Close(list);
 }

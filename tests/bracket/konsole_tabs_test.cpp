@@ -6,10 +6,13 @@
 
 #include "example_components.h"
 #include "shipped_catalogue.h"
+#include "temp_dir.h"
 
 #include "bracket_loads.h"
 #include "bracket_record_check.h"
 #include "konsole_report.h"
+#include "path_files.h"
+#include "main_names.h"
 #include "rec_version.h"
 
 #include "profile_page.h"
@@ -369,6 +372,52 @@ TEST_F(Pages, ResultsSayWhatTheRecordKeeps) {
     Rec_Quiet_Mode = was_quiet;
 }
 } // namespace
+
+namespace {
+// The page state and what the results page found in the lists belong to the record they were
+// loaded from and found for. Another record set up in its place (as the program's one record is
+// for every file it reads) holds none of it: a commit writes nothing of the page state loaded from
+// the record before into it, and failing on its own results the page gives its own reasons, not
+// the checks the lists of the record before named.
+TEST_F(Pages, ARecordSetUpInThePlaceOfAnotherTakesNoneOfItsPageState) {
+    test_support::Shipped_Catalogue catalogue;
+    const std::string dir = test_support::make_temp_dir("tabstate");
+    ASSERT_EQ(Main_Set_Names((dir + "/K001").c_str(), 1, 12), 0);
+    Path_Set_Component_Base(Main_Identifier());
+    const int was_quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    // the record before: the example inclined and loaded ten times, its failures found in the
+    // lists of its failing cases
+    r->data.side[0].alpha_b = 12;
+    for (int i = 0; i < r->uls_count; ++i)
+        for (double &v : r->uls_cases[i].v) v *= 10;
+    Tab_Load_Page_State(r);
+    Konsole_Calculate_And_Report(r, nullptr);
+    Tab_Find_Failures(r);
+    build(7);
+    const SvArea_Node *warning = text(kWarning);
+    ASSERT_NE(warning, nullptr);
+    std::vector<std::string> listed;  // the failing checks as the lists name them
+    for (SvArea_Node *n : nodes(NODE_TEXT))
+        if (n->text && n->x == 62 && n->y > warning->y) listed.emplace_back(n->text);
+    ASSERT_FALSE(listed.empty()) << "the lists name no failing check";
+
+    Konsole_Free_Record(r);
+    Konsole_Init_Record(r);
+    ASSERT_EQ(read_into(example_text(), r), 0);
+    Tab_Commit_Page_State(r);
+    EXPECT_EQ(r->data.side[0].alpha_b, 0) << "the page state loaded from the record before";
+    results(r, {1.5}, 1.5);
+    build(7);
+    ASSERT_NE(text(kWarning), nullptr);
+    for (const std::string &t : listed) EXPECT_EQ(text(t.c_str()), nullptr) << t << ": named by the record before";
+    EXPECT_NE(text("Lastkombination 1 - Anschluss an die St\x81tze"), nullptr) << "its own results' reason";
+
+    Main_Remove_Combination_Lists();
+    Path_Set_Component_Base("");
+    Rec_Quiet_Mode = was_quiet;
+}
+}  // namespace
 
 namespace {
 // "Allgemein" and "Stütze" of both bundled examples at the window widths the program allows: no
