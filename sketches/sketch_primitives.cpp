@@ -164,7 +164,12 @@ void _Sketch_Leader_Mark(int kind, double x, double y, double a, int orientation
     Gfx_Plot_Coloured_Line(x, y, kx, ky, line_colour, line_record);
     if (line_record >= 0) Gfx_Plot_Coloured_Line(kx, ky, ex, ey, line_colour, line_record);
     Gfx_Select_Plot_Colour(0);
-    Plot_Text_Printf(kx, ky, 2, right ? 3 : 1, kind == 3 ? "r%.0lf" : "a%.0lf", a);
+    // the label runs from the knee away from the weld, so that it never lies over the leader down
+    // to the weld: its left end at the knee of a mark that points right, its right end at the
+    // knee of one that points left; a one-sided mark stands it on the leader on the side away
+    // from its triangle
+    const int vertical = right || kind != 2 ? 3 : 1;
+    Plot_Text_Printf(kx, ky, right ? 2 : 0, vertical, kind == 3 ? "r%.0lf" : "a%.0lf", a);
     if (line_record >= 0) {
         // the triangle lies on the knee side of E, on the side of smaller y
         const double d = right ? 2 * u : -2 * u;

@@ -164,15 +164,13 @@ inline std::vector<Design> design_corpus() {
         s.packing.t = 10;
     });
     // the example's three rows kept on an IPE 100 bracket, where they do not fit
-    add("k002_plate_on_ipe100", Example::K002,
-        [](Konsole_Record *r) {
-            Konsole_Side_Record &s = r->data.side[1];
-            s.bracket = bracket_of("IPE100");
-            s.L_k = 150;
-            s.a = 100;
-            load_side(r, 1, 10, 0, 4);
-        },
-        {"a4"});  // the web weld's throat on the bolt head of the one row the plate holds
+    add("k002_plate_on_ipe100", Example::K002, [](Konsole_Record *r) {
+        Konsole_Side_Record &s = r->data.side[1];
+        s.bracket = bracket_of("IPE100");
+        s.L_k = 150;
+        s.a = 100;
+        load_side(r, 1, 10, 0, 4);
+    });
     // a fatigue case without a stress range
     add("zero_fatigue_range", Example::K001, [](Konsole_Record *r) { set_load(r->fatigue_cases[0], 0, 0.0, 0.0); });
     // three rows on an IPE 300 bracket at a light HE 240 A column

@@ -48,7 +48,7 @@ TEST(SketchWeldMark, LabelAnchorAndKneeByOrientation) {
         int orientation;
         double kx, ky;
         int code;
-    } cases[] = {{0, 51, 49, 225}, {1, 49, 49, 228}, {2, 49, 52, 228}, {3, 51, 52, 225}};
+    } cases[] = {{0, 51, 49, 225}, {1, 49, 49, 201}, {2, 49, 52, 201}, {3, 51, 52, 225}};
     for (const Case &c : cases) {
         const Records r = plot_records::draw([&](FILE *) { Sketch_Weld_Mark(50, 50, 5, c.orientation, 10, 2, 1, 0); });
         const Record *t = first(r, 9);
@@ -62,6 +62,47 @@ TEST(SketchWeldMark, LabelAnchorAndKneeByOrientation) {
         ASSERT_EQ(r.with(18).size(), 1u);
         EXPECT_EQ(r.with(18)[0].fill, 64);
     }
+}
+
+// The side of its anchor a text of list code c runs to: +1 from a left end, -1 from a right end,
+// 0 when centred.
+int run_of_anchor(int c) {
+    const int h = (c - 200) / 8;
+    return h >= 3 ? 1 : h == 0 ? -1 : 0;
+}
+
+TEST(SketchWeldMark, LabelRunsFromTheKneeAwayFromTheWeld) {
+    // a label running back from the knee lies over the leader down to the weld and over what
+    // the weld joins; it belongs along the horizontal leader, on the far side of the knee
+    struct Case {
+        int orientation;
+        int side;  // the side of the weld the knee lies on
+    } cases[] = {{0, 1}, {1, -1}, {2, -1}, {3, 1}};
+    for (const Case &c : cases)
+        for (int kind = 0; kind < 2; ++kind) {
+            const Records r = plot_records::draw([&](FILE *) {
+                if (kind == 0)
+                    Sketch_Weld_Mark(50, 50, 4, c.orientation, 10, 2, 1, 0);
+                else
+                    Sketch_Weld_Mark_Double(50, 50, 4, c.orientation, 10, 2, 1, 0);
+            });
+            const Record *t = first(r, 9);
+            ASSERT_NE(t, nullptr);
+            const std::vector<Record> lines = r.with(1);
+            ASSERT_GE(lines.size(), 2u);
+            const double knee_x = lines[0].values[2], end_x = lines[1].values[2];
+            EXPECT_DOUBLE_EQ(knee_x, 50 + c.side) << c.orientation << " " << kind;
+            EXPECT_DOUBLE_EQ(t->values[0], knee_x) << c.orientation << " " << kind;
+            EXPECT_EQ(run_of_anchor(static_cast<int>(t->values[4])), c.side) << c.orientation << " " << kind;
+            EXPECT_GT((end_x - knee_x) * c.side, 0) << c.orientation << " " << kind;
+            if (kind == 1) continue;
+            // one triangle: the label stands on the leader (its bottom at the knee), clear of the
+            // triangle hanging below it
+            EXPECT_EQ(static_cast<int>(t->values[4]) & 7, 1) << c.orientation;
+            const std::vector<plot_records::Polygon> tri = r.fills(2);
+            ASSERT_EQ(tri.size(), 1u);
+            EXPECT_LE(tri[0].max_y(), t->values[1]) << c.orientation;
+        }
 }
 
 TEST(SketchWeldMark, LeaderGrowsForTwoDigitThroats) {
