@@ -10,6 +10,7 @@
 
 #include "mat_page.h"
 
+#include <functional>
 #include <set>
 #include <tuple>
 
@@ -24,12 +25,21 @@ namespace {
 // A text drawn on the page: place and text, from the log's "TEXT x y font=.. rgb=.. \"text\"".
 using Drawn = std::tuple<int, int, std::string>;
 
-// The texts drawn into the work area (below the register and the button bar) from log line
-// `from` on.
-std::set<Drawn> page_texts(const std::string &log, std::size_t from) {
-    const std::vector<std::string> lines = log_lines(log);
+// Whether the log line draws the label of the annex in force beside the tabs ("NA: <name>", above
+// the work area); the main window draws it first whenever it draws a page.
+bool annex_label(const std::string &l, const std::string &name = "") {
+    int x = 0, y = 0;
+    if (l.rfind("TEXT ", 0) != 0 || std::sscanf(l.c_str(), "TEXT %d %d", &x, &y) != 2 || y >= 60) return false;
+    return l.find("\"NA: " + name) != std::string::npos;
+}
+
+// The texts of the page drawn below the label at log line `label`: those drawn into the work
+// area (below the register and the button bar) up to the label of the next page or the first
+// box or dialog opened over the page.
+std::set<Drawn> page_texts(const std::vector<std::string> &lines, std::size_t label) {
     std::set<Drawn> texts;
-    for (std::size_t i = from; i < lines.size(); ++i) {
+    for (std::size_t i = label + 1; i < lines.size() && !annex_label(lines[i]) && lines[i].rfind("SHEET ", 0) != 0;
+         ++i) {
         const std::string &l = lines[i];
         int x = 0, y = 0;
         const std::size_t quote = l.find('"');
@@ -38,6 +48,14 @@ std::set<Drawn> page_texts(const std::string &log, std::size_t from) {
         texts.emplace(x, y, l.substr(quote));
     }
     return texts;
+}
+
+// The first line from `from` on that opens a sheet (a dialog or a message box) whose line begins
+// with `head` ("SHEET activate \"title"); the log's size where there is none.
+std::size_t sheet_opened(const std::vector<std::string> &lines, std::size_t from, const std::string &head) {
+    for (std::size_t i = from; i < lines.size(); ++i)
+        if (lines[i].rfind(head, 0) == 0) return i;
+    return lines.size();
 }
 
 // The utilisations among the texts ("63%").
@@ -81,68 +99,129 @@ TEST(WindowAnswers, ResultsPageFollowsTheAnnexSwitchedInTheBar) {
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     std::vector<unsigned> px = s.now("annex_start");
 
-    // a page, once it stands: its texts drawn after the mark
+    // an action's answer is waited for in what it brings to the log, not for a time: the
+    // calculation may take long on a loaded machine while the window stands still
     std::size_t mark = 0;
-    // the component that cannot be computed says so in boxes, closed with Return
-    auto close_left_boxes = [&] {
-        for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
-            s.press_key(XK_Return);
-            px = s.after(px, "annex_box_closed");
+    std::vector<std::string> lines;
+    // waits (up to a minute) until `done` holds for the log from the mark on; the boxes of the
+    // component that cannot be computed are closed with Return as they show, those after a page
+    // too (a click that came before one acts once it is closed)
+    auto until = [&](const std::function<bool()> &done, const std::string &what) {
+        for (int i = 0; i < 1200; ++i) {
+            lines = log_lines(log);
+            if (done()) {
+                px = s.now(what);
+                return true;
+            }
+            if (box_title_rows(px) >= 15) {
+                s.press_key(XK_Return);
+                px = s.after(px, what + "_box_closed");
+            } else {
+                usleep(50000);
+                screenshot(s.d, s.w, "", px);
+            }
         }
+        px = s.now(what);
+        return false;
     };
-    auto act = [&](int x, int y, const std::string &what) {
+    auto click = [&](int x, int y) {
         mark = log_lines(log).size();
         s.click_at(x, y, true);
-        px = s.after(px, what);
-        close_left_boxes();
+    };
+    // the page under the annex label with `name`, drawn from the mark on, once it stands: after the
+    // failure box where the page is calculated (the page drawn during the calculation comes before
+    // the box, the one that stands after it); the line of its label (0: none within a minute)
+    auto page_under = [&](const std::string &name, bool calculated, const std::string &what) -> std::size_t {
+        std::size_t found = 0;
+        until(
+            [&] {
+                std::size_t from = mark;
+                if (calculated) {
+                    from = lines.size();
+                    for (std::size_t l = mark; l < lines.size() && from == lines.size(); ++l)
+                        if (lines[l].rfind("SHEET undefine \"Hinweis\"", 0) == 0) from = l;
+                }
+                for (std::size_t l = from; l < lines.size() && !found; ++l)
+                    if (annex_label(lines[l], name)) found = l;
+                return found != 0;
+            },
+            what);
+        return found;
+    };
+    const std::string dialog_opened = "SHEET activate \"Nationale Anwendungsdokumente\"";
+    auto dialog_up = [&](const std::string &what) {
+        return until([&] { return sheet_opened(lines, mark, dialog_opened) < lines.size(); }, what);
     };
 
-    act(tab_x(7), 30, "annex_results_de");
-    const std::set<Drawn> germany = page_texts(log, mark);
-    ASSERT_FALSE(germany.empty()) << s.shots.back() << ": no results page";
+    click(tab_x(7), 30);
+    const std::size_t germany = page_under("Deutschland", true, "annex_results_de");
+    ASSERT_NE(germany, 0u) << s.shots.back() << ": no results page";
 
-    const std::vector<unsigned> results = px;
     // the dialog in the middle of the window: its list's first row is "EC-Standardparameter",
     // "Abbruch" at its lower left, OK at its lower right
     const int x1 = kScreenW / 2 - 145, y1 = kScreenH / 2 - 145;
     // "Abbruch" leaves the annex as it was: nothing is computed again (the failure boxes of the
     // calculation do not come back) and the page shows what it showed
-    act(bar_x(-10), 20, "annex_dialog_cancel");
-    ASSERT_GT(middle_differs(results, px), 2000) << s.shots.back() << ": \"NA\" brought no dialog";
-    mark = log_lines(log).size();
-    s.click_at(x1 + 16 + 25, y1 + 261 + 10, true);
-    px = s.after(px, "annex_cancelled");
-    EXPECT_LT(box_title_rows(px), 15) << s.shots.back() << ": \"Abbruch\" computed the results again";
-    const std::set<Drawn> kept = utilisations(page_texts(log, mark)), before = utilisations(germany);
-    ASSERT_FALSE(before.empty()) << "no utilisation on the results page";
-    EXPECT_TRUE(kept == before) << "shown before only:\n"
-                                << missing_in(before, kept) << "shown after \"Abbruch\" only:\n"
-                                << missing_in(kept, before);
-    close_left_boxes();
+    click(bar_x(-10), 20);
+    ASSERT_TRUE(dialog_up("annex_dialog_cancel")) << s.shots.back() << ": \"NA\" brought no dialog";
+    click(x1 + 16 + 25, y1 + 261 + 10);
+    const std::size_t cancelled_from = mark, kept = page_under("Deutschland", false, "annex_cancelled");
+    ASSERT_NE(kept, 0u) << s.shots.back() << ": the page was not drawn after \"Abbruch\"";
 
-    act(bar_x(-10), 20, "annex_dialog");
-    ASSERT_GT(middle_differs(results, px), 2000) << s.shots.back() << ": \"NA\" brought no dialog";
-    act(x1 + 12 + 100, y1 + 60 + 17, "annex_dialog_standard");
-    act(x1 + 290 - 70 + 20, y1 + 261 + 12, "annex_switched");
-    const std::set<Drawn> switched = page_texts(log, mark);
-    ASSERT_FALSE(switched.empty()) << s.shots.back() << ": the results page was not drawn after the switch";
-    int x = 0, y = 0;
-    EXPECT_TRUE(drawn_text(log_lines(log), "NA: EC-Standardparameter", x, y)) << "the annex was not switched";
+    click(bar_x(-10), 20);
+    ASSERT_TRUE(dialog_up("annex_dialog")) << s.shots.back() << ": \"NA\" brought no dialog";
+    const std::size_t dialog_again = sheet_opened(lines, mark, dialog_opened);
+    click(x1 + 12 + 100, y1 + 60 + 17);
+    // the list drawn anew with the row chosen
+    ASSERT_TRUE(until(
+        [&] {
+            for (std::size_t l = mark; l < lines.size(); ++l)
+                if (lines[l].rfind("TEXT ", 0) == 0 && lines[l].find("\"EC-Standardparameter") != std::string::npos)
+                    return true;
+            return false;
+        },
+        "annex_dialog_standard"))
+        << s.shots.back() << ": the list was not drawn again";
+    click(x1 + 290 - 70 + 20, y1 + 261 + 12);
+    const std::size_t switched = page_under("EC-Standardparameter", true, "annex_switched");
+    ASSERT_NE(switched, 0u) << s.shots.back() << ": the annex was not switched";
 
-    act(tab_x(1), 30, "annex_general");
-    act(tab_x(7), 30, "annex_results_standard");
-    const std::set<Drawn> fresh = page_texts(log, mark);
-    EXPECT_NE(fresh, germany) << "the annex changes no result of this bracket: the test shows nothing";
-    EXPECT_TRUE(switched == fresh) << "shown after the switch only:\n"
-                                   << missing_in(switched, fresh) << "computed afresh only:\n"
-                                   << missing_in(fresh, switched);
+    click(tab_x(1), 30);
+    ASSERT_NE(page_under("EC-Standardparameter", false, "annex_general"), 0u) << s.shots.back() << ": no general page";
+    click(tab_x(7), 30);
+    const std::size_t fresh = page_under("EC-Standardparameter", true, "annex_results_standard");
+    ASSERT_NE(fresh, 0u) << s.shots.back() << ": no results page";
 
-    s.click_at(bar_x(kEnd), 20, true);
-    px = s.after(px, "annex_end_dialog");
+    click(bar_x(kEnd), 20);
+    ASSERT_TRUE(until(
+        [&] {
+            for (std::size_t l = mark; l < lines.size(); ++l)
+                if (lines[l].rfind("SHEET activate ", 0) == 0 && lines[l].find("\"Hinweis\"") == std::string::npos)
+                    return true;
+            return false;
+        },
+        "annex_end_dialog"))
+        << s.shots.back() << ": \"Ende\" brought no dialog";
     s.press_key(XK_Down);
     px = s.after(px, "annex_end_quit");
     s.press_key(XK_Return);
-    EXPECT_EQ(s.finish(20), 0) << "the program did not end without saving (201: still running)";
+    EXPECT_EQ(s.finish(60), 0) << "the program did not end without saving (201: still running)";
+
+    // the pages read from the whole log once the program has ended
+    lines = log_lines(log);
+    EXPECT_EQ(sheet_opened(lines, cancelled_from, "SHEET activate "), dialog_again)
+        << "\"Abbruch\" computed the results again";
+    const std::set<Drawn> shown_de = page_texts(lines, germany), shown_switched = page_texts(lines, switched),
+                          shown_fresh = page_texts(lines, fresh);
+    const std::set<Drawn> before = utilisations(shown_de), after_cancel = utilisations(page_texts(lines, kept));
+    ASSERT_FALSE(before.empty()) << "no utilisation on the results page";
+    EXPECT_TRUE(after_cancel == before) << "shown before only:\n"
+                                        << missing_in(before, after_cancel) << "shown after \"Abbruch\" only:\n"
+                                        << missing_in(after_cancel, before);
+    EXPECT_NE(shown_fresh, shown_de) << "the annex changes no result of this bracket: the test shows nothing";
+    EXPECT_TRUE(shown_switched == shown_fresh) << "shown after the switch only:\n"
+                                               << missing_in(shown_switched, shown_fresh) << "computed afresh only:\n"
+                                               << missing_in(shown_fresh, shown_switched);
     if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
 #endif
 }
