@@ -132,7 +132,9 @@ Spread_Count check_spread_lines(const std::string &t) {
         }
         const std::string width_inputs = next_line(after, w.position());
         EXPECT_NEAR(input(width_inputs, "sp"), s_p, 0.051) << it->str() << "\n" << width_inputs;
-        if (w[1].matched) EXPECT_NEAR(input(width_inputs, "ap"), a_p, 0.051) << it->str() << "\n" << width_inputs;
+        if (w[1].matched) {
+            EXPECT_NEAR(input(width_inputs, "ap"), a_p, 0.051) << it->str() << "\n" << width_inputs;
+        }
         // two lines before the spread (above its own "mit" line) the line that says how a_p came
         // about, where it is not the weld's own
         const std::string why = line_before(t, it->position(), 2), why_with = line_before(t, it->position(), 1);

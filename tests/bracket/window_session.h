@@ -69,7 +69,8 @@ struct Session {
         int event, error, major, minor;
         if (!XTestQueryExtension(d, &event, &error, &major, &minor)) return skip = "the X server has no XTEST", false;
         // the manager is started anew where it did not come up: on a quiet machine its first
-        // start can miss the display's readiness
+        // start can miss the display's readiness, while on a loaded one it can take many seconds,
+        // so each start is given twice the time of the one before
         for (int attempt = 0; with_wm && attempt < 3; ++attempt) {
             if (wm > 0) {
                 kill(wm, SIGKILL);
@@ -77,7 +78,7 @@ struct Session {
                 wm = 0;
             }
             wm = xvfb_support::start_window_manager(evilwm, display);
-            if (xvfb_support::window_manager_up(d)) break;
+            if (xvfb_support::window_manager_up(d, wm, 10 << attempt)) break;
             if (attempt == 2) return skip = "the window manager did not come up", false;
         }
         const std::string src = BRACKET_SOURCE_DIR;

@@ -220,11 +220,13 @@ inline Window titled_window(Display *d, Window parent, const std::string &title,
     return found;
 }
 
-// Whether a window manager runs on the display within 10 s: it is up once it puts a new window
-// into a frame of its own.
-inline bool window_manager_up(Display *d) {
-    for (int i = 0; i < 200; ++i) {
+// Whether a window manager runs on the display within the given seconds: it is up once it puts a
+// new window into a frame of its own. With the manager's process id given, the wait ends at once
+// when that process has ended.
+inline bool window_manager_up(Display *d, pid_t wm = 0, int seconds = 10) {
+    for (int i = 0; i < seconds * 20; ++i) {
         usleep(50000);
+        if (wm > 0 && waitpid(wm, nullptr, WNOHANG) == wm) return false;
         Window probe = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, 10, 10, 0, 0, 0);
         XMapWindow(d, probe);
         XSync(d, False);
