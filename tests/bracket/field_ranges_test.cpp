@@ -207,8 +207,9 @@ TEST_F(FieldRanges, EachFieldTakesWhatTheDataCheckTakes) {
         fresh(c.change);
         double *cell = c.cell(*r);
         // the data check: the bound taken, the value beyond it not
-        if (c.bound_taken)
+        if (c.bound_taken) {
             EXPECT_TRUE(data_check_takes(cell, c.bound, c.moved_only)) << "the data check refuses " << c.bound;
+        }
         EXPECT_FALSE(data_check_takes(cell, beyond, c.moved_only)) << "the data check takes " << beyond;
         // the field: the value beyond refused with its range, the value before kept; the bound taken
         build(c.member);

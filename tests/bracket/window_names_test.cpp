@@ -57,10 +57,7 @@ TEST(WindowSaid, TitleShowsTheComponentNameAsTyped) {
             s.dir = fresh_dir("names");
             write_file(s.dir + "/Kö 1_01.INP", read_file(src + "/examples/K002_01.INP"));
             if (!c.position.empty()) write_file(s.dir + "/Kö 1_01.TXT", c.position);
-            fs::create_directories(s.dir + "/data/NAD");
-            fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-            for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-                fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+            add_shipped_data(s.dir);
             std::string skip;
             if (!s.start("names", with_wm, skip)) WINDOW_TEST_SKIP() << skip;
             ASSERT_NE(s.w, 0u) << "the program opened no window";
@@ -88,12 +85,9 @@ TEST(WindowSaid, PrintBoxShowsAFolderWithAnUmlautAsNamed) {
         const std::string parent = fresh_dir(tag.c_str());
         Session s;
         s.dir = parent + "/Projekt Müller";
-        fs::create_directories(s.dir + "/data/NAD");
+        add_shipped_data(s.dir);
         write_file(s.dir + "/K002_01.INP", read_file(src + "/examples/K002_01.INP"));
         write_file(s.dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
-        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-            fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
         const std::string log = s.start_logged(tag, with_wm);
         if (log.empty()) {
             fs::remove_all(parent);

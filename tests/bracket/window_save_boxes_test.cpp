@@ -66,10 +66,7 @@ TEST(WindowSaid, SaveAndExportBoxesSayWhere) {
         const std::string input = read_file(src + "/examples/K002_01.INP");
         write_file(s.dir + "/K002_01.INP", input);
         write_file(s.dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
-        fs::create_directories(s.dir + "/data/NAD");
-        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-        for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-            fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+        add_shipped_data(s.dir);
         // TEMP, where the export goes, is the user's to write; it holds the run's log too
         const std::string temp = fresh_dir((tag + "_temp").c_str());
         chmod(temp.c_str(), 0777);

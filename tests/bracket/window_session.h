@@ -40,6 +40,16 @@ inline Window client_of_width(Display *d, Window parent, int width, int depth = 
 
 // One run of the program on a copy of the example K002 on a display of its own, with or
 // without a window manager.
+// Gives a component folder the data a run reads beside its input: the shipped profiles and the
+// annexes "Standard" and "Deutschland".
+inline void add_shipped_data(const std::string &dir) {
+    const std::string src = BRACKET_SOURCE_DIR;
+    fs::create_directories(dir + "/data/NAD");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
+    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+        fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
+}
+
 struct Session {
     xvfb_support::Xvfb x;
     pid_t wm = -1, child = -1;
@@ -86,10 +96,7 @@ struct Session {
             dir = fresh_dir(tag);
             write_file(dir + "/K002_01.INP", read_file(src + "/examples/K002_01.INP"));
             write_file(dir + "/K002_01.TXT", read_file(src + "/examples/K002_01.TXT"));
-            fs::create_directories(dir + "/data/NAD");
-            fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
-            for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-                fs::copy_file(src + "/data/NAD/" + name, dir + "/data/NAD/" + name);
+            add_shipped_data(dir);
         }
         // the drawing viewer where the program starts it from (EXEC), at the size a user left it
         // (it inherits the program's environment, the screen size of the test too, as it does
@@ -243,14 +250,10 @@ inline std::string k010_input() {
 // Makes the session run K010 from the given input in a fresh folder, with the shipped profiles and
 // the annexes "Standard" and "Deutschland" as its data.
 inline void use_k010(Session &s, const char *tag, const std::string &input = k010_input()) {
-    const std::string src = BRACKET_SOURCE_DIR;
     s.base = "K010";
     s.dir = main_test::fresh_dir(tag);
     main_test::write_file(s.dir + "/K010_01.INP", input);
-    fs::create_directories(s.dir + "/data/NAD");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", s.dir + "/data/PROFIL");
-    for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
-        fs::copy_file(src + "/data/NAD/" + name, s.dir + "/data/NAD/" + name);
+    add_shipped_data(s.dir);
 }
 
 // A new one-sided bracket made bolted with a haunch and four rows of M24 10.9, as a user makes it:

@@ -353,7 +353,9 @@ TEST(OliLayout, AWrappedStatementHangsUnderItsOwnStart) {
             EXPECT_NEAR(cont, own, 1e-9);
         // the next statement stands at the margin
         const Found next = find(l, "voneinander");
-        if (next.op) EXPECT_NEAR(first_x.at(next.op->line), own, 1e-9);
+        if (next.op) {
+            EXPECT_NEAR(first_x.at(next.op->line), own, 1e-9);
+        }
     }
 }
 
