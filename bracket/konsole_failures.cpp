@@ -1,10 +1,13 @@
-// The failing checks of an output list of the bracket, found the way a reader of the list finds
-// them: the lines it marks red as failing and the headings they stand under.
+// The failing checks of an output list of the bracket, from the failure log the list was written
+// under: the lines it marks red as failing, the part of the design and the headings they stand
+// under, and the utilisations their checks failed with.
 #include "konsole_failures.h"
 
 #include "bracket_record_check.h"
 #include "gk_formulas.h"
+#include "olist_failures.h"
 #include "olist_para.h"
+#include "plat_cp850.h"
 #include "program_state.h"
 #include "rec_version.h"
 
@@ -46,40 +49,6 @@ std::string without_component_number(const std::string &title) {
     return colon == std::string::npos ? title : title.substr(colon + 2);
 }
 
-// The number a text ends with ("... U_w = 1.172"); false when it ends with none.
-bool ends_with_number(const std::string &text, double &value) {
-    std::size_t start = text.size();
-    while (start > 0 && ((text[start - 1] >= '0' && text[start - 1] <= '9') || text[start - 1] == '.')) --start;
-    if (start > 0 && text[start - 1] == '-') --start;
-    if (start == text.size()) return false;
-    value = std::strtod(text.c_str() + start, nullptr);
-    return true;
-}
-
-// The utilisation a failing line states last: the value it compares with 1 ("U_w = 1.172 > 1",
-// "M_Ed/M_j,Rd = 1.234 > 1"), else the last "U... = value"; -1 when it states none (a check not
-// carried out, a condition not met).
-double stated_utilisation(const std::string &text) {
-    double u = -1.0;
-    for (std::size_t at = text.find(" > 1"); at != std::string::npos; at = text.find(" > 1", at + 1)) {
-        const std::size_t after = at + 4;
-        if (after < text.size() && ((text[after] >= '0' && text[after] <= '9') || text[after] == '.')) continue;
-        double v = 0;
-        if (ends_with_number(text.substr(0, at), v)) u = v;
-    }
-    if (u >= 0) return u;
-    // else the utilisation named last ("→ U_Δσx = 1.236" of a fatigue check)
-    for (std::size_t at = text.find(" U"); at != std::string::npos; at = text.find(" U", at + 1)) {
-        const std::size_t eq = text.find(" = ", at + 2);
-        if (eq == std::string::npos || text.find(' ', at + 1) != eq) continue;
-        const char *start = text.c_str() + eq + 3;
-        char *end = nullptr;
-        const double v = std::strtod(start, &end);
-        if (end != start) u = v;
-    }
-    return u;
-}
-
 // The failing line without its verdict: "nicht ok" and the marks "!!" wherever they stand.
 std::string without_verdict(std::string text) {
     for (std::size_t at = text.find("!!"); at != std::string::npos; at = text.find("!!")) {
@@ -116,10 +85,6 @@ std::string components_in_words(const std::string &text, const char *key = "der 
     }
     return names.empty() ? text : text.substr(0, at) + lead + names + text.substr(numbers_end);
 }
-
-struct Level {
-    std::string title, entry;
-};
 
 bool summary(const std::string &words, const std::string &text) {
     for (const char *s : {"Endergebnis", "Nachweisergebnis", "Ergebnistabelle", "Ausnutzungen"})
@@ -181,99 +146,53 @@ std::string Konsole_Plain_List_Text(std::string_view line) {
     return trim(single);
 }
 
-std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int load_case, int single_side) {
+int Konsole_List_Line_At(std::string_view list, long offset) {
+    if (offset < 0 || std::size_t(offset) > list.size()) return 0;
+    return 1 + int(std::count(list.begin(), list.begin() + offset, '\n'));
+}
+
+std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Failed_Line> &log, std::string_view list,
+                                                     int load_case) {
     std::vector<Konsole_Failure> found;
-    std::vector<Level> levels;
-    Level root;
-    const std::string red = Rec_Markup_Red();
-    bool table = false;
-    std::string previous;  // the text line before, for a failing line that continues it
-    std::size_t at = 0;
-    int number = 0;
-    auto next_line = [&](std::string_view &out) {
-        if (at >= list.size()) return false;
-        std::size_t end = list.find('\n', at);
-        if (end == std::string_view::npos) end = list.size();
-        out = list.substr(at, end - at);
-        if (!out.empty() && out.back() == '\r') out.remove_suffix(1);
-        at = end + 1;
-        ++number;
-        return true;
-    };
-    std::string_view line;
-    while (next_line(line)) {
-        if (line == "#SHOWTABLE") table = true;
-        if (line == "#END_OF_TEXT") table = false;
-        if (line == "#BOOKMARK") {
-            std::string_view type, text;
-            if (!next_line(type) || !next_line(text)) break;
-            const int kind = std::atoi(std::string(type).c_str());
-            if (kind == 16) {
-                levels.push_back({heading_text(text), ""});
-            } else if (kind == 17) {
-                if (!levels.empty()) levels.pop_back();
-            } else if (kind == 0) {
-                (levels.empty() ? root : levels.back()).entry = heading_text(text);
-            }
-            previous.clear();
-            continue;
-        }
-        if (line.empty() || line.front() == '#' || table) {
-            previous.clear();
-            continue;
-        }
-        const std::size_t mark = line.find(red);
-        if (mark == std::string_view::npos || line.find("!!", mark) == std::string_view::npos) {
-            previous = std::string(line);
-            continue;
-        }
-        // the part of the list the line stands in: a side's chapter, or the column web panel's
+    for (const OList_Failed_Line &l : log) {
+        // the part of the list the line stands in: a side's chapter, or the column web panel's;
+        // the input protocol and the end result say it elsewhere
+        if (l.side < 0 || l.side > KONSOLE_PLACE_PANEL) continue;
+        if (l.chapter == KONSOLE_CHAPTER_TABLE) continue;  // the result table repeats the checks
         Konsole_Failure f;
         f.load_case = load_case;
-        f.list_line = number;
-        const std::string side_chapter = levels.empty() ? std::string() : levels.front().title;
-        const bool panel = levels.empty() && starts_with(root.entry, "St\x81tzenstegfeld");
-        if (side_chapter != "Nachweise rechts" && side_chapter != "Nachweise links" && side_chapter != "Nachweise" &&
-            !panel) {
-            previous = std::string(line);
-            continue;  // the input protocol and the end result say it elsewhere
-        }
-        f.side = panel                                ? -1
-                 : side_chapter == "Nachweise rechts" ? 0
-                 : side_chapter == "Nachweise links"  ? 1
-                                                      : single_side;
+        f.list_line = Konsole_List_Line_At(list, l.offset);
+        f.side = l.side == KONSOLE_PLACE_PANEL ? -1 : l.side;
+        f.chapter = l.chapter;
         // the check: the heading the line stands under, a load case's heading passed over
         std::string words;
-        for (std::size_t k = levels.size(); k-- > 0 && words.empty();) {
-            const Level &l = levels[k];
-            if (!l.entry.empty())
-                words = l.entry;
-            else if (k > 0 && !starts_with(l.title, "Lk "))
-                words = l.title;
+        for (std::size_t k = l.levels.size(); k-- > 0 && words.empty();) {
+            const OList_Open_Level &level = l.levels[k];
+            if (!level.entry.empty())
+                words = heading_text(level.entry);
+            else if (k > 0 && !starts_with(heading_text(level.title), "Lk "))
+                words = heading_text(level.title);
         }
-        if (levels.empty()) words = root.entry;
-        if (levels.size() >= 2) f.part = levels[1].title;
-        if (starts_with(f.part, "Erm\201dung")) {
-            // the two fatigue chapters check with the same heading: the chapter says which
+        if (l.levels.empty()) words = heading_text(l.top_entry);
+        // the two fatigue chapters check with the same heading: the chapter says which
+        if (f.chapter == KONSOLE_CHAPTER_FATIGUE_JOINT || f.chapter == KONSOLE_CHAPTER_FATIGUE_PROFILE) {
             f.load_case = 0;
-            words = f.part.substr(0, f.part.rfind(" (GZE)"));
+            words = f.chapter == KONSOLE_CHAPTER_FATIGUE_JOINT ? "Ermüdung der Verbindung Konsole-Stütze"_cp
+                                                               : "Ermüdung des Konsolprofils"_cp;
         }
         // a check that shares its heading with another names itself in the line above its value:
         // "Interaktion (ohne Platten-/Schubbeulen)" under "Querlastbeulen (GZT)" is the check of
         // the results' interaction, not the buckling under the transverse load
-        if (!previous.empty()) {
-            std::string above = Konsole_Plain_List_Text(previous);
-            if (!above.empty() && above.back() == ':') above.pop_back();
-            if (starts_with(above, "Interaktion") && !states_value(above)) words = above;
+        const std::string above = Konsole_Plain_List_Text(l.above);
+        if (!above.empty()) {
+            std::string name = above;
+            if (name.back() == ':') name.pop_back();
+            if (starts_with(name, "Interaktion") && !states_value(name)) words = name;
         }
-        std::string text = Konsole_Plain_List_Text(line);
+        std::string text = Konsole_Plain_List_Text(l.text);
         // a line that goes on from the one above ("..., σ_2 = ... → U = 1.172 > 1")
-        if (!previous.empty() && line.size() > 1 && line[0] == ' ' && line[1] == ' ') {
-            const std::string before = Konsole_Plain_List_Text(previous);
-            if (!before.empty() && before.back() == ',') text = before + " " + text;
-        }
+        if (!above.empty() && l.text.size() > 0 && l.text[0] == ' ' && above.back() == ',') text = above + " " + text;
         text = without_verdict(text);
-        previous = std::string(line);
         if (summary(words, text)) continue;
         if (text.find("der Grundkomponente(n)") != std::string::npos) {
             words = "Berechnung der Grundkomponenten";
@@ -285,12 +204,11 @@ std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int
         }
         f.check = without_component_number(words);
         f.line = text;
-        // a method that does not apply computed nothing, whatever ratio led to it ("F_Ed/F_Rd =
-        // 1.174 > 1 → Verfahren nicht anwendbar")
-        f.u = text.find("Verfahren nicht anwendbar") != std::string::npos ? -1.0 : stated_utilisation(text);
+        // the utilisation the check failed with; none for a check that could not be carried out
+        f.u = l.u;
         // one entry per side and check: its governing line
         auto same = std::find_if(found.begin(), found.end(), [&](const Konsole_Failure &g) {
-            return g.side == f.side && g.load_case == f.load_case && g.part == f.part && g.check == f.check;
+            return g.side == f.side && g.load_case == f.load_case && g.chapter == f.chapter && g.check == f.check;
         });
         if (same == found.end())
             found.push_back(f);
@@ -318,23 +236,21 @@ std::vector<std::string> Konsole_Side_Input_Findings(const Konsole_Data_Block *d
     const OList_Writer_Snapshot writer = OList_Save_Writer();
     const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
     OList_End_Paragraph(nullptr);
-    Konsole_Side_Input_Error(d, k, mem, 1);
-    OList_End_Paragraph(mem);
+    std::vector<OList_Failed_Line> marked;
+    {
+        const OList_Failure_Log log(mem);
+        Konsole_Side_Input_Error(d, k, mem, 1);
+        OList_End_Paragraph(mem);
+        marked = log.lines();
+    }
     std::fclose(mem);
+    std::free(buf);
     OList_Restore_Writer(writer);
     Anschluss_Validity_Warning = warning;
     Rec_EC3_1_8_Hint_Pending = hint;
-    const std::string text(buf ? buf : "", len), red = Rec_Markup_Red();
-    std::free(buf);
-    std::size_t at = 0;
-    while (at < text.size()) {
-        std::size_t end = text.find('\n', at);
-        if (end == std::string::npos) end = text.size();
-        const std::string line = text.substr(at, end - at);
-        at = end + 1;
-        if (line.find(red) == std::string::npos) continue;
+    for (const OList_Failed_Line &l : marked) {
         // the red marks at the end of a finding say nothing more on a page
-        std::string p = Konsole_Plain_List_Text(line);
+        std::string p = Konsole_Plain_List_Text(l.text);
         while (p.size() >= 2 && p.compare(p.size() - 2, 2, "!!") == 0) p = trim(p.erase(p.size() - 2));
         if (!p.empty()) found.push_back(p);
     }

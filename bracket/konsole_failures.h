@@ -1,34 +1,53 @@
-// Why a calculation of the bracket fails, in words: the failing checks of an output list the
-// bracket wrote, each with the check's name, its governing line (the value against its limit)
-// and the line of the list where it stands, for the results page and its buttons to the list.
+// Why a calculation of the bracket fails, in words: the failing checks the calculation wrote into
+// an output list, each with the check's name, its governing line (the value against its limit),
+// the utilisation it failed with and the line of the list where it stands, for the results page
+// and its buttons to the list.
 #pragma once
 
 #include <string>
 #include <string_view>
 #include <vector>
 
+// Where in the list the writer of the bracket's calculation says it writes (OList_Failure_Place):
+// a side's chapter (0 right, 1 left) or the column web panel of both, and the side's chapters.
+enum { KONSOLE_PLACE_PANEL = 2 };
+enum {
+    KONSOLE_CHAPTER_OTHER = -1,
+    KONSOLE_CHAPTER_TABLE,            // "Ergebnistabelle (GZT)"
+    KONSOLE_CHAPTER_CONNECTION,       // "Anschluss an die Stütze (GZT)"
+    KONSOLE_CHAPTER_INTRODUCTION,     // "Lasteinleitung in die Konsole (GZT)"
+    KONSOLE_CHAPTER_FATIGUE_JOINT,    // "Ermüdung der Verbindung Konsole-Stütze (GZE)"
+    KONSOLE_CHAPTER_FATIGUE_PROFILE,  // "Ermüdung des Konsolprofils (GZE)"
+};
+
 struct Konsole_Failure {
     int load_case = 0;  // the ULS load case of the list (1-based); 0 for the fatigue checks
     int side = -1;      // 0 right, 1 left, -1 both brackets (the column web panel)
-    std::string part;   // the chapter of the side: "Anschluss an die Stütze (GZT)" ...
+    int chapter = KONSOLE_CHAPTER_OTHER;  // the side's chapter it stands in
     std::string check;  // the check in words: its heading without number ("Gk 7: " dropped)
     std::string line;   // the governing line without markup and verdict marks (code page 850)
-    double u = -1.0;    // its utilisation; -1 for a check that could not be carried out (also
-                        // one whose method does not apply, its line giving the ratio that says so)
+    double u = -1.0;    // the utilisation its check failed with; -1 for a check that could not be
+                        // carried out (also one whose method does not apply, its line giving the
+                        // ratio that says so)
     int list_line = 0;  // 1-based line of the list file
 };
 
-// The failing checks of a list the bracket wrote (code page 850) for ULS load case `load_case`:
-// each line the list marks red as failing ("nicht ok !!", "... !!") inside a side's chapter or
-// the column web panel's, with the heading it stands under. The summaries (result tables, "End-
-// ergebnis", "Nachweisergebnis", "Maximale Ausnutzung") repeat a failure and are left out. One
-// entry per side and check, its governing line (a check that could not be carried out first,
-// where it gives its value against its limit that line before an advice in words; else the largest
-// utilisation); per side, the governing check first. `single_side` is the side
-// of a one-sided bracket (its chapter is "Nachweise"). A fatigue check belongs to no load case
+struct OList_Failed_Line;
+
+// The failing checks a calculation wrote into a list of ULS load case `load_case` while a
+// failure log watched it (`log`, its lines; `list`, the list's text, for their line numbers): each
+// line marked red as failing that the writer said stands in a side's chapter or the column web
+// panel's, with the heading it stands under. The summaries (result tables, "Endergebnis",
+// "Nachweisergebnis", "Maximale Ausnutzung") repeat a failure and are left out. One entry per side
+// and check, its governing line (a check that could not be carried out first, where it gives its
+// value against its limit that line before an advice in words; else the largest utilisation its
+// check failed with); per side, the governing check first. A fatigue check belongs to no load case
 // (0) and is named by its chapter ("Ermüdung der Verbindung Konsole-Stütze"), whose checks all
 // have the same heading.
-std::vector<Konsole_Failure> Konsole_Failures_In_List(std::string_view list, int load_case, int single_side);
+std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Failed_Line> &log, std::string_view list,
+                                                     int load_case);
+// The 1-based line of a text at which the byte `offset` stands; 0 for an offset outside it.
+int Konsole_List_Line_At(std::string_view list, long offset);
 
 // A list line as plain text: the colour, font and index codes taken out (an index keeps an
 // underscore before it, a raised index a caret, a tab is a blank), blanks at both ends trimmed.

@@ -15,6 +15,7 @@
 #include "mat_record.h"
 #include "mem_track.h"
 #include "normref_texts.h"
+#include "olist_failures.h"
 #include "olist_head.h"
 #include "olist_heading.h"
 #include "olist_para.h"
@@ -338,6 +339,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     // the side's chapter: its headings one level down, on every way out given back
     const OList_Heading_Level_Scope side_chapter(list ? 1 : 0);
+    const OList_Failure_Place side_place(list, side, KONSOLE_CHAPTER_OTHER);
     if (list) {
         if (detail > 0) OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
@@ -433,6 +435,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         if (mode == 3 && uls_cases) {
             open_chapter(list, "Ergebnistabelle (GZT)");
             const OList_Heading_Level_Scope chapter;
+            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_TABLE);
             Konsole_Print_Result_Table(r, side, list);
             close_chapter(list);
         }
@@ -442,6 +445,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
             OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL,
                                    "Anschluss an die St\x81tze (GZT)");
             const OList_Heading_Level_Scope chapter;
+            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_CONNECTION);
             OList_End_Paragraph(list);
             if (connection(list)) result = 1;
             close_chapter(list);
@@ -449,6 +453,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         if (r->intro_check) {
             open_chapter(list, "Lasteinleitung in die Konsole (GZT)");
             const OList_Heading_Level_Scope chapter;
+            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_INTRODUCTION);
             if (introduction(list)) result = 1;
             close_chapter(list);
         }
@@ -457,11 +462,13 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         {
             open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
             const OList_Heading_Level_Scope chapter;
+            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_FATIGUE_JOINT);
             if (fatigue(0, list)) result = 1;
             close_chapter(list);
         }
         open_chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
         const OList_Heading_Level_Scope chapter;
+        const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_FATIGUE_PROFILE);
         if (fatigue(1, list)) result = 1;
         close_chapter(list);
     }
@@ -530,7 +537,10 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         OLI_reserveSpaceCM(list, 3.0f);
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "St\x81tzenstegfeld (GZT)");
         if (detail >= 1) OList_Add_Space_Before(0.3);
-        if (Konsole_Report_Web_Panel(r, list)) result = 1;
+        {
+            const OList_Failure_Place place(list, KONSOLE_PLACE_PANEL, KONSOLE_CHAPTER_OTHER);
+            if (Konsole_Report_Web_Panel(r, list)) result = 1;
+        }
         OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
     }

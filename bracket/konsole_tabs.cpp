@@ -30,9 +30,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <map>
-#include <sstream>
 #include <utility>
 #include <string>
 #include <vector>
@@ -347,13 +345,6 @@ std::vector<int> failing_cases(const Konsole_Record &r) {
     return cases;
 }
 
-std::string read_all(const std::string &path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
 // The head of a group of failing checks: load case and side.
 std::string failure_group(const Konsole_Record &r, const Konsole_Failure &f) {
     std::string head = f.load_case > 0 ? "Lastkombination " + std::to_string(f.load_case) : "Erm\201dung";
@@ -418,8 +409,8 @@ bool record_passes(const Konsole_Record &r, const Konsole_Failure &f) {
         return !r.fatigue_error[f.side] && passes(r.fatigue_conn[f.side]) && passes(r.fatigue_profile[f.side]);
     if (!r.result_rows || f.load_case > r.result_count) return false;
     const Konsole_Side_Result &v = r.result_rows[f.load_case - 1].side[f.side];
-    if (f.part.rfind("Anschluss an die St\x81tze", 0) == 0) return !r.conn_error[f.side] && passes(v.u_j);
-    if (f.part.rfind("Lasteinleitung", 0) == 0) return !r.intro_error[f.side] && passes(v.u_l);
+    if (f.chapter == KONSOLE_CHAPTER_CONNECTION) return !r.conn_error[f.side] && passes(v.u_j);
+    if (f.chapter == KONSOLE_CHAPTER_INTRODUCTION) return !r.intro_error[f.side] && passes(v.u_l);
     return false;
 }
 
@@ -509,13 +500,13 @@ void Tab_Find_Failures(Konsole_Record *r) {
     if (cases.empty() && fatigue_fails && r->uls_count > 0) cases.push_back(1);
     if (cases.empty()) return;
     Konsole_Results_Page found;
-    const int single = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0;
     bool fatigue_listed = false;
     for (int n : cases) {
         const std::string suffix = std::string(Main_File_Number_Suffix()) + "_GK" + std::to_string(n) + ".OLI";
-        const std::string path = Main_Write_Combination_List(n, suffix.c_str(), true);
+        std::vector<Konsole_Failure> failures;
+        const std::string path = Main_Write_Combination_List(n, suffix.c_str(), true, &failures);
         if (path.empty()) continue;
-        for (const Konsole_Failure &f : Konsole_Failures_In_List(read_all(path), n, single)) {
+        for (const Konsole_Failure &f : failures) {
             if (f.load_case == 0 && fatigue_listed) continue;  // the same in every list
             // a side whose input is refused is told with the data check's findings
             if (f.side >= 0 && Konsole_Side_Input_Error(&r->data, f.side, nullptr, 0)) continue;

@@ -12,6 +12,7 @@
 #include "main_names.h"
 #include "annex_active.h"
 #include "olist_errlist.h"
+#include "olist_failures.h"
 #include "olist_head.h"
 #include "oliprops.h"
 #include "page_widgets.h"
@@ -102,7 +103,7 @@ namespace {
 std::vector<std::string> g_combination_lists;
 }  // namespace
 
-std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet) {
+std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet, std::vector<Konsole_Failure> *failures) {
     Konsole_Record *r = Main_Get_Record();
     Oliprops_Record saved{};
     Oliprops_Copy(&r->print, &saved);
@@ -114,11 +115,16 @@ std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet) {
 
     // written under its own name from the start: the component's list is never moved aside
     bool written = false;
+    std::vector<OList_Failed_Line> failed;
     {
         const Rec_Quiet_Scope quiet_run(quiet);
         const Konsole_Results_Page_Kept page(r);
         FILE *list = OList_Open_As(suffix, Position_Title.number, Position_Title.title, 1, 6.0, p.unnumbered_sections);
-        if (list) Konsole_Calculate_And_Report(r, list);
+        if (list) {
+            const OList_Failure_Log log(list);
+            Konsole_Calculate_And_Report(r, list);
+            failed = log.lines();
+        }
         written = list && OList_Close(list) == 0;
     }
 
@@ -126,6 +132,12 @@ std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet) {
     std::free(saved.remarks);
     const char *name = written ? Path_Base_With_Suffix(suffix) : nullptr;
     if (!name) return std::string();
+    if (failures) {
+        // the log says where each line starts; the list's text gives its line number
+        std::ifstream in(name, std::ios::binary);
+        const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        *failures = Konsole_Failures_In_Log(failed, text, n);
+    }
     if (std::find(g_combination_lists.begin(), g_combination_lists.end(), suffix) == g_combination_lists.end())
         g_combination_lists.emplace_back(suffix);
     return name;
@@ -145,17 +157,15 @@ void Main_Quick_View_Combination(int n) {
     // written without the calculation's boxes: the results page that asks for this list got them
     // when its results were computed, and a box brought while the page is built again would only
     // stand on the window after the viewer is closed, taking the user's next clicks
-    const std::string name = Main_Write_Combination_List(n, quick.c_str(), true);
+    std::vector<Konsole_Failure> failures;
+    const std::string name = Main_Write_Combination_List(n, quick.c_str(), true, &failures);
     if (name.empty()) {
         PrintMessage("%s", Main_List_Failure_Text().c_str());
         return;
     }
     // a combination that fails is shown at the first line of the list that says so
-    std::ifstream in(name, std::ios::binary);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    const int single = Main_Get_Record()->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0;
     int first = 0;
-    for (const Konsole_Failure &f : Konsole_Failures_In_List(text, n, single))
+    for (const Konsole_Failure &f : failures)
         if (f.list_line > 0 && (first == 0 || f.list_line < first)) first = f.list_line;
     if (first > 0)
         Plat_View_List_At(Main_Identifier(), name.c_str(), first);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include <cstdio>
 
@@ -73,7 +74,10 @@ void Main_Quick_View_Combination(int n);
 // That list of load combination n written beside the component's list as <base><suffix>
 // (the component's list stays as it was), without message boxes when `quiet`; its path, or an
 // empty text when it could not be written. The program's end removes every list written so.
-std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet);
+// With `failures`, the failing checks the calculation wrote into it, as its failure log kept them.
+struct Konsole_Failure;
+std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet,
+                                        std::vector<Konsole_Failure> *failures = nullptr);
 void Main_Remove_Combination_Lists(void);
 // Asks once per run before more than 10 load cases are listed in full; 1 go on, 0 break off.
 int Main_Confirm_Large_Output(void);

@@ -24,7 +24,7 @@ double verdict_tail(FILE *list, double v) {
     const double shown = Rec_Snap_Utilisation(v);
     if (list)
         OList_Printf(list, " = %.3lf  %s  1  %s\n", shown, OList_Compare_Sign(float(shown), 1.0f),
-                     shown < 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                     shown < 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(shown));
     return shown;
 }
 

@@ -359,7 +359,7 @@ double Gk15_Check_Layer(Gk15_Record *r, FILE *list, int level) {
         U = 1;
         verdict = Rec_Verdict_Ok();
     } else {
-        verdict = Rec_Verdict_Not_Ok();
+        verdict = Rec_Verdict_Not_Ok_At(U);
         failed = true;
     }
     r->u_layer = U;

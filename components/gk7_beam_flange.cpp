@@ -197,7 +197,7 @@ bool shear_interaction(Gk7_Record *r, FILE *list, int level, double fy, double *
             OList_Printf(list,
                          "V╬\\Ed╬r = %.1lf kN ‗ V╬\\pl,Rd╬r = %.1lf kN  ê  Querkrafttragfähigkeit überschritten: "
                          "V╬\\Ed╬r/V╬\\pl,Rd╬r = %.3lf > 1 %s╬r"_cp,
-                         V * 0.001, V_pl * 0.001, V / V_pl, Rec_Verdict_Red_Marks());
+                         V * 0.001, V_pl * 0.001, V / V_pl, Rec_Verdict_Red_Marks_At(V / V_pl));
             return;
         }
         OList_Printf(list, "f╬\\y,red╬r = (1-╦)%sf╬\\y╬r = %.1lf N/mm²"_cp, kDot, *fy_red);

@@ -185,9 +185,35 @@ const char *Rec_Verdict_Not_Determinable(void) {
     return coloured_text(b, Rec_Markup_Red(), false, "Tragfähigkeit nicht ermittelbar !!"_cp);
 }
 
-const char *Rec_Verdict_Utilisation(double u) { return u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
+namespace {
+Rec_Verdict_Listener g_verdict_listener = nullptr;
+void *g_verdict_listener_arg = nullptr;
+
+void tell_failure(double u) {
+    if (g_verdict_listener && !silent()) g_verdict_listener(g_verdict_listener_arg, std::isnan(u) ? -1.0 : u);
+}
+}  // namespace
+
+Rec_Verdict_Listener Rec_Listen_To_Verdicts(Rec_Verdict_Listener listener, void *arg, void **previous_arg) {
+    const Rec_Verdict_Listener previous = g_verdict_listener;
+    if (previous_arg) *previous_arg = g_verdict_listener_arg;
+    g_verdict_listener = listener;
+    g_verdict_listener_arg = arg;
+    return previous;
+}
+
+const char *Rec_Verdict_Not_Ok_At(double u) {
+    tell_failure(u);
+    return Rec_Verdict_Not_Ok();
+}
+const char *Rec_Verdict_Red_Marks_At(double u) {
+    tell_failure(u);
+    return Rec_Verdict_Red_Marks();
+}
+
+const char *Rec_Verdict_Utilisation(double u) { return u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(u); }
 const char *Rec_Verdict_Utilisation_Single(double u) {
-    return float(u) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok();
+    return float(u) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(u);
 }
 double Rec_Snap_Utilisation(double u) { return u > 1.0 && u < 1.001 ? 1.0 : u; }
 double Rec_Snap_Utilisation_Including_1001(double u) { return u > 1.0 && u <= 1.001 ? 1.0 : u; }

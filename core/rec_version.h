@@ -75,6 +75,16 @@ const char *Rec_Compare_Sign_Ge(double a, double b);
 const char *Rec_Verdict_Proven(void);
 const char *Rec_Verdict_Not_Ensured(void);
 const char *Rec_Verdict_Not_Determinable(void);
+// Who hears the utilisation a failing verdict is given for (the failure log of the list being
+// written keeps it with the line the verdict ends): one listener at a time, null for none. Gives
+// back the listener it replaces, with its argument in *previous_arg.
+using Rec_Verdict_Listener = void (*)(void *arg, double u);
+Rec_Verdict_Listener Rec_Listen_To_Verdicts(Rec_Verdict_Listener listener, void *arg, void **previous_arg);
+// Rec_Verdict_Not_Ok and Rec_Verdict_Red_Marks of a check that failed with utilisation u by its
+// own rule: the same texts, and the listener hears u (a value that is not a number as -1: the
+// check did not determine one).
+const char *Rec_Verdict_Not_Ok_At(double u);
+const char *Rec_Verdict_Red_Marks_At(double u);
 // The verdict that ends a utilisation line: Rec_Verdict_Ok when u <= 1, else Rec_Verdict_Not_Ok.
 // A utilisation that is not a number fails: the check did not show that it holds.
 const char *Rec_Verdict_Utilisation(double u);

@@ -94,7 +94,7 @@ void point_load_step(Details_Record *d, FILE *list, int level) {
             if (level > 0) OList_Printf(list, "Querbelastung und Vergleichsspannung  ");
             const double u = w.u_interaction;
             OList_Printf(list, "(┴╬\\2╬r + 0.8%s┴╬\\1╬r) / 1.4 = %.3lf  %s  1  %s\n"_cp, Rec_Times_Sign, u,
-                         OList_Compare_Sign(float(u), 1.0f), sum <= 1.4 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                         OList_Compare_Sign(float(u), 1.0f), sum <= 1.4 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(u));
             if (level > 0)
                 OList_Printf(list, "%s  mit  ┴╬\\2╬r = F╬\\z,Ed╬r/F╬\\z,Rd╬r = %.3lf,  ┴╬\\1╬r = max U╬\\╠╬r = %.3lf\n"_cp, P, eta2,
                              eta1);

@@ -36,7 +36,7 @@ void maximum_line(FILE *list, double U) {
     space();
     OList_Printf(list, "%sMaximale Ausnutzung: ", P);
     OList_Printf(list, "max U╬\\GZG╬r = %.3lf  %s  1  %s\n"_cp, U, OList_Compare_Sign(float(U), 1.0f),
-                 float(U) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                 float(U) <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(U));
 }
 
 Details_Case_Procedure sls_cases(Details_Record *d, const char *caption, int flags, double z_f, double t) {

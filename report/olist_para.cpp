@@ -4,6 +4,7 @@
 #include "olist_para.h"
 
 #include "io_fast_format.h"
+#include "olist_failures.h"
 
 #include "vexowin_env.h"
 
@@ -177,6 +178,7 @@ int OList_Printf(FILE *list, const char *fmt, ...) {
     va_end(ap);
     if (n < 0 || n > 999) return -1;
     init_if_needed();
+    OList_Failure_Log *const log = OList_Active_Failure_Log(list);
     if (g_state == 1) {
         if (OList_Write_Attributes(list, &g_cur, 1) < 0 || OList_Write_Block_End_Mark(list) < 0) return -1;
         g_cur.space_before = 0.0;
@@ -187,8 +189,10 @@ int OList_Printf(FILE *list, const char *fmt, ...) {
     } else if (!sets_equal(g_cur, g_last) || g_tab_gen != g_written_gen) {
         if (g_state == 3) {
             if (PUT(list, "\n")) return -1;
+            if (log) log->line_end(list);
             g_state = 2;
         }
+        if (log) log->paragraph_end(list);
         Paragraph_Break b = break_from_state();
         g_cur.space_before = 0.0;
         if (OList_Write_End_Of_Text(list) < 0 || OList_Write_Break_And_Attributes(list, &b, &g_cur) < 0 ||
@@ -202,12 +206,15 @@ int OList_Printf(FILE *list, const char *fmt, ...) {
         const char *nl = std::strchr(p, '\n');
         size_t len = nl ? static_cast<size_t>(nl - p) : std::strlen(p);
         if (g_state != 3) {
+            if (log) log->line_start(list);
             if (PUT(list, " ")) return -1;
             g_state = 3;
         }
         if (len && !put_text(list, p, len)) return -1;
+        if (log) log->text(list, p, len);
         if (!nl) break;
         if (PUT(list, "\n")) return -1;
+        if (log) log->line_end(list);
         g_state = 2;
         p = nl + 1;
     }
@@ -222,7 +229,12 @@ int OList_End_Paragraph(FILE *list) {
         result = -1;
     } else if (list) {
         bool ok = true;
-        if (g_state == 3) ok = !PUT(list, "\n");
+        OList_Failure_Log *const log = OList_Active_Failure_Log(list);
+        if (g_state == 3) {
+            ok = !PUT(list, "\n");
+            if (log) log->line_end(list);
+        }
+        if (log) log->paragraph_end(list);
         if (ok) {
             Paragraph_Break b = break_from_state();
             ok = OList_Write_End_Of_Text(list) == 0 && OList_Write_Final_Break(list, &b) == 0;

@@ -46,7 +46,7 @@ void summary(const TStub_Compression_Record *r, FILE *list, int level, bool fail
         else
             OList_Printf(list, "maximale Ausnutzung U╬\\max╬r"_cp);
         OList_Printf(list, " = %.3lf  %s  1  %s\n", r->u_max, sign(r->u_max, 1),
-                     r->u_max <= 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                     r->u_max <= 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(r->u_max));
     }
     if (level >= 1 || negative) {
         OList_Add_Space_Before(0.3);
@@ -191,7 +191,7 @@ int TStub_Check_Compression(TStub_Compression_Record *r, FILE *list, int level, 
                 OList_Printf(
                     out, "%sF╬\\c,Ed╬r = %.1lf kN  %s  F╬\\c,Rd╬r = %.2lf kN  ê  Ausnutzung U = %.3lf  %s  1"_cp,
                     Rec_Line_Prefix, r->f_c_ed * 0.001, sign(r->f_c_ed, r->f_c_rd), r->f_c_rd * 0.001, u, sign(u, 1));
-                OList_Printf(out, "  %s\n", u <= 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                OList_Printf(out, "  %s\n", u <= 1.001 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(u));
             }
             r->u_max = std::max(r->u_max, u);
             if (u > 1.001) failed = true;

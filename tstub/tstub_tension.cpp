@@ -452,7 +452,7 @@ int TStub_Check_Tension(TStub_Record *r, FILE *list, int level, int stop) {
                     U = 1.0;
                     verdict = Rec_Verdict_Ok();
                 } else {
-                    verdict = Rec_Verdict_Not_Ok();
+                    verdict = Rec_Verdict_Not_Ok_At(U);
                     r->check_flags |= 1;
                 }
                 r->u_max = std::max(r->u_max, U);

@@ -263,7 +263,7 @@ void thermal_layer(const Anschluss_Record &W, FILE *l, const char *H) {
     OList_Printf(l, ":╬r ╬t"_cp);
     const float uf = static_cast<float>(u);
     OList_Printf(l, "max U╬\\e╬r = %.3lf  %s  1  %s"_cp, static_cast<double>(uf), sign(uf),
-                 uf <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+                 uf <= 1.0f ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok_At(uf));
     OList_Printf(l, "\n");
 }
 

@@ -76,7 +76,7 @@ bool any_range(const Details_Notch_Point &p) {
 
 void check_line(FILE *list, const char *fmt, double fat, double category, double gamma, double u) {
     OList_Printf(list, fmt, fat, OList_Compare_Sign((float)u, 1.0f), category / gamma, u,
-                 u >= 1.001 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                 u >= 1.001 ? Rec_Verdict_Not_Ok_At(u) : Rec_Verdict_Ok());
 }
 
 const char *line_x() { return "ú╠╬\\x,f╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\x,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠x╬r = %.3lf  %s╬r\n"_cp; }
@@ -269,7 +269,7 @@ void interaction_line(FILE *list, const Details_Notch_Point &p) {
     }
     OList_Printf(list, "+U╬\\úÍ╬r╬/5╬r = %.3lf  ╬H%s╬r  1  %s╬r\n"_cp, p.u_interaction,
                  OList_Compare_Sign((float)p.u_interaction, 1.0f),
-                 p.u_interaction >= 1.001 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                 p.u_interaction >= 1.001 ? Rec_Verdict_Not_Ok_At(p.u_interaction) : Rec_Verdict_Ok());
 }
 
 void notch_check(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Context *c, FILE *list) {
@@ -301,7 +301,7 @@ void notch_check(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
             OList_Printf(list, "╬t"_cp);
             OList_Printf(list, "Interaktion U╬\\i╬r = %.3lf  ╬H%s╬r  1  %s╬r\n"_cp, p.u_interaction,
                          OList_Compare_Sign((float)p.u_interaction, 1.0f),
-                         p.u_interaction >= 1.001 ? Rec_Verdict_Not_Ok() : Rec_Verdict_Ok());
+                         p.u_interaction >= 1.001 ? Rec_Verdict_Not_Ok_At(p.u_interaction) : Rec_Verdict_Ok());
         }
         return;
     }

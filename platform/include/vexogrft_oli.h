@@ -21,6 +21,11 @@ void OLI_storeYPosition(FILE *list, int slot);
 void OLI_restoreYPosition(FILE *list, int slot);
 // kind: one of the OLI_BOOKMARK_ values below; a null text counts as empty.
 void OLI_setBookmark(FILE *list, int kind, const char *text);
+// Who hears each bookmark after it is written into a list (the bracket's failure log keeps the
+// headings a line stands under from them): one listener at a time, null for none. Gives back the
+// listener it replaces, with its argument in *previous_arg.
+using OLI_Bookmark_Listener = void (*)(void *arg, FILE *list, int kind, const char *text);
+OLI_Bookmark_Listener OLI_Listen_To_Bookmarks(OLI_Bookmark_Listener listener, void *arg, void **previous_arg);
 // Bookmark kinds.
 enum {
     OLI_BOOKMARK_ENTRY = 0,          // a plain contents entry

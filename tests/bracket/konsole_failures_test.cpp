@@ -1,18 +1,30 @@
-// Why a bracket fails, as the results page says it: the failing checks found in the list the
-// bracket writes for a load case (the settings of the page's list of one combination), each with
-// its check in words, its governing line and the list line the page's button opens the viewer at.
+// Why a bracket fails, as the results page says it: the failing checks the calculation writes into
+// the list of a load case (the page's list of one combination), as its failure log keeps them,
+// each with its check in words, its governing line, the utilisation it failed with and the list
+// line the page's button opens the viewer at.
+#include "design_corpus.h"
 #include "example_run.h"
 
+#include "io_text.h"
 #include "konsole_failures.h"
+#include "main_names.h"
+#include "main_start.h"
+#include "path_files.h"
 #include "plat_glyphs.h"
 #include "vexogrft_render.h"
+#include "vexowin_draw.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
@@ -20,17 +32,6 @@ namespace BRACKET_TEST_FILE_ID {
 namespace {
 
 using example_components::Example;
-using example_components::run_example;
-
-// The list of one load combination as the results page has it written: every intermediate
-// result of combination 1, nothing of the input.
-void combination_list_settings(Konsole_Record *r) {
-    Oliprops_Record &p = r->print;
-    p.graphic = p.extra_information = p.safety_factors = p.input_parameters = p.annex_parameters = p.rules = 0;
-    p.intermediate_results = p.sketches = 1;
-    p.result_detail = 5;
-    p.detailed_combination = -1;
-}
 
 // A text as the screen's font shows it.
 std::string utf8(const std::string &cp850) { return plat::glyphs_to_utf8(cp850, plat::Glyph_Font::Screen); }
@@ -46,6 +47,85 @@ std::string line_of(const std::string &text, int n) {
     return text.substr(at, text.find('\n', at) - at);
 }
 
+// The list of load combination n as the results page has it written, with the failing checks the
+// calculation wrote into it.
+struct Case_List {
+    std::vector<Konsole_Failure> failures;
+    std::string oli;
+    bool written = false;
+};
+
+// Writes the list of combination n of the component <dir>/<name> as the results page does, in a
+// child (the program's state stays its own), which hands the failures back through a file.
+Case_List write_case_list(const main_test::Shipped_Example &e, const std::string &name, int n = 1) {
+    const std::string out = e.dir + "/failures.txt", suffix = "_01_GK" + std::to_string(n) + ".OLI";
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid == 0) {
+        if (FILE *null = std::freopen("/dev/null", "w", stderr)) (void)null;
+        setenv("EXEC", e.exec.c_str(), 1);
+        setenv("DATA", e.data.c_str(), 1);
+        setenv("PLAT_MODE", "headless", 1);
+        Nad_Test_Reset();
+        const std::string base = e.dir + "/" + name;
+        if (Main_Set_Names(base.c_str(), 1, 12) != 0) _exit(90);
+        Path_Set_Component_Base(Main_Identifier());
+        Rec_Quiet_Mode = 1;
+        Io_Init_Environment_Stdio();
+        Init_RFont();
+        Main_Read_Input_File();
+        if (Main_Input_Read_Failed()) _exit(91);
+        std::vector<Konsole_Failure> failures;
+        if (Main_Write_Combination_List(n, suffix.c_str(), true, &failures).empty()) _exit(92);
+        std::ofstream o(out, std::ios::binary);
+        for (const Konsole_Failure &f : failures)
+            o << f.load_case << '\x1F' << f.side << '\x1F' << f.chapter << '\x1F' << f.check << '\x1F' << f.line
+              << '\x1F' << std::hexfloat << f.u << std::defaultfloat << '\x1F' << f.list_line << '\x1E';
+        o.close();
+        _exit(o ? 0 : 93);
+    }
+    int ws = 0;
+    waitpid(pid, &ws, 0);
+    Case_List l;
+    l.written = WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
+    EXPECT_TRUE(l.written) << "the child ended with " << ws;
+    if (!l.written) return l;
+    l.oli = main_test::read_file(e.dir + "/" + name + suffix);
+    std::istringstream in(main_test::read_file(out));
+    std::string record;
+    while (std::getline(in, record, '\x1E')) {
+        std::vector<std::string> field;
+        std::istringstream r(record);
+        for (std::string x; std::getline(r, x, '\x1F');) field.push_back(x);
+        if (field.size() != 7) continue;
+        Konsole_Failure f;
+        f.load_case = std::stoi(field[0]);
+        f.side = std::stoi(field[1]);
+        f.chapter = std::stoi(field[2]);
+        f.check = field[3];
+        f.line = field[4];
+        f.u = std::strtod(field[5].c_str(), nullptr);
+        f.list_line = std::stoi(field[6]);
+        l.failures.push_back(f);
+    }
+    return l;
+}
+
+// The list of combination 1 of an example whose record `edit` changes, in fresh folders.
+Case_List case_list_of(Example which, const char *tag, const std::function<void(Konsole_Record *)> &edit) {
+    const char *name = example_components::name(which);
+    const main_test::Shipped_Example e = main_test::shipped_example(tag, name);
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    {
+        test_support::Shipped_Catalogue catalogue;  // the presets' sections
+        example_components::Built b(which);
+        edit(b.r);
+        main_test::write_file(e.dir + "/" + name + "_01.INP", example_components::record_file_text(b.r));
+    }
+    Nad_Test_Reset();
+    return write_case_list(e, name);
+}
+
 struct Failing_Case {
     const char *name;
     Example example;
@@ -58,28 +138,12 @@ struct Failing_Case {
 
 // The list of K010 of the test fixtures (two-sided; its right side cannot compute the column
 // flange in bending) as the results page has it written for load case 1.
-std::string k010_combination_list() {
+Case_List k010_case_list() {
     using namespace main_test;
-    const std::string input = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP");
-    FILE *f = fmemopen(const_cast<char *>(input.data()), input.size(), "r");
-    Konsole_Record *r = static_cast<Konsole_Record *>(std::calloc(1, sizeof(Konsole_Record)));
-    const bool read = Konsole_Read_Record(f, r) == 0;
-    const long end = std::ftell(f);
-    std::fclose(f);
-    EXPECT_TRUE(read);
-    combination_list_settings(r);
-    // the record with the page's settings, then the annex block as it stood
-    const std::string text = example_components::record_file_text(r) + input.substr(std::size_t(end));
-    Konsole_Free_Record(r);
-    std::free(r);
     const Shipped_Example e = shipped_example("failures_k010");
     fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
-    write_file(e.dir + "/K010_01.INP", text);
-    Nad_Test_Reset();
-    run_main({e.dir + "/K010", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
-    Rec_Quiet_Mode = 0;
-    Nad_Test_Reset();  // the run leaves its annex active
-    return read_file(e.dir + "/K010_01.OLI");
+    fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP", e.dir + "/K010_01.INP");
+    return write_case_list(e, "K010");
 }
 
 }  // namespace
@@ -167,11 +231,8 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
     };
     for (const Failing_Case &c : cases) {
         SCOPED_TRACE(c.name);
-        const example_components::Example_List l = run_example(c.example, "failures", [&](Konsole_Record *r) {
-            c.edit(r);
-            combination_list_settings(r);
-        });
-        const std::vector<Konsole_Failure> found = Konsole_Failures_In_List(l.oli, 1, 0);
+        const Case_List l = case_list_of(c.example, "failures", c.edit);
+        const std::vector<Konsole_Failure> &found = l.failures;
         std::vector<std::string> checks, lines;
         for (const Konsole_Failure &f : found) {
             EXPECT_EQ(f.side, c.side) << utf8(f.check) << ": " << utf8(f.line);
@@ -209,8 +270,9 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
 // is the one with the value against its limit, not the advice after it; both entries are checks
 // that could not be carried out, the component with its value first.
 TEST(KonsoleFailures, AMethodThatDoesNotApplyShowsItsValueAgainstItsLimit) {
-    const std::string list = k010_combination_list();
-    const std::vector<Konsole_Failure> found = Konsole_Failures_In_List(list, 1, 0);
+    const Case_List l = k010_case_list();
+    const std::string &list = l.oli;
+    const std::vector<Konsole_Failure> &found = l.failures;
     std::vector<std::string> checks, lines;
     for (const Konsole_Failure &f : found) {
         EXPECT_EQ(f.side, 0) << utf8(f.check);
@@ -222,6 +284,130 @@ TEST(KonsoleFailures, AMethodThatDoesNotApplyShowsItsValueAgainstItsLimit) {
     EXPECT_EQ(checks, (std::vector<std::string>{"Stützenflansch mit Biegung", "Berechnung der Grundkomponenten"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"Nachweis: F_Ed/F_Rd = 1.174 > 1 → Verfahren nicht anwendbar",
                                                "Fehler bei der Berechnung von Stützenflansch mit Biegung"}));
+}
+
+namespace {
+
+// The utilisation a failing line states, as a reader of the list takes it: the value it compares
+// with 1 ("U_w = 1.172 > 1", "M_Ed/M_j,Rd = 1.234 > 1"), else the last "U... = value"; -1 for none.
+double stated_utilisation(const std::string &text) {
+    double u = -1.0;
+    for (std::size_t at = text.find(" > 1"); at != std::string::npos; at = text.find(" > 1", at + 1)) {
+        const std::size_t after = at + 4;
+        if (after < text.size() && (std::isdigit(static_cast<unsigned char>(text[after])) || text[after] == '.'))
+            continue;
+        std::size_t start = at;
+        while (start > 0 && (std::isdigit(static_cast<unsigned char>(text[start - 1])) || text[start - 1] == '.'))
+            --start;
+        if (start < at) u = std::strtod(text.c_str() + start, nullptr);
+    }
+    if (u >= 0) return u;
+    for (std::size_t at = text.find(" U"); at != std::string::npos; at = text.find(" U", at + 1)) {
+        const std::size_t eq = text.find(" = ", at + 2);
+        if (eq == std::string::npos || text.find(' ', at + 1) != eq) continue;
+        const char *start = text.c_str() + eq + 3;
+        char *end = nullptr;
+        const double v = std::strtod(start, &end);
+        if (end != start) u = v;
+    }
+    return u;
+}
+
+// The first line of a list (1-based) whose bookmark names `heading` (the heading's words after its
+// number); 0 where there is none.
+int bookmark_line(const std::string &list, const char *heading) {
+    int n = 0;
+    std::istringstream in(list);
+    for (std::string line; std::getline(in, line);) {
+        ++n;
+        if (line.empty() || line[0] != '\xAE') continue;
+        const std::string words = Konsole_Plain_List_Text(line.substr(1, line.size() - 2));
+        const std::size_t blank = words.find(' ');
+        if (blank != std::string::npos && words.compare(blank + 1, std::string::npos, heading) == 0) return n;
+        if (words == heading) return n;
+    }
+    return 0;
+}
+
+}  // namespace
+
+// Over the designs of the corpus, under their loads, 1.6 and 3 times their loads, four times their
+// fatigue loads, with 2 mm welds and without stiffeners: each failing check the page names
+// stands at a line of the list that marks it red, within its own side's chapter (or after them,
+// the column web panel's); a fatigue check under no load case; the utilisation its check failed
+// with is the one its line prints, and a check without one prints none beside its "> 1" (or says
+// that its method does not apply).
+TEST(KonsoleFailures, EachFailureOfTheCorpusStandsInItsSidesChapterWithTheUtilisationItPrints) {
+    enum Variant { LOADS_1, LOADS_16, LOADS_3, FATIGUE_4, THIN_WELDS, NO_STIFFENERS };
+    int failures = 0, with_u = 0, left = 0, fatigue = 0;
+    for (const example_components::Design &d : example_components::design_corpus())
+        for (Variant v : {LOADS_1, LOADS_16, LOADS_3, FATIGUE_4, THIN_WELDS, NO_STIFFENERS}) {
+            const std::string tag = std::string("fails_") + d.name + "_" + std::to_string(int(v));
+            SCOPED_TRACE(tag);
+            const Case_List l = case_list_of(d.base, tag.c_str(), [&](Konsole_Record *r) {
+                d.edit(r);
+                const double factor = v == LOADS_16                    ? 1.6
+                                      : v == LOADS_3                   ? 3.0
+                                      : v == LOADS_1 || v == FATIGUE_4 ? 1.0
+                                                                       : 1.3;
+                for (int i = 0; i < r->uls_count; ++i)
+                    for (double &x : r->uls_cases[i].v) x *= factor;
+                if (v == FATIGUE_4) {
+                    for (int i = 0; i < r->fatigue_count; ++i)
+                        for (double &x : r->fatigue_cases[i].v) x *= 4.0;
+                }
+                if (v == THIN_WELDS)
+                    for (Konsole_Side_Record &s : r->data.side) s.weld_top.a = s.weld_bottom.a = s.weld_web.a = 2.0;
+                if (v == NO_STIFFENERS) {
+                    r->data.stiffener_switch = 0;
+                    for (Konsole_Side_Record &s : r->data.side) s.stiffener_switch = 0;
+                }
+            });
+            if (!l.written) continue;
+            const bool both = bookmark_line(l.oli, "Nachweise rechts") > 0;
+            const int right = bookmark_line(l.oli, both ? "Nachweise rechts" : "Nachweise");
+            const int left_start = both ? bookmark_line(l.oli, "Nachweise links") : 0;
+            const int panel = bookmark_line(l.oli, "St\x81tzenstegfeld (GZT)");
+            for (const Konsole_Failure &f : l.failures) {
+                SCOPED_TRACE(utf8(f.check) + ": " + utf8(f.line));
+                ++failures;
+                const std::string at = line_of(l.oli, f.list_line);
+                EXPECT_NE(at.find(Rec_Markup_Red()), std::string::npos) << f.list_line;
+                EXPECT_NE(at.find("!!"), std::string::npos) << f.list_line;
+                // the chapter the line stands in is its side's
+                if (f.side == 0) {
+                    EXPECT_GT(f.list_line, right);
+                    if (both) { EXPECT_LT(f.list_line, left_start); }
+                } else if (f.side == 1) {
+                    ++left;
+                    EXPECT_TRUE(both);
+                    EXPECT_GT(f.list_line, left_start);
+                    if (panel) { EXPECT_LT(f.list_line, panel); }
+                } else {
+                    EXPECT_EQ(f.side, -1);
+                    EXPECT_GT(panel, 0);
+                    EXPECT_GT(f.list_line, panel);
+                }
+                const bool in_fatigue =
+                    f.chapter == KONSOLE_CHAPTER_FATIGUE_JOINT || f.chapter == KONSOLE_CHAPTER_FATIGUE_PROFILE;
+                EXPECT_EQ(f.load_case, in_fatigue ? 0 : 1);
+                fatigue += in_fatigue;
+                const double stated = stated_utilisation(f.line);
+                if (f.u >= 0) {
+                    ++with_u;
+                    EXPECT_GT(f.u, 1.0);
+                    EXPECT_NEAR(f.u, stated, 0.0006);
+                } else if (f.line.find("Verfahren nicht anwendbar") == std::string::npos) {
+                    EXPECT_LT(stated, 0.0) << "a utilisation printed that its check did not fail with";
+                }
+            }
+        }
+    // the table reaches what it is for: failures with their utilisations, of left sides and of
+    // fatigue checks
+    EXPECT_GT(failures, 100);
+    EXPECT_GT(with_u, 50);
+    EXPECT_GT(left, 10);
+    EXPECT_GT(fatigue, 10);
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

@@ -53,8 +53,24 @@ void OLI_restoreYPosition(FILE *list, int slot) {
     if (list) NXE_Stdio_Fprintf()(list, "#RESTOREYPOS\n%d\n", slot);
 }
 
+namespace {
+OLI_Bookmark_Listener g_bookmark_listener = nullptr;
+void *g_bookmark_listener_arg = nullptr;
+}  // namespace
+
+OLI_Bookmark_Listener OLI_Listen_To_Bookmarks(OLI_Bookmark_Listener listener, void *arg, void **previous_arg) {
+    const OLI_Bookmark_Listener previous = g_bookmark_listener;
+    if (previous_arg) *previous_arg = g_bookmark_listener_arg;
+    g_bookmark_listener = listener;
+    g_bookmark_listener_arg = arg;
+    return previous;
+}
+
 void OLI_setBookmark(FILE *list, int kind, const char *text) {
-    if (list) NXE_Stdio_Fprintf()(list, "#BOOKMARK\n%d\n\xAE%s\xAF\n", kind, oli_field_text(text).c_str());
+    if (!list) return;
+    const std::string field = oli_field_text(text);
+    NXE_Stdio_Fprintf()(list, "#BOOKMARK\n%d\n\xAE%s\xAF\n", kind, field.c_str());
+    if (g_bookmark_listener) g_bookmark_listener(g_bookmark_listener_arg, list, kind, field.c_str());
 }
 
 void OLI_resetMaxMargin(FILE *list) {
