@@ -5,14 +5,10 @@
 #include "design_corpus.h"
 #include "example_run.h"
 
-#include "io_text.h"
 #include "konsole_failures.h"
-#include "main_names.h"
 #include "main_start.h"
-#include "path_files.h"
 #include "plat_glyphs.h"
 #include "vexogrft_render.h"
-#include "vexowin_draw.h"
 
 #include <gtest/gtest.h>
 
@@ -62,19 +58,7 @@ Case_List write_case_list(const main_test::Shipped_Example &e, const std::string
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
-        if (FILE *null = std::freopen("/dev/null", "w", stderr)) (void)null;
-        setenv("EXEC", e.exec.c_str(), 1);
-        setenv("DATA", e.data.c_str(), 1);
-        setenv("PLAT_MODE", "headless", 1);
-        Nad_Test_Reset();
-        const std::string base = e.dir + "/" + name;
-        if (Main_Set_Names(base.c_str(), 1, 12) != 0) _exit(90);
-        Path_Set_Component_Base(Main_Identifier());
-        Rec_Quiet_Mode = 1;
-        Io_Init_Environment_Stdio();
-        Init_RFont();
-        Main_Read_Input_File();
-        if (Main_Input_Read_Failed()) _exit(91);
+        if (!main_test::open_component_in_child(e.dir + "/" + name, e.exec, e.data)) _exit(91);
         std::vector<Konsole_Failure> failures;
         if (Main_Write_Combination_List(n, suffix.c_str(), true, &failures).empty()) _exit(92);
         std::ofstream o(out, std::ios::binary);

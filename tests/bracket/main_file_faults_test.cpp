@@ -338,19 +338,7 @@ int write_case_list_in_child(const std::string &dir, FILE *(*hook)(FILE *)) {
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        if (FILE *null = std::freopen("/dev/null", "w", stderr)) (void)null;
-        setenv("EXEC", dir.c_str(), 1);
-        setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1);
-        setenv("PLAT_MODE", "headless", 1);
-        Nad_Test_Reset();
-        const std::string base = dir + "/K001";
-        if (Main_Set_Names(base.c_str(), 1, 12) != 0) _exit(90);
-        Path_Set_Component_Base(Main_Identifier());
-        Rec_Quiet_Mode = 1;
-        Io_Init_Environment_Stdio();
-        Init_RFont();
-        Main_Read_Input_File();
-        if (Main_Input_Read_Failed()) _exit(91);
+        if (!open_component_in_child(dir + "/K001", dir, std::string(BRACKET_SOURCE_DIR) + "/data")) _exit(91);
         OList_Stream_Hook = hook;
         _exit(Main_Write_Combination_List(1, "_01_GK1.OLI", true).empty() ? 2 : 0);
     }

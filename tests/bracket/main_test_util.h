@@ -5,6 +5,11 @@
 #include "main_start.h"
 
 #include "annex_active.h"
+#include "io_text.h"
+#include "main_names.h"
+#include "path_files.h"
+#include "rec_version.h"
+#include "vexowin_draw.h"
 
 #include "plat_script.h"
 #include "temp_dir.h"
@@ -162,5 +167,22 @@ inline void script_run(const std::vector<std::pair<int, int>> &clicks, int end_a
 }
 
 const char *const kUsage = "usage: bracket_under_test Bauteilkennung Icon-Id File-Id Pos-Id\n";
+
+// In a child process: sets the program up as a run on component <base> (the environment's EXEC
+// and DATA, headless, quiet) and reads its input file; false where that fails.
+inline bool open_component_in_child(const std::string &base, const std::string &exec, const std::string &data) {
+    if (FILE *null = std::freopen("/dev/null", "w", stderr)) (void)null;
+    setenv("EXEC", exec.c_str(), 1);
+    setenv("DATA", data.c_str(), 1);
+    setenv("PLAT_MODE", "headless", 1);
+    Nad_Test_Reset();
+    if (Main_Set_Names(base.c_str(), 1, 12) != 0) return false;
+    Path_Set_Component_Base(Main_Identifier());
+    Rec_Quiet_Mode = 1;
+    Io_Init_Environment_Stdio();
+    Init_RFont();
+    Main_Read_Input_File();
+    return !Main_Input_Read_Failed();
+}
 
 } // namespace main_test

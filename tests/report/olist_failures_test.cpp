@@ -4,62 +4,42 @@
 #include "olist_para.h"
 #include "rec_version.h"
 #include "vexogrft_oli.h"
+#include "written_text.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <string>
+#include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
-
-namespace {
-
-// A list stream in memory, its text read at the end.
-struct Mem_List {
-    char *buf = nullptr;
-    size_t size = 0;
-    FILE *f = open_memstream(&buf, &size);
-    Mem_List() { OList_End_Paragraph(nullptr); }
-    ~Mem_List() {
-        if (f) std::fclose(f);
-        std::free(buf);
-    }
-    std::string text() {
-        std::fflush(f);
-        return std::string(buf, size);
-    }
-};
-
-}  // namespace
 
 // A failing line is kept whole however many writes make it, with the utilisation its verdict was
 // given for, the headings open at it, the line above it in its paragraph and where it starts; a
 // red line without "!!", and "!!" in another colour, say no failure; the utilisation of a verdict
 // goes with the line it ends only.
 TEST(OListFailureLog, KeepsEachFailingLineWithItsHeadingsUtilisationAndPlace) {
-    Mem_List m;
     std::vector<OList_Failed_Line> lines;
-    {
-        const OList_Failure_Log log(m.f);
-        OLI_setBookmark(m.f, OLI_BOOKMARK_OPEN_LEVEL, "Nachweise");
-        OLI_setBookmark(m.f, OLI_BOOKMARK_ENTRY, "Schweissnaht");
+    OList_End_Paragraph(nullptr);
+    const std::string text = written_text([&](FILE *list) {
+        const OList_Failure_Log log(list);
+        OLI_setBookmark(list, OLI_BOOKMARK_OPEN_LEVEL, "Nachweise");
+        OLI_setBookmark(list, OLI_BOOKMARK_ENTRY, "Schweissnaht");
         {
-            const OList_Failure_Place place(m.f, 0, 3);
-            OList_Printf(m.f, "sigma = 421.8,\n");
-            OList_Printf(m.f, "  U = %.3f > 1 ", 1.1723);
-            OList_Printf(m.f, "%s\n", Rec_Verdict_Utilisation(1.1723));
-            OList_Printf(m.f, "%sred without marks%s\n", Rec_Markup_Red(), Rec_Markup_Colour_End());
-            OList_Printf(m.f, "purple %s\n", Rec_Verdict_Purple_Marks());
-            OList_Printf(m.f, "advice %s\n", Rec_Verdict_Red_Marks());
+            const OList_Failure_Place place(list, 0, 3);
+            OList_Printf(list, "sigma = 421.8,\n");
+            OList_Printf(list, "  U = %.3f > 1 ", 1.1723);
+            OList_Printf(list, "%s\n", Rec_Verdict_Utilisation(1.1723));
+            OList_Printf(list, "%sred without marks%s\n", Rec_Markup_Red(), Rec_Markup_Colour_End());
+            OList_Printf(list, "purple %s\n", Rec_Verdict_Purple_Marks());
+            OList_Printf(list, "advice %s\n", Rec_Verdict_Red_Marks());
         }
-        OList_End_Paragraph(m.f);
-        OLI_setBookmark(m.f, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
-        OList_Printf(m.f, "outside %s\n", Rec_Verdict_Not_Ok());
-        OList_End_Paragraph(m.f);
+        OList_End_Paragraph(list);
+        OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
+        OList_Printf(list, "outside %s\n", Rec_Verdict_Not_Ok());
+        OList_End_Paragraph(list);
         lines = log.lines();
-    }
-    const std::string text = m.text();
+    });
     ASSERT_EQ(lines.size(), 3u);
 
     const OList_Failed_Line &w = lines[0];
@@ -93,34 +73,41 @@ TEST(OListFailureLog, KeepsEachFailingLineWithItsHeadingsUtilisationAndPlace) {
 // page) keeps what is written into its list, and the outer log goes on after it as it was; a list
 // no log watches is kept by none, and a verdict given silently tells nothing.
 TEST(OListFailureLog, AnInnerLogKeepsItsOwnListAndGivesTheOuterBack) {
-    Mem_List outer, inner, other;
     std::vector<OList_Failed_Line> outer_lines, inner_lines;
-    {
-        const OList_Failure_Log log(outer.f);
-        const OList_Failure_Place place(outer.f, 1, 2);
-        OList_Printf(outer.f, "first %s\n", Rec_Verdict_Not_Ok_At(2.5));
-        OList_End_Paragraph(outer.f);
-        {
-            const OList_Failure_Log aside(inner.f);
-            // a place set for the outer list is not the inner log's
-            EXPECT_EQ(OList_Active_Failure_Log(outer.f), nullptr);
-            OList_Printf(inner.f, "aside %s\n", Rec_Verdict_Red_Marks_At(3.0));
-            OList_End_Paragraph(inner.f);
-            OList_Printf(other.f, "elsewhere %s\n", Rec_Verdict_Not_Ok());
-            OList_End_Paragraph(other.f);
-            inner_lines = aside.lines();
-        }
-        EXPECT_EQ(OList_Active_Failure_Log(outer.f), &log);
-        {
-            const void *was = Rec_Verdict_Silence;
-            Rec_Set_Verdict_Silence(&log);
-            const char *silent = Rec_Verdict_Not_Ok_At(9.0);
-            Rec_Set_Verdict_Silence(was);
-            OList_Printf(outer.f, "second%s %s\n", silent, Rec_Verdict_Red_Marks());
-        }
-        OList_End_Paragraph(outer.f);
-        outer_lines = log.lines();
-    }
+    OList_End_Paragraph(nullptr);
+    written_text([&](FILE *outer) {
+        // the log ends with its scope: none watches the list after it
+        const auto watched = [&] {
+            const OList_Failure_Log log(outer);
+            const OList_Failure_Place place(outer, 1, 2);
+            OList_Printf(outer, "first %s\n", Rec_Verdict_Not_Ok_At(2.5));
+            OList_End_Paragraph(outer);
+            written_text([&](FILE *inner) {
+                const OList_Failure_Log aside(inner);
+                // a place set for the outer list is not the inner log's
+                EXPECT_EQ(OList_Active_Failure_Log(outer), nullptr);
+                OList_Printf(inner, "aside %s\n", Rec_Verdict_Red_Marks_At(3.0));
+                OList_End_Paragraph(inner);
+                written_text([&](FILE *other) {
+                    OList_Printf(other, "elsewhere %s\n", Rec_Verdict_Not_Ok());
+                    OList_End_Paragraph(other);
+                });
+                inner_lines = aside.lines();
+            });
+            EXPECT_EQ(OList_Active_Failure_Log(outer), &log);
+            {
+                const void *was = Rec_Verdict_Silence;
+                Rec_Set_Verdict_Silence(&log);
+                const char *silent = Rec_Verdict_Not_Ok_At(9.0);
+                Rec_Set_Verdict_Silence(was);
+                OList_Printf(outer, "second%s %s\n", silent, Rec_Verdict_Red_Marks());
+            }
+            OList_End_Paragraph(outer);
+            outer_lines = log.lines();
+        };
+        watched();
+        EXPECT_EQ(OList_Active_Failure_Log(outer), nullptr);
+    });
     ASSERT_EQ(inner_lines.size(), 1u);
     EXPECT_DOUBLE_EQ(inner_lines[0].u, 3.0);
     EXPECT_EQ(inner_lines[0].side, -1);
@@ -129,7 +116,6 @@ TEST(OListFailureLog, AnInnerLogKeepsItsOwnListAndGivesTheOuterBack) {
     EXPECT_EQ(outer_lines[1].u, -1.0);
     EXPECT_EQ(outer_lines[1].side, 1);
     EXPECT_EQ(outer_lines[1].chapter, 2);
-    EXPECT_EQ(OList_Active_Failure_Log(outer.f), nullptr);
 }
 
 }  // namespace BRACKET_TEST_FILE_ID
