@@ -148,9 +148,16 @@ struct Joint_Check {
                 else
                     OList_Printf(list, " = |N╬\\d╬r|"_cp);
             }
-            OList_Printf(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, an * 0.001,
-                         OList_Compare_Sign(float(an), float(L)), Rec_Times_Sign);
-            if (level >= 1) OList_Printf(list, " = %.2lf kN", L * 0.001);
+            if (s.force_kind == 0) {
+                OList_Printf(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, an * 0.001,
+                             OList_Compare_Sign(float(an), float(L)), Rec_Times_Sign);
+                if (level >= 1) OList_Printf(list, " = %.2lf kN", L * 0.001);
+            } else {
+                // both flanges carry the same kind of force: the axial force counts whatever its
+                // share of N_pl,Rd, which the 5 % rule does not decide here
+                OList_Printf(list, " = %.2lf kN, beide Flansche auf %s"_cp, an * 0.001,
+                             s.force_kind == 2 ? "Zug" : "Druck");
+            }
             if (std::fabs(s.m_d) > 0.001) {
                 if (n_ed > L + 0.001)
                     OList_Printf(list, "  ê  Biege-/Drucktragfähigkeit"_cp);
@@ -160,7 +167,7 @@ struct Joint_Check {
                     OList_Printf(list, "  ê  Biegetragfähigkeit"_cp);
             }
             OList_Printf(list, "\n");
-            if (level >= 2) {
+            if (level >= 2 && s.force_kind == 0) {
                 OList_Printf(list, "%s╬Sbzgl. der %sachse╬r╬t"_cp, pre, member);
                 OList_Printf(list, "mit  N╬\\pl,Rd╬r = A╬\\b╬r%sf╬\\yb╬r / └╬\\M0╬r = %.2lf kN\n"_cp, Rec_Times_Sign,
                              n_pl * 0.001);

@@ -222,6 +222,7 @@ struct List_Facts {
     std::map<std::string, int> short_welds;  // per section, the welds too short to carry load
     int not_carried_out = 0;                 // the lines that say a check or component was not carried out
     int axial_checks = 0;                    // the sides whose axial force is checked with M and V
+                                             // (above 5 % of N_pl,Rd, or both flanges alike loaded)
 };
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
@@ -334,7 +335,8 @@ List_Facts facts_of(const std::string &text) {
         if (!l.empty() && l[0] != ' ') head = blanked(l.substr(0, std::min(l.find(" = "), l.size()))) + " / ";
         const std::string context = section + block + row + (!l.empty() && l[0] == ' ' ? head : "");
         if (l.find("statisch nicht wirksam") != std::string::npos) ++f.short_welds[section];
-        if (l.find("> 5%·Npl,Rd") != std::string::npos) ++f.axial_checks;
+        if (l.find("> 5%·Npl,Rd") != std::string::npos || l.find(", beide Flansche auf ") != std::string::npos)
+            ++f.axial_checks;
         for (const char *said : {"nicht anwendbar", "nicht ermittelbar", "Fehler bei der Berechnung",
                                  "nicht nachgewiesen", "überschreitet den zulässigen Wert", "überschritten"})
             if (l.find(said) != std::string::npos) {

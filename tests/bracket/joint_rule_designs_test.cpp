@@ -1,9 +1,11 @@
 // Designs whose joint the rule of EN 1993-1-8 decides where a shortcut would pass it: the backing
 // plate the user gave (not one of the default size), a compressive axial force that raises the
-// force of the compression zone while it lowers the moment about it, and the lever arm of a welded
-// section with flanges of different thickness. Each design is an example record changed as an
+// force of the compression zone while it lowers the moment about it, the axial force of a joint
+// whose flanges are both in compression, and the lever arm of a welded section with flanges of
+// different thickness. Each design is an example record changed as an
 // engineer would enter it and run in batch as the main job runs it; the value worked by hand and
 // the verdict stand beside each case.
+#include "design_corpus.h"
 #include "example_run.h"
 
 #include "bolt_check.h"
@@ -159,6 +161,20 @@ void monosymmetric_bracket(Konsole_Record *r) {
     s.weld_web.a = 5;
 }
 
+// A short HE 280 A bracket (L_k 150, the load carrier at a = 50 mm, welds 5/3 mm) on the end
+// plate the program proposes, 20 mm thick, at an unstiffened HE 300 B column: F and H (kN).
+std::function<void(Konsole_Record *)> short_bolted_he280a(double F, double H) {
+    return [F, H](Konsole_Record *r) {
+        one_side(r, "HE300B", "HE280A", 50, F, H);
+        Konsole_Side_Record &s = r->data.side[0];
+        s.L_k = 150;
+        s.weld_top.a = s.weld_bottom.a = 5;
+        s.weld_web.a = 3;
+        example_components::bolt_side(r, 0);
+        s.end_plate.t = 20;
+    };
+}
+
 }  // namespace
 
 TEST(JointRuleDesigns, HandValuesAndVerdicts) {
@@ -222,6 +238,15 @@ TEST(JointRuleDesigns, HandValuesAndVerdicts) {
           "Fc,Ed/Fc,Rd = 803.79/718.23 = 1.119 > 1 nicht ok !!"},
          {},
          false},
+        // Both flanges in compression (F 100 kN at 50 mm, H 20 kN): the axial force counts with the
+        // moment whatever its share of N_pl,Rd, and the line says why rather than comparing it
+        // with a 5 % of 0 kN.
+        {"both_flanges_compressed",
+         Example::K001,
+         short_bolted_he280a(100, 20),
+         {"Normalkraft: Nb,Ed = |Nd| = 20.00 kN, beide Flansche auf Druck → Biege-/Drucktragfähigkeit"},
+         {"5%·Npl,Rd = 0.00 kN"},
+         true},
         // The flanges' centres lie 300 - 10/2 - 40/2 = 275.0 mm apart (not 300 - 10 = 290.0 mm of a
         // section made symmetric with its upper flange): M_j,Rd = 702.9 * 0.275 = 193.3 kNm.
         {"monosymmetric",
