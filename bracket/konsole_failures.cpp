@@ -3,11 +3,12 @@
 // under, and the utilisations their checks failed with.
 #include "konsole_failures.h"
 
+#include "bracket_record.h"
 #include "bracket_record_check.h"
 #include "gk_formulas.h"
+#include "konsole_report.h"
 #include "olist_failures.h"
 #include "olist_para.h"
-#include "plat_cp850.h"
 #include "program_state.h"
 #include "rec_version.h"
 
@@ -158,7 +159,6 @@ std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Fai
         // the part of the list the line stands in: a side's chapter, or the column web panel's;
         // the input protocol and the end result say it elsewhere
         if (l.side < 0 || l.side > KONSOLE_PLACE_PANEL) continue;
-        if (l.chapter == KONSOLE_CHAPTER_TABLE) continue;  // the result table repeats the checks
         Konsole_Failure f;
         f.load_case = load_case;
         f.list_line = Konsole_List_Line_At(list, l.offset);
@@ -175,10 +175,10 @@ std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Fai
         }
         if (l.levels.empty()) words = heading_text(l.top_entry);
         // the two fatigue chapters check with the same heading: the chapter says which
-        if (f.chapter == KONSOLE_CHAPTER_FATIGUE_JOINT || f.chapter == KONSOLE_CHAPTER_FATIGUE_PROFILE) {
+        if (f.chapter == KONSOLE_CHECK_FATIGUE_JOINT || f.chapter == KONSOLE_CHECK_FATIGUE_PROFILE) {
             f.load_case = 0;
-            words = f.chapter == KONSOLE_CHAPTER_FATIGUE_JOINT ? "Ermüdung der Verbindung Konsole-Stütze"_cp
-                                                               : "Ermüdung des Konsolprofils"_cp;
+            words = Konsole_Check_Heading(f.chapter);
+            words.erase(words.rfind(" (GZE)"));
         }
         // a check that shares its heading with another names itself in the line above its value:
         // "Interaktion (ohne Platten-/Schubbeulen)" under "Querlastbeulen (GZT)" is the check of
@@ -191,7 +191,7 @@ std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Fai
         }
         std::string text = Konsole_Plain_List_Text(l.text);
         // a line that goes on from the one above ("..., σ_2 = ... → U = 1.172 > 1")
-        if (!above.empty() && l.text.size() > 0 && l.text[0] == ' ' && above.back() == ',') text = above + " " + text;
+        if (!above.empty() && !l.text.empty() && l.text[0] == ' ' && above.back() == ',') text = above + " " + text;
         text = without_verdict(text);
         if (summary(words, text)) continue;
         if (text.find("der Grundkomponente(n)") != std::string::npos) {

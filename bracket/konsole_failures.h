@@ -9,21 +9,14 @@
 #include <vector>
 
 // Where in the list the writer of the bracket's calculation says it writes (OList_Failure_Place):
-// a side's chapter (0 right, 1 left) or the column web panel of both, and the side's chapters.
+// a side's chapter (0 right, 1 left) or the column web panel of both, and within a side's chapter
+// the check's (KONSOLE_CHECK_), -1 outside them.
 enum { KONSOLE_PLACE_PANEL = 2 };
-enum {
-    KONSOLE_CHAPTER_OTHER = -1,
-    KONSOLE_CHAPTER_TABLE,            // "Ergebnistabelle (GZT)"
-    KONSOLE_CHAPTER_CONNECTION,       // "Anschluss an die Stütze (GZT)"
-    KONSOLE_CHAPTER_INTRODUCTION,     // "Lasteinleitung in die Konsole (GZT)"
-    KONSOLE_CHAPTER_FATIGUE_JOINT,    // "Ermüdung der Verbindung Konsole-Stütze (GZE)"
-    KONSOLE_CHAPTER_FATIGUE_PROFILE,  // "Ermüdung des Konsolprofils (GZE)"
-};
 
 struct Konsole_Failure {
     int load_case = 0;  // the ULS load case of the list (1-based); 0 for the fatigue checks
     int side = -1;      // 0 right, 1 left, -1 both brackets (the column web panel)
-    int chapter = KONSOLE_CHAPTER_OTHER;  // the side's chapter it stands in
+    int chapter = -1;   // the check whose chapter it stands in (KONSOLE_CHECK_); -1 for none
     std::string check;  // the check in words: its heading without number ("Gk 7: " dropped)
     std::string line;   // the governing line without markup and verdict marks (code page 850)
     double u = -1.0;    // the utilisation its check failed with; -1 for a check that could not be

@@ -327,6 +327,23 @@ void mark_not_done(Konsole_Record *r, int side, int check, const char *why) {
     }
 }
 
+}  // namespace
+
+const char *Konsole_Check_Heading(int check) {
+    switch (check) {
+    case KONSOLE_CHECK_CONNECTION: return "Anschluss an die St\x81tze (GZT)";
+    case KONSOLE_CHECK_INTRODUCTION: return "Lasteinleitung in die Konsole (GZT)";
+    case KONSOLE_CHECK_FATIGUE_JOINT:
+        return "Erm\x81"
+               "dung der Verbindung Konsole-St\x81tze (GZE)";
+    default:
+        return "Erm\x81"
+               "dung des Konsolprofils (GZE)";
+    }
+}
+
+namespace {
+
 // The checks of one side, with or without a list. Returns 1 when a check reported a problem.
 int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     int result = 0;
@@ -339,7 +356,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     // the side's chapter: its headings one level down, on every way out given back
     const OList_Heading_Level_Scope side_chapter(list ? 1 : 0);
-    const OList_Failure_Place side_place(list, side, KONSOLE_CHAPTER_OTHER);
+    const OList_Failure_Place side_place(list, side, -1);
     if (list) {
         if (detail > 0) OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
@@ -435,40 +452,39 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         if (mode == 3 && uls_cases) {
             open_chapter(list, "Ergebnistabelle (GZT)");
             const OList_Heading_Level_Scope chapter;
-            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_TABLE);
             Konsole_Print_Result_Table(r, side, list);
             close_chapter(list);
         }
         if (r->conn_check) {
             OList_End_Paragraph(list);
             OLI_setBookmark(list, OLI_BOOKMARK_BLOCK_START, nullptr);
-            OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL,
-                                   "Anschluss an die St\x81tze (GZT)");
+            OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_OPEN_LEVEL, "%s",
+                                   Konsole_Check_Heading(KONSOLE_CHECK_CONNECTION));
             const OList_Heading_Level_Scope chapter;
-            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_CONNECTION);
+            const OList_Failure_Place place(list, side, KONSOLE_CHECK_CONNECTION);
             OList_End_Paragraph(list);
             if (connection(list)) result = 1;
             close_chapter(list);
         }
         if (r->intro_check) {
-            open_chapter(list, "Lasteinleitung in die Konsole (GZT)");
+            open_chapter(list, Konsole_Check_Heading(KONSOLE_CHECK_INTRODUCTION));
             const OList_Heading_Level_Scope chapter;
-            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_INTRODUCTION);
+            const OList_Failure_Place place(list, side, KONSOLE_CHECK_INTRODUCTION);
             if (introduction(list)) result = 1;
             close_chapter(list);
         }
     }
     if (r->fatigue_check) {
         {
-            open_chapter(list, "Erm\x81" "dung der Verbindung Konsole-St\x81tze (GZE)");
+            open_chapter(list, Konsole_Check_Heading(KONSOLE_CHECK_FATIGUE_JOINT));
             const OList_Heading_Level_Scope chapter;
-            const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_FATIGUE_JOINT);
+            const OList_Failure_Place place(list, side, KONSOLE_CHECK_FATIGUE_JOINT);
             if (fatigue(0, list)) result = 1;
             close_chapter(list);
         }
-        open_chapter(list, "Erm\x81" "dung des Konsolprofils (GZE)");
+        open_chapter(list, Konsole_Check_Heading(KONSOLE_CHECK_FATIGUE_PROFILE));
         const OList_Heading_Level_Scope chapter;
-        const OList_Failure_Place place(list, side, KONSOLE_CHAPTER_FATIGUE_PROFILE);
+        const OList_Failure_Place place(list, side, KONSOLE_CHECK_FATIGUE_PROFILE);
         if (fatigue(1, list)) result = 1;
         close_chapter(list);
     }
@@ -538,7 +554,7 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "St\x81tzenstegfeld (GZT)");
         if (detail >= 1) OList_Add_Space_Before(0.3);
         {
-            const OList_Failure_Place place(list, KONSOLE_PLACE_PANEL, KONSOLE_CHAPTER_OTHER);
+            const OList_Failure_Place place(list, KONSOLE_PLACE_PANEL, -1);
             if (Konsole_Report_Web_Panel(r, list)) result = 1;
         }
         OList_Add_Space_Before(0.3);

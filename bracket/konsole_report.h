@@ -15,6 +15,8 @@ extern int &Konsole_Chapter_Level;
 // the connection, load-introduction and fatigue checks of every present side and, with a list,
 // writes the whole body of the output list. 1 when the input print or a check reported a problem.
 int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list);
+// The heading of the chapter of a side's check (KONSOLE_CHECK_) in the list, code page 850.
+const char *Konsole_Check_Heading(int check);
 
 // The result table of one side (result mode 3): the utilisations of the result rows per ULS case,
 // only the columns that carry a value, and the governing value of the side marked.

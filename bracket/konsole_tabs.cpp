@@ -409,8 +409,8 @@ bool record_passes(const Konsole_Record &r, const Konsole_Failure &f) {
         return !r.fatigue_error[f.side] && passes(r.fatigue_conn[f.side]) && passes(r.fatigue_profile[f.side]);
     if (!r.result_rows || f.load_case > r.result_count) return false;
     const Konsole_Side_Result &v = r.result_rows[f.load_case - 1].side[f.side];
-    if (f.chapter == KONSOLE_CHAPTER_CONNECTION) return !r.conn_error[f.side] && passes(v.u_j);
-    if (f.chapter == KONSOLE_CHAPTER_INTRODUCTION) return !r.intro_error[f.side] && passes(v.u_l);
+    if (f.chapter == KONSOLE_CHECK_CONNECTION) return !r.conn_error[f.side] && passes(v.u_j);
+    if (f.chapter == KONSOLE_CHECK_INTRODUCTION) return !r.intro_error[f.side] && passes(v.u_l);
     return false;
 }
 

@@ -34,18 +34,12 @@ OList_Failure_Log::~OList_Failure_Log() {
     g_log = outer_;
 }
 
-void OList_Failure_Log::line_start(FILE *list) {
-    if (list != list_) return;
+void OList_Failure_Log::line_start() {
     line_.clear();
-    line_offset_ = std::ftell(list);
+    line_offset_ = std::ftell(list_);
 }
 
-void OList_Failure_Log::text(FILE *list, const char *p, std::size_t len) {
-    if (list == list_) line_.append(p, len);
-}
-
-void OList_Failure_Log::line_end(FILE *list) {
-    if (list != list_) return;
+void OList_Failure_Log::line_end() {
     if (failing(line_)) {
         OList_Failed_Line l;
         l.levels = levels_;
@@ -63,8 +57,7 @@ void OList_Failure_Log::line_end(FILE *list) {
     line_.clear();
 }
 
-void OList_Failure_Log::paragraph_end(FILE *list) {
-    if (list != list_) return;
+void OList_Failure_Log::paragraph_end() {
     above_.clear();
     line_.clear();
     pending_u_ = -1.0;

@@ -39,11 +39,12 @@ class OList_Failure_Log {
     const std::vector<OList_Failed_Line> &lines() const { return lines_; }
     FILE *list() const { return list_; }
 
-    // the writer's side of it (the paragraph writer, the bookmark and verdict listeners)
-    void text(FILE *list, const char *p, std::size_t len);
-    void line_start(FILE *list);
-    void line_end(FILE *list);
-    void paragraph_end(FILE *list);
+    // the writer's side of it: the paragraph writer, on the list the log watches, and the bookmark
+    // and verdict listeners
+    void text(const char *p, std::size_t len) { line_.append(p, len); }
+    void line_start();
+    void line_end();
+    void paragraph_end();
     void bookmark(FILE *list, int kind, const char *text);
     void verdict(double u) { pending_u_ = u; }
     void place(int side, int chapter) { side_ = side, chapter_ = chapter; }

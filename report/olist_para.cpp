@@ -189,10 +189,10 @@ int OList_Printf(FILE *list, const char *fmt, ...) {
     } else if (!sets_equal(g_cur, g_last) || g_tab_gen != g_written_gen) {
         if (g_state == 3) {
             if (PUT(list, "\n")) return -1;
-            if (log) log->line_end(list);
+            if (log) log->line_end();
             g_state = 2;
         }
-        if (log) log->paragraph_end(list);
+        if (log) log->paragraph_end();
         Paragraph_Break b = break_from_state();
         g_cur.space_before = 0.0;
         if (OList_Write_End_Of_Text(list) < 0 || OList_Write_Break_And_Attributes(list, &b, &g_cur) < 0 ||
@@ -206,15 +206,15 @@ int OList_Printf(FILE *list, const char *fmt, ...) {
         const char *nl = std::strchr(p, '\n');
         size_t len = nl ? static_cast<size_t>(nl - p) : std::strlen(p);
         if (g_state != 3) {
-            if (log) log->line_start(list);
+            if (log) log->line_start();
             if (PUT(list, " ")) return -1;
             g_state = 3;
         }
         if (len && !put_text(list, p, len)) return -1;
-        if (log) log->text(list, p, len);
+        if (log) log->text(p, len);
         if (!nl) break;
         if (PUT(list, "\n")) return -1;
-        if (log) log->line_end(list);
+        if (log) log->line_end();
         g_state = 2;
         p = nl + 1;
     }
@@ -232,9 +232,9 @@ int OList_End_Paragraph(FILE *list) {
         OList_Failure_Log *const log = OList_Active_Failure_Log(list);
         if (g_state == 3) {
             ok = !PUT(list, "\n");
-            if (log) log->line_end(list);
+            if (log) log->line_end();
         }
-        if (log) log->paragraph_end(list);
+        if (log) log->paragraph_end();
         if (ok) {
             Paragraph_Break b = break_from_state();
             ok = OList_Write_End_Of_Text(list) == 0 && OList_Write_Final_Break(list, &b) == 0;

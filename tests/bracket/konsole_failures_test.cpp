@@ -373,7 +373,7 @@ TEST(KonsoleFailures, EachFailureOfTheCorpusStandsInItsSidesChapterWithTheUtilis
                     EXPECT_GT(f.list_line, panel);
                 }
                 const bool in_fatigue =
-                    f.chapter == KONSOLE_CHAPTER_FATIGUE_JOINT || f.chapter == KONSOLE_CHAPTER_FATIGUE_PROFILE;
+                    f.chapter == KONSOLE_CHECK_FATIGUE_JOINT || f.chapter == KONSOLE_CHECK_FATIGUE_PROFILE;
                 EXPECT_EQ(f.load_case, in_fatigue ? 0 : 1);
                 fatigue += in_fatigue;
                 const double stated = stated_utilisation(f.line);

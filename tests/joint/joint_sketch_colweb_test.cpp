@@ -107,24 +107,12 @@ int fills_of(const plot_records::Records &r, int slot, int pattern) {
     return n;
 }
 
-// Whether the segment (x1 y1 x2 y2) meets the rectangle.
+// Whether the segment (x1 y1 x2 y2) meets the rectangle, by the label rule's own test.
 bool segment_meets(const std::vector<double> &v, double bx1, double by1, double bx2, double by2) {
-    double t0 = 0, t1 = 1;
-    const double dx = v[2] - v[0], dy = v[3] - v[1];
-    const double p[4] = {-dx, dx, -dy, dy}, q[4] = {v[0] - bx1, bx2 - v[0], v[1] - by1, by2 - v[1]};
-    for (int k = 0; k < 4; ++k) {
-        if (std::fabs(p[k]) < 1e-12) {
-            if (q[k] < 0) return false;
-            continue;
-        }
-        const double t = q[k] / p[k];
-        if (p[k] < 0)
-            t0 = std::max(t0, t);
-        else
-            t1 = std::min(t1, t);
-        if (t0 > t1) return false;
-    }
-    return true;
+    OliInk line;
+    line.pts = v;
+    line.box = {std::min(v[0], v[2]), std::min(v[1], v[3]), std::max(v[0], v[2]), std::max(v[1], v[3])};
+    return OliRender_Ink_Meets(line, {bx1, by1, bx2, by2});
 }
 
 }  // namespace
