@@ -208,6 +208,16 @@ static void konsole_steel_into(const Material_Record *steel, Material_Record *ta
     Mat_Copy_For_Thickness(steel, target, t);
 }
 
+// The correlation factor beta_w of a grade's material as the active annex gives it; the rest of
+// the record (a grade out of range among it, which the data check reports) stays as entered.
+static void konsole_annex_beta_w(Material_Record *m) {
+    if (m->own_values || (m->mat_class != MAT_CLASS_STEEL && m->mat_class != MAT_CLASS_LIBRARY)) return;
+    Material_Record copy;
+    Mat_Copy(m, &copy);
+    Mat_Check_Plausibility(&copy, 0.0, nullptr, 0, "");
+    if (copy.grade == m->grade) m->beta_w = copy.beta_w;
+}
+
 void Konsole_Derive_Values(Konsole_Record *r) {
     if (!r) return;
     if (r->safety.standardised) Safety_Update_From_Annex(&r->safety);
@@ -228,6 +238,15 @@ void Konsole_Derive_Values(Konsole_Record *r) {
             konsole_steel_into(&r->steel, &s.packing.mat, s.packing.t);
             konsole_steel_into(&r->steel, &s.end_plate.mat, s.end_plate.t);
         }
+    } else {
+        // Each part keeps its own grade; its weld correlation factor follows the annex of this
+        // run (the German annex takes smaller ones for S420 and S460), as the checks take it.
+        konsole_annex_beta_w(&d.column.mat);
+        konsole_annex_beta_w(&d.web_plate.mat);
+        konsole_annex_beta_w(&d.stiffener.mat);
+        for (Konsole_Side_Record &s : d.side)
+            for (Material_Record *m : {&s.bracket.mat, &s.stiffener.mat, &s.packing.mat, &s.end_plate.mat})
+                konsole_annex_beta_w(m);
     }
     // The three welds of a side are full-length fillet welds at right angles whose length follows
     // from the joint: what the connection page makes of them, on every road (a record that never

@@ -478,11 +478,18 @@ int Konsole_Report_Web_Panel(const Konsole_Record *r, FILE *list) {
             continue;
         }
         OList_Printf(list, "%sLk %d: ", pre, i + 1);
-        OList_Printf(
-            list,
-            "V╬\\wp,Ed╬r = |%.2lf/%.4lf - %.2lf/%.4lf - (%.2lf-%.2lf)/2| = %.2lf kN  %s  V╬\\wp,Rd╬r = %.2lf kN"_cp,
-            a.m * 1e-6, a.z * 1e-3, b.m * 1e-6, b.z * 1e-3, a.v_c1 * 1e-3, a.v_c2 * 1e-3, std::fabs(p.v) * 1e-3,
-            OList_Compare_Sign(float(std::fabs(p.v)), float(p.v_rd)), p.v_rd * 1e-3);
+        // a side without a moment has no lever arm: its term is 0, not 0.00/0.0000
+        auto term = [](const Panel_Case &k) {
+            char t[48];
+            if (std::fabs(k.m) < 1.0 && k.z <= 0.0)
+                std::snprintf(t, sizeof t, "0");
+            else
+                std::snprintf(t, sizeof t, "%.2lf/%.4lf", k.m * 1e-6, k.z * 1e-3);
+            return std::string(t);
+        };
+        OList_Printf(list, "V╬\\wp,Ed╬r = |%s - %s - (%.2lf-%.2lf)/2| = %.2lf kN  %s  V╬\\wp,Rd╬r = %.2lf kN"_cp,
+                     term(a).c_str(), term(b).c_str(), a.v_c1 * 1e-3, a.v_c2 * 1e-3, std::fabs(p.v) * 1e-3,
+                     OList_Compare_Sign(float(std::fabs(p.v)), float(p.v_rd)), p.v_rd * 1e-3);
         OList_Printf(list, "  ê  U = %.3lf  %s  1  %s\n"_cp, p.u, OList_Compare_Sign(float(p.u), 1.0f),
                      Rec_Verdict_Utilisation(p.u));
         if (p.u > 1) result = 1;

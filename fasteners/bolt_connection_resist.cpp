@@ -188,8 +188,9 @@ int BoltChk_Shear_Resistance(Bolted_Connection_Record *r, FILE *list, int level)
             if (r->shear_planes > 1) OList_Printf(list, " je Scherfuge%s", sep);
             OList_Printf(list, "%s", " F╬\\v,Rd╬r = "_cp);
             OList_Printf(list, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN"_cp, Rec_Times_Sign, Rec_Times_Sign, F * 0.001);
-            if (level == 1) OList_Printf(list, ",  ║╬\\v╬r = %.2lf"_cp, alpha_v);
-            if (level >= 2) OList_Printf(list, ",  f╬\\ub╬r = %.1lf N/mm²"_cp, strength);
+            // every input of the formula on the line below it, as the tension resistance has them
+            OList_Printf(list, "\n%s  mit  ║╬\\v╬r = %.2lf,  f╬\\ub╬r = %.1lf N/mm²,  A = %.1lf mm²,  └╬\\M2╬r = %.2lf"_cp,
+                         Rec_Line_Prefix, alpha_v, strength, A, gM2);
         }
         OList_Printf(list, "\n");
     }

@@ -57,8 +57,9 @@ void transformation_parameter(Beta_Call &c) {
         const double M1 = c.s.m_j1, M2 = c.s.m_j2;
         int shown = 0;      // moments shown: 2 both, 1 one, 0 none
         double single = 0;  // the one moment that counts
+        double formula = 0; // |1 - M_j2/M_j1| before the cap of 2
         if (std::fabs(M1) >= 0.1 && std::fabs(M2) > 0.1) {
-            beta = std::fabs(1.0 - M2 / M1);
+            beta = formula = std::fabs(1.0 - M2 / M1);
             if (beta < 0.001)
                 beta = 0.0;
             else if (beta > 1.999)
@@ -82,7 +83,11 @@ void transformation_parameter(Beta_Call &c) {
             if (shown == 2) {
                 OList_Printf(c.list, "%s", " = |1 - M╬\\j2╬r/M╬\\j1╬r"_cp);
                 OList_Printf(c.list, "|");
-                OList_Printf(c.list, " = %.2lf ¾ 2"_cp, beta);
+                // the formula's value above 2 is capped, and the list says so
+                if (formula >= 2.005)
+                    OList_Printf(c.list, " = %.2lf > 2  ê  ╗╬\\j╬r = %.2lf"_cp, formula, beta);
+                else
+                    OList_Printf(c.list, " = %.2lf ¾ 2"_cp, beta);
                 OList_Printf(c.list, "  für M╬\\j1╬r = %.2lf kNm,  M╬\\j2╬r = %.2lf kNm"_cp, M1 * 1e-6, M2 * 1e-6);
             } else if (shown == 1) {
                 OList_Printf(c.list, " = %.2lf ¾ 2"_cp, beta);

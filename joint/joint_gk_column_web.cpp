@@ -252,7 +252,8 @@ Spread end_plate_spread(const Joint_Component_Call *c, ColWeb_Compression_Record
     }
     const double l = std::sqrt(2.0) * a;
     r.a = a;
-    r.s_p = s.t_p + std::min(s.t_p, c_over - l);
+    // at least t_p (45° through the plate) and, where the overhang is long enough, up to 2·t_p
+    r.s_p = s.t_p + std::clamp(c_over - l, 0.0, s.t_p);
     s.a = r.a;
     s.s_p = r.s_p;
     return s;
@@ -283,7 +284,7 @@ void spread_lines(const Joint_Component_Call *c, const Spread &s) {
     }
     OList_Printf(
         l,
-        "%sAusbreitungsmaß durch das Stirnblech s╬\\p╬r = t╬\\p╬r + min(t╬\\p╬r, %s - 2╬/1/2╬r%sa╬\\p╬r) = %.1lf mm"_cp,
+        "%sAusbreitungsmaß durch das Stirnblech s╬\\p╬r = t╬\\p╬r + min(t╬\\p╬r, max(0, %s - 2╬/1/2╬r%sa╬\\p╬r)) = %.1lf mm"_cp,
         Rec_Line_Prefix, h, X, s.s_p);
     OList_Printf(l, "\n%s  mit t╬\\p╬r = %.1lf mm, %s = %.1lf mm, a╬\\p╬r = %.1lf mm\n"_cp, Rec_Line_Prefix, s.t_p, h,
                  s.c, s.a);
@@ -410,7 +411,7 @@ int gk2_compute(void *w, Joint_Component_Call *c) {
     gk2_flange(c, upper, true);
     if (ColWeb_Prepare_Compression(&upper, nullptr, c->extra_info, 0) == 0 && same_record(upper, lower)) {
         k.F[1] = k.F[0];
-        upper_flange_as_lower(c, "F╬\\c,w,Rd╬r"_cp, k.F[1]);
+        upper_flange_as_lower(c, "F╬\\c,w,Rd╬r"_cp, k.F[1], result);
         return result;
     }
     const Spread spread = gk2_flange(c, k.r, true);

@@ -47,9 +47,13 @@ void upper_flange_heading(const Joint_Component_Call *c) {
     }
 }
 
-void upper_flange_as_lower(const Joint_Component_Call *c, const char *symbol, double F) {
+void upper_flange_as_lower(const Joint_Component_Call *c, const char *symbol, double F, int lower_result) {
     if (!c->list) return;
-    OList_Printf(c->list, "%s%s = %.2lf kN  (wie unterer Trägerflansch)\n"_cp, Rec_Line_Prefix, symbol, F * 0.001);
+    // a lower flange whose resistance could not be found gives the upper one none either: no 0.00
+    if (lower_result != 0 && F <= 0.0)
+        OList_Printf(c->list, "%s%s wie unterer Trägerflansch nicht ermittelt\n"_cp, Rec_Line_Prefix, symbol);
+    else
+        OList_Printf(c->list, "%s%s = %.2lf kN  (wie unterer Trägerflansch)\n"_cp, Rec_Line_Prefix, symbol, F * 0.001);
 }
 
 void register_module(int n, const Joint_Component_Module *m) {

@@ -61,8 +61,9 @@ double larger_root(const Profile_Record &p);
 // level 0, a bold heading with space before it above.
 void upper_flange_heading(const Joint_Component_Call *c);
 // The upper flange's line when its record holds the lower flange's data: the resistance (symbol
-// and value) is the lower flange's, and its derivation is not repeated.
-void upper_flange_as_lower(const Joint_Component_Call *c, const char *symbol, double F);
+// and value) is the lower flange's, and its derivation is not repeated; where the lower flange
+// gave none (its check failed, F 0), the line says so instead of printing 0.
+void upper_flange_as_lower(const Joint_Component_Call *c, const char *symbol, double F, int lower_result);
 // Whether two working records hold the same bytes: equal records give equal results.
 template <class T> bool same_record(const T &a, const T &b) { return std::memcmp(&a, &b, sizeof(T)) == 0; }
 

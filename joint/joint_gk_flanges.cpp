@@ -150,7 +150,7 @@ int gk7_compute(void *w, Joint_Component_Call *c) {
         gk7_section(c, upper, true);
         if (Gk7_Check_Geometry(&upper, nullptr, c->extra_info, 0) == 0 && same_record(upper, lower)) {
             k.F[1] = k.F[0];
-            upper_flange_as_lower(c, "F╬\\c,f,Rd╬r"_cp, k.F[1]);
+            upper_flange_as_lower(c, "F╬\\c,f,Rd╬r"_cp, k.F[1], lower_result);
             return lower_result;
         }
     }

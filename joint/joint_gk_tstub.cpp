@@ -81,8 +81,8 @@ int gk4_preconditions(Joint_Component_Call *c) {
         if (welded_web_without_stiffeners_governs(c)) {
             if (c->list)
                 OList_Printf(c->list,
-                             "%sStegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3)  ê  Stützenflansch "
-                             "ohne Steifen\n"_cp,
+                             "%sStegsteifen vorhanden, ihre Schweißnähte lassen den Steg ohne Steifen (Gk 3) mehr tragen  ê  "
+                             "Stützenflansch am Trägerzugflansch zuerst ohne Steifen\n"_cp,
                              Rec_Line_Prefix);
             return JOINT_GO_ON;
         }
@@ -221,12 +221,13 @@ int gk4_compute(void *w, Joint_Component_Call *c) {
             if (c->list && k.F > 0.001)
                 OList_Printf(c->list,
                              "%sStützenflansch ohne Steifen F╬\\fc,Rd╬r = %.1lf kN < ausgesteifter Steg F╬\\t,wc,Rd╬r = "
-                             "%.1lf kN  ê  F╬\\fc,Rd╬r = %.1lf kN (mit Steifen)\n"_cp,
+                             "%.1lf kN  ê  am Trägerzugflansch trägt der ausgesteifte Steg: F╬\\fc,Rd╬r = %.1lf kN "
+                             "(mit Steifen)\n"_cp,
                              Rec_Line_Prefix, k.F * 0.001, F_st * 0.001, F_st * 0.001);
             else if (c->list)
                 OList_Printf(c->list,
-                             "%sStützenflansch ohne Steifen nicht anwendbar  ê  F╬\\fc,Rd╬r = ausgesteifter Steg "
-                             "F╬\\t,wc,Rd╬r = %.1lf kN (mit Steifen)\n"_cp,
+                             "%sStützenflansch ohne Steifen nicht anwendbar  ê  am Trägerzugflansch trägt der ausgesteifte "
+                             "Steg: F╬\\fc,Rd╬r = F╬\\t,wc,Rd╬r = %.1lf kN (mit Steifen)\n"_cp,
                              Rec_Line_Prefix, F_st * 0.001);
             k.F = F_st;
             result = 0;

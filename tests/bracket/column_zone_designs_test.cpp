@@ -103,10 +103,10 @@ TEST(ColumnZoneDesigns, HandValuesAndVerdicts) {
         // with the bare web's 1095.68 kN).
         {"weak stiffener welds",
          weak_stiffener_welds(8.0),
-         {"Stegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3) → Stützenflansch ohne Steifen",
+         {"Stegsteifen vorhanden, ihre Schweißnähte lassen den Steg ohne Steifen (Gk 3) mehr tragen → Stützenflansch am Trägerzugflansch zuerst ohne Steifen",
           "Fließbeanspruchbarkeit des Flanschs FEd = bp·tp·fyp/γM0 = 846.40 kN",
           "Nachweis: FEd/FRd = 1.304 > 1 → Verfahren nicht anwendbar",
-          "Stützenflansch ohne Steifen nicht anwendbar → Ffc,Rd = ausgesteifter Steg Ft,wc,Rd = 447.2 kN (mit Steifen)",
+          "Stützenflansch ohne Steifen nicht anwendbar → am Trägerzugflansch trägt der ausgesteifte Steg: Ffc,Rd = Ft,wc,Rd = 447.2 kN (mit Steifen)",
           "Mj,Rd = FRd·z = 142.4 kNm", "MEd/Mj,Rd = 1.966 > 1 nicht ok"},
          false},
         // Welds a_st,f = 3 mm leave the stiffened web 300.75 kN, the web alone 554.55 kN stands;
@@ -116,7 +116,7 @@ TEST(ColumnZoneDesigns, HandValuesAndVerdicts) {
         // of component 2) gave 145.8 kNm and U = 0.768).
         {"weak stiffener welds, narrow bracket",
          narrow_bracket,
-         {"Stegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3) → Stützenflansch ohne Steifen",
+         {"Stegsteifen vorhanden, ihre Schweißnähte lassen den Steg ohne Steifen (Gk 3) mehr tragen → Stützenflansch am Trägerzugflansch zuerst ohne Steifen",
           "Ft,fc,Rd = (beff,b,fc·tfb·fy,fb) / γM0 = 377.2 kN", "Mögliches Versagen durch Grundkomponente 4",
           "Mj,Rd = FRd·z = 109.1 kNm", "MEd/Mj,Rd = 1.026 > 1 nicht ok"},
          false},

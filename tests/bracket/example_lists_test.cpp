@@ -177,7 +177,8 @@ TEST(ExampleLists, K002BothSidesTheEndPlateAndItsBolts) {
     // 314.16 / 1.25
     EXPECT_TRUE(has(
         left, "Ft,Rd = (k2·fub·As) / γM2 = 176.40 kN\n mit k2 = 0.90, fub = 1000.0 N/mm², As = 245.0 mm², γM2 = 1.25"));
-    EXPECT_TRUE(has(left, "Abschertragfähigkeit Fv,Rd = αv·fub·A / γM2 = 150.80 kN, αv = 0.60"));
+    EXPECT_TRUE(has(left, "Abschertragfähigkeit Fv,Rd = αv·fub·A / γM2 = 150.80 kN\n mit αv = 0.60, fub = 1000.0 N/mm², "
+                          "A = 314.2 mm², γM2 = 1.25"));
     EXPECT_TRUE(has(left, "MEd/Mj,Rd = 0.411 < 1 ok"));
     // fatigue of the end plate's bolts: M = 60 * (0.245 + 0.020) at the face; the top row 213.5 mm
     // from the lower flange's mid-plane, S = 63986.75 mm2: 53.05 kN, range 53052 * 0.5 / 245 =

@@ -228,14 +228,16 @@ TEST(JointRuleDesigns, HandValuesAndVerdicts) {
           "Fc,Ed/Fc,Rd = 816.35/723.34 = 1.129 > 1 nicht ok !!"},
          {},
          false},
-        // The rows' resistances ΣF_tr,Rd = 246.1/0.3427 = 718.2 kN are cut to F_c,wc,Rd = 718.23 kN;
-        // M_Ed = 234.31 kNm leaves them 0.952, and the compression zone carries 0.952 * 718.23 +
-        // 120 = 803.79 kN: U = 1.119.
+        // The rows' resistances are cut to F_c,wc,Rd = 722.27 kN (the spread through the flush plate
+        // at its lower edge s_p = t_p = 25 mm: EN 1993-1-8 6.2.6.2(1) takes at least t_p); M_Ed
+        // leaves them 0.947, and the compression zone carries 0.947 * 722.27 + 120 = 804.3 kN:
+        // U = 1.114.
         {"bolted_compression",
          Example::K001,
          bolted_ipe360(120),
-         {"MEd/Mj,Rd = 0.952 < 1 ok", "Fc,Ed = MEd / zj + NEd = 803.79 kN, zj = Mj,Rd / ΣFt,Rd = 342.7 mm",
-          "Fc,Ed/Fc,Rd = 803.79/718.23 = 1.119 > 1 nicht ok !!"},
+         {"MEd/Mj,Rd = 0.947 < 1 ok", "Fc,Ed = MEd / zj + NEd = 804.34 kN, zj = Mj,Rd / ΣFt,Rd = 342.4 mm",
+          "Fc,Ed/Fc,Rd = 804.34/722.27 = 1.114 > 1 nicht ok !!",
+          "sp = tp + min(tp, max(0, hp,u - 21/2·ap)) = 25.0 mm"},
          {},
          false},
         // Both flanges in compression (F 100 kN at 50 mm, H 20 kN): the axial force counts with the

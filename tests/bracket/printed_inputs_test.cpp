@@ -100,7 +100,7 @@ std::string line_before(const std::string &t, std::size_t pos, int k) {
     return {};
 }
 
-// The end plate's spread "sp = tp + min(tp, h - 21/2·ap) = X mm" with its inputs below, where the
+// The end plate's spread "sp = tp + min(tp, max(0, h - 21/2·ap)) = X mm" with its inputs below, where the
 // throat is not the weld's own the line that says why before it, and the width that takes them
 // after it: each recomputes, and the width takes the a_p and s_p derived. Every end-plate width of
 // the list has its spread before it.
@@ -109,7 +109,7 @@ struct Spread_Count {
 };
 Spread_Count check_spread_lines(const std::string &t) {
     static const std::regex spread(
-        R"(Ausbreitungsmaß durch das Stirnblech sp = tp \+ min\(tp, (hp,[ou]) - 21/2·ap\) = ([0-9.-]+) mm)");
+        R"(Ausbreitungsmaß durch das Stirnblech sp = tp \+ min\(tp, max\(0, (hp,[ou]) - 21/2·ap\)\) = ([0-9.-]+) mm)");
     static const std::regex reduced(
         R"(Überstand (hp,[ou]) = ([0-9.-]+) mm < Nahtschenkel 21/2·af = ([0-9.]+) mm → ap = \(hp,[ou]/21/2 \+ af\)/2 = ([0-9.-]+) mm)");
     static const std::regex sloped(
@@ -121,7 +121,8 @@ Spread_Count check_spread_lines(const std::string &t) {
     for (std::sregex_iterator it(t.begin(), t.end(), spread), end; it != end; ++it, ++n.spreads) {
         const std::string h = (*it)[1], with = next_line(t, it->position());
         const double s_p = num((*it)[2]), t_p = input(with, "tp"), c = input(with, h), a_p = input(with, "ap");
-        EXPECT_NEAR(s_p, t_p + std::min(t_p, c - std::sqrt(2.0) * a_p), 0.15) << it->str() << "\n" << with;
+        EXPECT_NEAR(s_p, t_p + std::min(t_p, std::max(0.0, c - std::sqrt(2.0) * a_p)), 0.15) << it->str() << "\n" << with;
+        EXPECT_GE(s_p, t_p - 0.05) << "at least the plate's own thickness: " << it->str();
         spread_at.push_back(it->position());
         // the width after it takes these values
         std::smatch w;

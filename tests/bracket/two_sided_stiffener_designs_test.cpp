@@ -142,7 +142,7 @@ TEST(TwoSidedStiffenerDesigns, HandValuesAndVerdicts) {
              r->data.a_st_w = 4;
              r->data.side[0].weld_top.a = r->data.side[0].weld_bottom.a = 10;
          },
-         {"Stegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3)",
+         {"Stegsteifen vorhanden, ihre Schweißnähte lassen den Steg ohne Steifen (Gk 3) mehr tragen",
           "Nachweis: FEd/FRd = 1.346 > 1 → Verfahren nicht anwendbar",
           "FEd = 838.4 kN > FRd = 467.4 kN → U = 1.794 > 1 nicht ok"},
          {"Der Anschluss ist auszusteifen"},

@@ -339,7 +339,7 @@ TEST(BoltResistances, ListLinesOfTheShortForm)
         BoltChk_Bearing_Resistance(&r, l, 1, 1);
         BoltChk_Tension_Resistance(&r, l, 1);
     });
-    EXPECT_NE(text.find(cp("Abschertragfähigkeit F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 94.08 kN,  ║╬\\v╬r = 0.60\n")),
+    EXPECT_NE(text.find(cp("Abschertragfähigkeit F╬\\v,Rd╬r = ║╬\\v╬r╬/.╬rf╬\\ub╬r╬/.╬rA / └╬\\M2╬r = 94.08 kN\n   mit  ║╬\\v╬r = 0.60,  f╬\\ub╬r = 800.0 N/mm²,  A = 245.0 mm²,  └╬\\M2╬r = 1.25\n")),
               std::string::npos)
         << text;
     EXPECT_NE(text.find(cp("Lochleibungstragfähigkeit F╬\\b,Rd╬r = (k╬\\m╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 109.09 kN\n    mit  k╬\\m╬r = 2.50,  ║╬\\b╬r = 0.76,  f╬\\u╬r = 360.0 N/mm²,  t = 10.0 mm,  d = 20.0 mm\n")),

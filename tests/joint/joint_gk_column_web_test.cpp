@@ -44,14 +44,16 @@ TEST(JointGkColumnWeb, HE280AValuesThroughTheDispatcher) {
 }
 
 TEST(JointGkColumnWeb, CompressionRecordPerFlange) {
-    // c >= sqrt(2) a keeps a; c 0 halves it; s_p = t_p + min(t_p, c - sqrt(2) a').
+    // c >= sqrt(2) a keeps a; c 0 halves it; s_p = t_p + min(t_p, max(0, c - sqrt(2) a')): never
+    // less than t_p where the weld's leg reaches past a short overhang.
     struct Case {
         double c_u, a, a_expected, s_p;
     } cases[] = {
         {80, 5, 5, 40},
         {7.0710678118654755, 5, 5, 20 + 7.0710678118654755 - 7.0710678118654755},
-        {0, 6, 3, 20 - std::sqrt(2.0) * 3},
-        {4, 6, (4 / std::sqrt(2.0) + 6) / 2, 20 + 4 - std::sqrt(2.0) * (4 / std::sqrt(2.0) + 6) / 2},
+        {0, 6, 3, 20},
+        {4, 6, (4 / std::sqrt(2.0) + 6) / 2, 20},
+        {10, 6, 6, 20 + 10 - std::sqrt(2.0) * 6},
     };
     for (const Case &c : cases) {
         Component_Side f;

@@ -83,8 +83,8 @@ TEST(JointGkTStub, WeldedColumnFlange) {
             EXPECT_TRUE(has(t, "Stegsteifen vorhanden  ê  ")) << t;
             EXPECT_FALSE(s.computed(4));
         } else {
-            EXPECT_TRUE(has(t, "Stegsteifen vorhanden, maßgebend ist der Steg ohne Steifen (Gk 3)  ê  Stützenflansch "
-                               "ohne Steifen\n"))
+            EXPECT_TRUE(has(t, "Stegsteifen vorhanden, ihre Schweißnähte lassen den Steg ohne Steifen (Gk 3) mehr "
+                               "tragen  ê  Stützenflansch am Trägerzugflansch zuerst ohne Steifen\n"))
                 << t;
             EXPECT_TRUE(s.computed(4));
         }
