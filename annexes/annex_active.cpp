@@ -71,9 +71,12 @@ static void nad_reset_set(void) {
 // the lists and the window say it (nad_note_in_force), without a box on every activation.
 static void nad_report_load(void) {
     const Nad_File_Status *s = Nad_File_Last_Status();
-    if (!s->named || (s->version_ok && !s->damaged[0])) return;
+    if (!s->named || (s->version_ok && !s->damaged[0] && !s->out_of_range[0])) return;
     std::string what, rest;
-    if (!s->opened) {
+    if (s->out_of_range[0]) {
+        what = std::string("hat einen Wert außerhalb des zulässigen Bereichs: "_cp) + s->out_of_range + ".";
+        rest = "Es gelten die empfohlenen Werte.";
+    } else if (!s->opened) {
         what = "kann nicht gelesen werden.";
         rest = "Es gelten die empfohlenen Werte.";
     } else if (s->read_error) {
@@ -121,7 +124,12 @@ static void nad_note_in_force(bool standard_entry) {
         return;
     }
     const std::string file = std::string(" (") + s->path + ")";
-    if (!s->opened || !s->version_ok) {
+    if (s->out_of_range[0]) {
+        g_nad_in_force = NAD_IN_FORCE_RECOMMENDED;
+        g_nad_warning = std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
+                        " hat einen Wert außerhalb des zulässigen Bereichs ("_cp + s->out_of_range +
+                        "). Es gelten die empfohlenen Werte, nicht die des Anhangs.";
+    } else if (!s->opened || !s->version_ok) {
         g_nad_in_force = NAD_IN_FORCE_RECOMMENDED;
         g_nad_warning =
             std::string("Warnung: Die Datei des nationalen Anhangs \xAE") + name + "\xAF" + file +
@@ -185,7 +193,9 @@ void Nad_Activate(void) {
     g_nad_active_flag = flag;
     const char *builtin = index == 0 ? "Standard" : kNadGermany;
     nad_reset_set();
-    Nad_File_Load(file_number, builtin, Nad_Set_Storage());
+    // a file that was not taken (unreadable, or a value beyond its range) leaves nothing of what was
+    // read: the recommended values are in force
+    if (!Nad_File_Load(file_number, builtin, Nad_Set_Storage())) nad_reset_set();
     nad_note_in_force(index == 0);
     nad_report_load();
 }

@@ -4,6 +4,7 @@
 #include "annex_file.h"
 
 #include "annex_ec012.h"
+#include "annex_ec3_fields.h"
 #include "annex_sections.h"
 #include "io_text.h"
 #include "kit_text.h"
@@ -134,6 +135,13 @@ int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set) {
         return 0;
     }
     g_status.version_ok = 1;
+    // a value beyond its range is no value of a real annex: the file is refused as a whole
+    const std::string fault = Nad_EC3_Range_Fault(&set->ec3);
+    if (!fault.empty()) {
+        std::snprintf(g_status.out_of_range, sizeof g_status.out_of_range, "%s", fault.c_str());
+        std::fclose(f);
+        return 0;
+    }
     set->user_annex = number > 0 ? 1 : 0;
     Nad_EC1_Load_Entry(number, set->name, &set->ec1);
     Nad_EC1_Apply_Option(&set->ec1, set->option);

@@ -16,6 +16,8 @@ struct Nad_File_Status {
     int read_error;     // a read from it failed (an I/O error): nothing of it is taken
     char path[512];
     char damaged[64];   // keywords of the sections that ended early, separated by blanks
+    char out_of_range[160];  // the first value read beyond its range, as a message names it: the
+                             // file is refused (code page 850)
 };
 
 // Writes the whole file from a set into the stream: 1 written, 0 without a stream or set or when a
@@ -29,7 +31,9 @@ struct Nad_File_Status {
 int Nad_File_Read(FILE *stream, Nad_Annex_Set *set, Nad_File_Status *status = nullptr);
 // Loads DRAM/NADS/<n>.NAD (n > 0) or DATA/NAD/<name>.NAD (n = 0) into a set that holds its
 // defaults; 1 when loaded, 0 when the variable is missing, the file cannot be opened or has no
-// version line. On success sets the user flag and copies the option number into the blocks.
+// version line, or when a value it gives lies beyond its range (the set then holds what was read:
+// the caller starts again from the defaults). On success sets the user flag and copies the option
+// number into the blocks.
 int Nad_File_Load(int number, const char *name, Nad_Annex_Set *set);
 const Nad_File_Status *Nad_File_Last_Status(void);
 // Writes the set as DRAM/NADS/<n>.NAD, whole or not at all; a null set deletes that file.

@@ -3,6 +3,7 @@
 // sections open and close with their title bar, and the registry decides which rows appear.
 #include "annex_sheets.h"
 
+#include "annex_ec3_fields.h"
 #include "annex_ec5_pictures.h"
 
 #include "annex_tables.h"
@@ -69,6 +70,21 @@ int gamma_row(int area, int y, const char *sub, double *cell, const char *explan
     return value_row(area, y, nullptr, "\xC0", sub, cell, "%5.2f", &g_edit, explanation);
 }
 
+// The row of an annex value as its table gives it (letter, subscript, format, explanation), its
+// field held to the value's range; the chapter as the page places it.
+int field_row(int area, int y, const char *chapter, void *record, const Nad_Field &field, int *enable = &g_edit) {
+    const int next = value_row(area, y, chapter, field.letter, field.sub, Nad_Field_Real(record, field), field.format,
+                               enable, field.sheet_text);
+    SvArea_Set_Value_Bounds(area, &field.range);
+    return next;
+}
+
+// A float field of an annex value (element i of its row) at x, held to the value's range.
+void field_at(int area, int x, int y, void *record, const Nad_Field &field, int i, int *enable = &g_edit) {
+    SvArea_Add_Float_Field(area, x, y, Nad_Field_Real(record, field, i), field.format, kText, black(), enable);
+    SvArea_Set_Value_Bounds(area, &field.range);
+}
+
 } // namespace
 
 int Nad_Sheet_Row(int area, int y, int height, const char *chapter, const char *parameter, const char *explanation,
@@ -90,6 +106,7 @@ void Nad_EC3_1_Sheet(int area, int *y, Nad_EC3_1_Values *v, int editable) {
     Nad_EC3_Table_Flags(sw);
     g_edit = editable ? 1 : 0;
     g_ec3_1 = v;
+    const Nad_Field *f1 = Nad_EC3_1_Fields().fields;
     follow_ec3_1_switches(nullptr);
     int Y = *y;
     if (section(area, &Y, "EN 1993-1-1 (Eurocode 3, Grundnorm)", 0)) {
@@ -101,8 +118,8 @@ void Nad_EC3_1_Sheet(int area, int *y, Nad_EC3_1_Values *v, int editable) {
             Y = Nad_Sheet_Row(area, Y, 16, nullptr, " elastisch   plastisch", nullptr, kNote);
             for (int i = 0; i < 5; ++i) {
                 Nad_Sheet_Row(area, Y, 18, nullptr, nullptr, curves[i], kNote);
-                SvArea_Add_Float_Field(area, 75, Y + 13, &v->e0_elastic[i], "1/%-3.0f", kText, black(), &g_edit);
-                SvArea_Add_Float_Field(area, 140, Y + 13, &v->e0_plastic[i], "1/%-3.0f", kText, black(), &g_edit);
+                field_at(area, 75, Y + 13, v, f1[NAD_EC3_1_E0_ELASTIC], i);
+                field_at(area, 140, Y + 13, v, f1[NAD_EC3_1_E0_PLASTIC], i);
                 Y += 18;
             }
         }
@@ -111,10 +128,10 @@ void Nad_EC3_1_Sheet(int area, int *y, Nad_EC3_1_Values *v, int editable) {
             Y = Nad_Sheet_Row(area, Y, 16, "(1)", sw[2] ? nullptr : "ständige und vorüber-"_cp,
                               "Teilsicherheitsbeiwerte für"_cp, kNote);
             Y = Nad_Sheet_Row(area, Y, 16, nullptr, sw[2] ? nullptr : "gehende Situation", "Baustahl", kNote);
-            Y = gamma_row(area, Y, "M0", &v->gamma_M0, "Querschnittsversagen");
-            Y = gamma_row(area, Y, "M1", &v->gamma_M1, "Stabilitätsversagen"_cp);
+            Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_GAMMA_M0]);
+            Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_GAMMA_M1]);
             if (sw[1]) {
-                Y = gamma_row(area, Y, "M2", &v->gamma_M2, "Bruchversagen infolge Zug");
+                Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_GAMMA_M2]);
                 if (sw[2]) {
                     Y = Nad_Sheet_Row(area, Y, 16, nullptr, nullptr, "Beanspruchbarkeit von Schraube,", kNote);
                     Y = Nad_Sheet_Row(area, Y, 16, nullptr, nullptr, "Schweißnaht, Blech auf Lochleibung"_cp, kNote);
@@ -124,45 +141,49 @@ void Nad_EC3_1_Sheet(int area, int *y, Nad_EC3_1_Values *v, int editable) {
         if (sw[4]) {
             Y = Nad_Sheet_Row(area, Y, 16, nullptr, "außergewöhnliche"_cp, nullptr, kNote);
             Y = Nad_Sheet_Row(area, Y, 16, nullptr, "Situation", nullptr, kNote);
-            Y = gamma_row(area, Y, "M0", &v->gamma_M0_acc, "Querschnittsversagen");
-            Y = gamma_row(area, Y, "M1", &v->gamma_M1_acc, "Stabilitätsversagen"_cp);
-            Y = gamma_row(area, Y, "M2", &v->gamma_M2_acc, "Bruchversagen infolge Zug");
+            Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_GAMMA_M0_ACC]);
+            Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_GAMMA_M1_ACC]);
+            Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_GAMMA_M2_ACC]);
         }
         if (sw[5]) {
             Y = Nad_Sheet_Row(area, Y, 16, "6.3.2.2", "Biegedrillknicken", nullptr, kNote);
             Y = Nad_Sheet_Row(area, Y, 16, "(2)", "Faktor f zur Modifizierung", nullptr, kNote);
             Nad_Sheet_Row(area, Y, 18, nullptr, nullptr, "Allgemeiner Fall", kNote);
-            SvArea_Add_Check_Box(area, 87, Y + 13, "von \xBC      ansetzen", kText, black(), &v->apply_f_general, &g_edit);
+            SvArea_Add_Check_Box(area, 87, Y + 13, f1[NAD_EC3_1_APPLY_F_GENERAL].sheet_text, kText, black(),
+                                 Nad_Field_Switch(v, f1[NAD_EC3_1_APPLY_F_GENERAL]), &g_edit);
             SvArea_Add_Text(area, 124, Y + 16, "LT", kNote, black(), 0);
             Y += 18;
             Y = Nad_Sheet_Row(area, Y, 16, "6.3.2.3", "Biegedrillknicken gewalzter oder", nullptr, kNote);
             Y = Nad_Sheet_Row(area, Y, 16, nullptr, "gleichartig geschweißter Querschnitte"_cp, nullptr, kNote);
-            Y = value_row(area, Y, "(1)", "\xC5", "LT,0", &v->lambda_LT0, "%5.2f", &g_edit, "Schlankheitsgrad Gl. (6.57)");
-            Y = value_row(area, Y, nullptr, "\xBB", nullptr, &v->beta, "%5.2f", &g_edit, "Korrekturfaktor Gl. (6.57)");
+            Y = field_row(area, Y, "(1)", v, f1[NAD_EC3_1_LAMBDA_LT0]);
+            Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_BETA]);
             Nad_Sheet_Row(area, Y, 18, "(2)", nullptr, "Abminderungsfaktor \xBC", kNote);
             SvArea_Add_Text(area, 310, Y + 15, "LT", kNote, black(), 0);
-            SvArea_Add_Check_Box(area, 87, Y + 13, "Faktor f vorgeben", kText, black(), &v->f_given, &g_edit);
+            SvArea_Add_Check_Box(area, 87, Y + 13, f1[NAD_EC3_1_F_GIVEN].sheet_text, kText, black(),
+                                 Nad_Field_Switch(v, f1[NAD_EC3_1_F_GIVEN]), &g_edit);
             SvArea_Set_Value_Check(area, follow_ec3_1_switches);
             Y += 18;
-            Y = value_row(area, Y, nullptr, "f", nullptr, &v->f, "%5.3f", &g_f_edit, nullptr);
+            Y = field_row(area, Y, nullptr, v, f1[NAD_EC3_1_F], &g_f_edit);
             Nad_Sheet_Row(area, Y, 18, "(2)", "Korrekturbeiwert k", nullptr, kNote);
             SvArea_Add_Text(area, 67 + SvArea_Node_Text_Width("Korrekturbeiwert k", kText), Y + 15, "c", kNote, black(), 0);
             Y += 18;
             Nad_Sheet_Row(area, Y, 18, nullptr, nullptr, nullptr, kNote);
-            SvArea_Add_Radio_Button(area, 87, Y + 13, "aus Tabelle 6.6", kText, black(), 1, &v->kc_from_table, &g_edit);
+            int *from_table = Nad_Field_Switch(v, f1[NAD_EC3_1_KC_FROM_TABLE]);
+            SvArea_Add_Radio_Button(area, 87, Y + 13, f1[NAD_EC3_1_KC_FROM_TABLE].sheet_text, kText, black(), 1,
+                                    from_table, &g_edit);
             SvArea_Set_Value_Check(area, follow_ec3_1_switches);
             Y += 18;
             Nad_Sheet_Row(area, Y, 18, nullptr, nullptr, nullptr, kNote);
-            SvArea_Add_Radio_Button(area, 87, Y + 13, "k   vorgeben", kText, black(), 0, &v->kc_from_table, &g_edit);
+            SvArea_Add_Radio_Button(area, 87, Y + 13, "k   vorgeben", kText, black(), 0, from_table, &g_edit);
             SvArea_Set_Value_Check(area, follow_ec3_1_switches);
             SvArea_Add_Text(area, 95, Y + 16, "c", kNote, black(), 0);
-            SvArea_Add_Float_Field(area, 210, Y + 13, &v->kc, "%5.3f", kText, black(), &g_kc_edit);
+            field_at(area, 210, Y + 13, v, f1[NAD_EC3_1_KC], 0, &g_kc_edit);
             Y += 18;
         }
     }
     if (sw[9] && section(area, &Y, "EN 1993-1-2 (Eurocode 3, Brandfall)", 1)) {
         Y = Nad_Sheet_Row(area, Y, 16, "2.3", "Mechanisches Verhalten", nullptr, kNote);
-        Y = value_row(area, Y, "(1)", "\xC0", "M,fi", &v->gamma_M_fi, "%5.2f", &g_edit, "Materialsicherheit (Brandfall)");
+        Y = field_row(area, Y, "(1)", v, f1[NAD_EC3_1_GAMMA_M_FI]);
     }
     *y = Y + 6;
 }
@@ -172,51 +193,48 @@ void Nad_EC3_8_Sheet(int area, int *y, Nad_EC3_8_Values *v, int editable) {
     int sw[NAD_EC3_SWITCHES];
     Nad_EC3_Table_Flags(sw);
     g_edit = editable ? 1 : 0;
+    const Nad_Field *f8 = Nad_EC3_8_Fields().fields;
     int Y = *y;
     if (sw[0] && sw[2] && sw[3] && section(area, &Y, "EN 1993-1-8 (Eurocode 3, Anschlüsse)"_cp, 2)) {
         Y = Nad_Sheet_Row(area, Y, 16, "2.2", "Allgemeine Anforderungen", nullptr, kNote);
         Y = Nad_Sheet_Row(area, Y, 16, "(2)", "Teilsicherheitsbeiwerte für"_cp, nullptr, kNote);
         Y = Nad_Sheet_Row(area, Y, 16, nullptr, "Anschlüsse"_cp, nullptr, kNote);
         // in the order of the output table, anchorage last
-        Y = gamma_row(area, Y, "M3", &v->gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
-        Y = gamma_row(area, Y, "M3,ser", &v->gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
-        Y = gamma_row(area, Y, "M4", &v->gamma_M4, "Injektionsschrauben");
-        Y = gamma_row(area, Y, "M6,ser", &v->gamma_M6_ser, "Bolzen (GZG)");
-        Y = gamma_row(area, Y, "M7", &v->gamma_M7, "Vorspannung hochfester Schrauben");
-        Y = gamma_row(area, Y, "M5", &v->gamma_M5, "Hohlprofile in Fachwerken");
-        Y = gamma_row(area, Y, "Mu", &v->gamma_Mu, "Verankerung");
+        for (int k : {NAD_EC3_8_GAMMA_M3, NAD_EC3_8_GAMMA_M3_SER, NAD_EC3_8_GAMMA_M4, NAD_EC3_8_GAMMA_M6_SER,
+                      NAD_EC3_8_GAMMA_M7, NAD_EC3_8_GAMMA_M5, NAD_EC3_8_GAMMA_MU})
+            Y = field_row(area, Y, nullptr, v, f8[k]);
     }
     if (sw[6] && section(area, &Y, "EN 1993-1-5 (Eurocode 3, Plattenbeulen)", 3)) {
         Y = Nad_Sheet_Row(area, Y, 16, "3.3", "Schubverzerrungen", nullptr, kNote);
         Nad_Sheet_Row(area, Y, 18, "(1)", "Anmerkungen", nullptr, kNote);
-        SvArea_Add_Text(area, 206, Y + 13, "Anmerk.", kText, black(), 0);
-        SvArea_Add_Radio_Button(area, 280, Y + 13, "2", kText, black(), 2, &v->shear_lag_note, &g_edit);
-        SvArea_Add_Radio_Button(area, 330, Y + 13, "3", kText, black(), 3, &v->shear_lag_note, &g_edit);
+        SvArea_Add_Text(area, 206, Y + 13, f8[NAD_EC3_8_SHEAR_LAG_NOTE].sheet_text, kText, black(), 0);
+        int *note = Nad_Field_Switch(v, f8[NAD_EC3_8_SHEAR_LAG_NOTE]);
+        SvArea_Add_Radio_Button(area, 280, Y + 13, "2", kText, black(), 2, note, &g_edit);
+        SvArea_Add_Radio_Button(area, 330, Y + 13, "3", kText, black(), 3, note, &g_edit);
         Y += 18;
         Y = Nad_Sheet_Row(area, Y, 16, "5.1", "Schubbeulen", nullptr, kNote);
-        Y = value_row(area, Y, "(2)", "\xC1", nullptr, &v->eta, "%5.2f", &g_edit, "Beiwert");
+        Y = field_row(area, Y, "(2)", v, f8[NAD_EC3_8_ETA]);
     }
     if (sw[7] && section(area, &Y, "EN 1993-1-9 (Eurocode 3, Ermüdung)"_cp, 4)) {
         Y = Nad_Sheet_Row(area, Y, 16, nullptr, "Bemessungskonzepte", "Teilsicherheitsbeiwerte für"_cp, kNote);
         Y = Nad_Sheet_Row(area, Y, 16, nullptr, nullptr, "die Ermüdungsfestigkeit"_cp, kNote);
         Y = Nad_Sheet_Row(area, Y, 16, nullptr, "Schadensfolgen", nullptr, kNote);
         Y = Nad_Sheet_Row(area, Y, 16, nullptr, "niedrig        hoch", nullptr, kNote);
-        struct Row {
-            const char *text;
-            double *low, *high;
-        } rows[] = {{"Schadenstoleranz", &v->gamma_Mf_dt_low, &v->gamma_Mf_dt_high},
-                    {"Versagen ohne Vorankündigung"_cp, &v->gamma_Mf_sl_low, &v->gamma_Mf_sl_high}};
-        for (const Row &r : rows) {
-            Nad_Sheet_Row(area, Y, 18, nullptr, nullptr, r.text, kNote);
-            greek(area, 60, Y + 13, "\xC0", "Mf");
-            SvArea_Add_Float_Field(area, 90, Y + 13, r.low, "%5.2f", kText, black(), &g_edit);
-            SvArea_Add_Float_Field(area, 145, Y + 13, r.high, "%5.2f", kText, black(), &g_edit);
+        // a row per design concept, the low consequence class on the left
+        const int rows[2][2] = {{NAD_EC3_8_GAMMA_MF_DT_LOW, NAD_EC3_8_GAMMA_MF_DT_HIGH},
+                                {NAD_EC3_8_GAMMA_MF_SL_LOW, NAD_EC3_8_GAMMA_MF_SL_HIGH}};
+        for (const auto &r : rows) {
+            const Nad_Field &low = f8[r[0]];
+            Nad_Sheet_Row(area, Y, 18, nullptr, nullptr, low.sheet_text, kNote);
+            greek(area, 60, Y + 13, low.letter, low.sub);
+            field_at(area, 90, Y + 13, v, low, 0);
+            field_at(area, 145, Y + 13, v, f8[r[1]], 0);
             Y += 18;
         }
     }
     if (sw[8] && section(area, &Y, "EN 1993-6 (Eurocode 3, Kranbahnen)", 5)) {
         Y = Nad_Sheet_Row(area, Y, 16, nullptr, "Elastisches Verhalten", nullptr, kNote);
-        Y = value_row(area, Y, nullptr, "\xC0", "M,ser", &v->gamma_M_ser, "%5.2f", &g_edit, "Materialsicherheit (GZG)");
+        Y = field_row(area, Y, nullptr, v, f8[NAD_EC3_8_GAMMA_M_SER]);
     }
     *y = Y + 6;
 }

@@ -3,6 +3,7 @@
 #include "annex_tables.h"
 
 #include "annex_active.h"
+#include "annex_ec3_fields.h"
 #include "annex_registry.h"
 #include "normref_texts.h"
 #include "plat_cp850.h"
@@ -325,10 +326,19 @@ const Nad_EC3_Block *ec3_table(FILE *list, int sw[NAD_EC3_SWITCHES]) {
     return Nad_Get_EC3_Block();
 }
 
-void safety_rows(FILE *list, double m0, double m1, const double *m2) {
-    gamma_row(list, "\xC0\xCE\\M0\xCEr", m0, "Querschnittsversagen");
-    gamma_row(list, "\xC0\xCE\\M1\xCEr", m1, "Stabilitätsversagen"_cp);
-    if (m2) gamma_row(list, "\xC0\xCE\\M2\xCEr", *m2, "Bruchversagen infolge Zug");
+// The printed row of an annex value as its table gives it: a line of its own, or the symbol and
+// meaning in the table's columns.
+void field_row(FILE *list, const void *record, const Nad_Field &field) {
+    if (field.print_line && field.kind == NAD_FIELD_SWITCH)
+        std::fprintf(list, field.print_line, Nad_Field_Switch(record, field));
+    else if (field.print_line)
+        std::fprintf(list, field.print_line, Nad_Field_Real(record, field));
+    else
+        gamma_row(list, field.print_symbol, Nad_Field_Real(record, field), field.print_text);
+}
+
+void field_rows(FILE *list, const void *record, const Nad_Record_Fields &fields, std::initializer_list<int> which) {
+    for (int k : which) field_row(list, record, fields.fields[k]);
 }
 
 } // namespace
@@ -338,27 +348,32 @@ void Nad_Print_EC3_1_1_Table(FILE *list) {
     const Nad_EC3_Block *b = ec3_table(list, sw);
     if (!b) return;
     const Nad_EC3_1_Values &v = b->ec3_1;
+    const Nad_Record_Fields &f1 = Nad_EC3_1_Fields();
     ec3_title_and_rows(list, 12);
     if (sw[10]) {
         static const char *const curves[5] = {"Knicklinie a0", "Knicklinie a", "Knicklinie b", "Knicklinie c",
                                               "Knicklinie d"};
         std::fprintf(list, "%s", " 5.3.2(3)b)   elastisch     plastisch       eingeprägte Vorkrümmung von Bauteilen\n"_cp);
+        const Nad_Field &elastic = f1.fields[NAD_EC3_1_E0_ELASTIC], &plastic = f1.fields[NAD_EC3_1_E0_PLASTIC];
         for (int i = 0; i < 5; ++i)
-            std::fprintf(list, "              e\xCE\\0\xCEr/L = 1/%-3.0lf  e\xCE\\0\xCEr/L = 1/%-3.0lf    %-40s\n",
-                         v.e0_elastic[i], v.e0_plastic[i], curves[i]);
+            std::fprintf(list, "              %s = 1/%-3.0lf  %s = 1/%-3.0lf    %-40s\n", elastic.print_symbol,
+                         Nad_Field_Real(&v, elastic, i), plastic.print_symbol, Nad_Field_Real(&v, plastic, i),
+                         curves[i]);
     }
     if (sw[0]) {
         std::fprintf(list, "%s",
                      sw[2] ? " 6.1(1)                                     Teilsicherheitsbeiwerte für Baustahl\n"_cp
                            : " 6.1(1)       ständige/vorüberg. Situation  Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-        safety_rows(list, v.gamma_M0, v.gamma_M1, sw[1] ? &v.gamma_M2 : nullptr);
+        field_rows(list, &v, f1, {NAD_EC3_1_GAMMA_M0, NAD_EC3_1_GAMMA_M1});
+        if (sw[1]) field_rows(list, &v, f1, {NAD_EC3_1_GAMMA_M2});
         if (sw[1] && sw[2]) {
             std::fprintf(list, "%s", "                                            bzw. Beanspruchbarkeit von Schrauben,\n");
             std::fprintf(list, "%s", "                                            Schweißnähten, Blechen auf Lochleibung\n"_cp);
         }
         if (sw[4]) {
             std::fprintf(list, "%s", "              außergewöhnliche Situation    Teilsicherheitsbeiwerte für Baustahl\n"_cp);
-            safety_rows(list, v.gamma_M0_acc, v.gamma_M1_acc, sw[1] ? &v.gamma_M2_acc : nullptr);
+            field_rows(list, &v, f1, {NAD_EC3_1_GAMMA_M0_ACC, NAD_EC3_1_GAMMA_M1_ACC});
+            if (sw[1]) field_rows(list, &v, f1, {NAD_EC3_1_GAMMA_M2_ACC});
         }
     }
     if (sw[5]) {
@@ -366,24 +381,20 @@ void Nad_Print_EC3_1_1_Table(FILE *list) {
         std::fprintf(list, "%s",
                      v.apply_f_general ? "              von \xBC\xCE\\LT\xCEr ansetzen              Allgemeiner Fall\n"
                                        : "              von \xBC\xCE\\LT\xCEr nicht ansetzen        Allgemeiner Fall\n");
-        std::fprintf(list, " 6.3.2.3(1)   \xC5\xCE\\LT,0\xCEr = %-5.2lf                 Schlankheitsgrad Gl. (6.57)\n", v.lambda_LT0);
-        std::fprintf(list, "              \xBB = %-5.2lf                     Korrekturfaktor Gl. (6.57)\n", v.beta);
+        field_rows(list, &v, f1, {NAD_EC3_1_LAMBDA_LT0, NAD_EC3_1_BETA});
         if (v.f_given)
-            std::fprintf(list, " 6.3.2.3(2)   Faktor f = %-5.2lf              Berechnung des Abminderungsfaktors \xBC\xCE\\LT\xCEr\n",
-                         v.f);
+            field_rows(list, &v, f1, {NAD_EC3_1_F});
         else if (v.kc_from_table)
             std::fprintf(list, " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr aus Tabelle 6.6    Berechnung des Abminderungsfaktors "
                                "\xBC\xCE\\LT\xCEr\n");
         else
-            std::fprintf(list, " 6.3.2.3(2)   Beiwert k\xCE\\" "c\xCEr = %-5.3lf            Berechnung des Abminderungsfaktor "
-                               "\xBC\xCE\\LT\xCEr\n",
-                         v.kc);
+            field_rows(list, &v, f1, {NAD_EC3_1_KC});
     }
     std::fprintf(list, "#END_OF_TEXT\n");
     if (sw[9]) {
         ec3_title_and_rows(list, 31);
         std::fprintf(list, "%s", " 2.3(1)       Brandfall                     Teilsicherheitsbeiwert für\n"_cp);
-        gamma_row(list, "\xC0\xCE\\M,fi\xCEr", v.gamma_M_fi, "mechanisches Versagen");
+        field_rows(list, &v, f1, {NAD_EC3_1_GAMMA_M_FI});
         std::fprintf(list, "#END_OF_TEXT\n");
     }
 }
@@ -393,10 +404,7 @@ void Nad_Print_EC3_1_5_Table(FILE *list) {
     const Nad_EC3_Block *b = ec3_table(list, sw);
     if (!b || !sw[6]) return;
     ec3_title_and_rows(list, 24);
-    std::fprintf(list, " 3.1(1)       Anmerkung %d                   %s\n", b->ec3_8.shear_lag_note,
-                 "zur Berücksichtigung der Schubverzerrungen"_cp);
-    std::fprintf(list, " 5.1(2)       \xC1 = %-5.2lf                     Beiwert zur Berechnung des Schubbeulens\n",
-                 b->ec3_8.eta);
+    field_rows(list, &b->ec3_8, Nad_EC3_8_Fields(), {NAD_EC3_8_SHEAR_LAG_NOTE, NAD_EC3_8_ETA});
     std::fprintf(list, "#END_OF_TEXT\n");
 }
 
@@ -408,9 +416,15 @@ void Nad_Print_EC3_1_9_Table(FILE *list) {
     ec3_title_and_rows(list, 26);
     std::fprintf(list, "%s", " 3(7)         Schadensfolgen                Teilsicherheitsbeiwert für Ermüdung\n"_cp);
     std::fprintf(list, "              niedrig        hoch           \n");
-    const char *row = "              \xC0\xCE\\Mf\xCEr = %-5.2lf    \xC0\xCE\\Mf\xCEr = %-5.2lf    %s\n";
-    std::fprintf(list, row, v.gamma_Mf_dt_low, v.gamma_Mf_dt_high, "Schadenstoleranz");
-    std::fprintf(list, row, v.gamma_Mf_sl_low, v.gamma_Mf_sl_high, "Versagen ohne Vorankündigung"_cp);
+    // a row per design concept, the low consequence class on the left
+    const Nad_Field *f8 = Nad_EC3_8_Fields().fields;
+    const int rows[2][2] = {{NAD_EC3_8_GAMMA_MF_DT_LOW, NAD_EC3_8_GAMMA_MF_DT_HIGH},
+                            {NAD_EC3_8_GAMMA_MF_SL_LOW, NAD_EC3_8_GAMMA_MF_SL_HIGH}};
+    for (const auto &r : rows) {
+        const Nad_Field &low = f8[r[0]], &high = f8[r[1]];
+        std::fprintf(list, "              %s = %-5.2lf    %s = %-5.2lf    %s\n", low.print_symbol,
+                     Nad_Field_Real(&v, low), high.print_symbol, Nad_Field_Real(&v, high), low.print_text);
+    }
     std::fprintf(list, "#END_OF_TEXT\n");
 }
 
@@ -419,8 +433,7 @@ void Nad_Print_EC3_6_Table(FILE *list) {
     const Nad_EC3_Block *b = ec3_table(list, sw);
     if (!b || !sw[8]) return;
     ec3_title_and_rows(list, 27);
-    std::fprintf(list, " 7.5(1)       \xC0\xCE\\M,ser\xCEr  = %-5.2lf               Teilsicherheitsbeiwert (GZG)\n",
-                 b->ec3_8.gamma_M_ser);
+    field_rows(list, &b->ec3_8, Nad_EC3_8_Fields(), {NAD_EC3_8_GAMMA_M_SER});
     std::fprintf(list, "#END_OF_TEXT\n");
 }
 
@@ -431,12 +444,9 @@ void Nad_Print_EC3_1_8_Table(FILE *list) {
     const Nad_EC3_8_Values &v = b->ec3_8;
     ec3_title_and_rows(list, 13);
     std::fprintf(list, "%s", " 2.2(2)                                     Teilsicherheitsbeiwerte für Anschlüsse\n"_cp);
-    gamma_row(list, "\xC0\xCE\\M3\xCEr", v.gamma_M3, "Gleitfestigkeit (Kat.C, GZT)");
-    gamma_row(list, "\xC0\xCE\\M3,ser\xCEr", v.gamma_M3_ser, "Gleitfestigkeit (Kat.B, GZG)");
-    gamma_row(list, "\xC0\xCE\\M4\xCEr", v.gamma_M4, "Injektionsschrauben");
-    gamma_row(list, "\xC0\xCE\\M6,ser\xCEr", v.gamma_M6_ser, "Bolzen (GZG)");
-    gamma_row(list, "\xC0\xCE\\M7\xCEr", v.gamma_M7, "Vorspannung hochfester Schrauben");
-    gamma_row(list, "\xC0\xCE\\M5\xCEr", v.gamma_M5, "Hohlprofile in Fachwerken");
+    field_rows(list, &v, Nad_EC3_8_Fields(),
+               {NAD_EC3_8_GAMMA_M3, NAD_EC3_8_GAMMA_M3_SER, NAD_EC3_8_GAMMA_M4, NAD_EC3_8_GAMMA_M6_SER,
+                NAD_EC3_8_GAMMA_M7, NAD_EC3_8_GAMMA_M5});
     std::fprintf(list, "#END_OF_TEXT\n");
 }
 

@@ -60,6 +60,12 @@ inline constexpr Value_Range RANGE_PARTIAL_FACTOR{0.0, REC_LIMIT_GAMMA};
 inline constexpr Value_Range RANGE_PARTIAL_FACTOR_IN_USE{0.5, REC_LIMIT_GAMMA};
 // the fatigue factor γ_Mf given by the user
 inline constexpr Value_Range RANGE_FATIGUE_FACTOR{0.5, REC_LIMIT_FACTOR};
+// EN 1993-1-1 6.3.2.3: the factor f that modifies χ_LT, 1 − 0.5(1 − k_c)[1 − 2(λ_LT − 0.8)²] held
+// to at most 1, lies from 0.5 to 1, and the correction factor k_c of Table 6.6 from 0.6 to 1
+inline constexpr Value_Range RANGE_LT_MODIFICATION{0.5, 1.0};
+inline constexpr Value_Range RANGE_LT_CORRECTION{0.6, 1.0};
+// EN 1993-1-5 5.1(2): the factor η of the shear buckling resistance, 1.2 up to S460 and 1.0 beyond
+inline constexpr Value_Range RANGE_SHEAR_BUCKLING_ETA{1.0, 1.2};
 // the damage equivalence factors λ_σ, λ_τ: above nought (at the fields' three decimals)
 inline constexpr Value_Range RANGE_DAMAGE_FACTOR{0.001, REC_LIMIT_FACTOR};
 // the share of the compression carried by contact, in per cent

@@ -285,6 +285,24 @@ TEST_F(NadFileLoad, FailuresAreReported) {
          "Deutschland\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 5 1.0 1.1 1.25 1.0 x\n",
          "#EC3", 1.1, NAD_IN_FORCE_INCOMPLETE, "Deutschland, unvollst\x84ndig (sonst empfohlene Werte)",
          "unvollst\x84ndig in #EC3. Dort gelten die empfohlenen Werte."},
+        // a value beyond its range (a decimal point slipped, or a factor of nought): the file is
+        // refused whole, none of its values is taken
+        {"factors a tenth",
+         "NAD/Version 1\n\n 18 \xAE"
+         "Deutschland\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 5 0.10 0.11 0.125 1.0 1.0 1.25 0 1.0\n"
+         " 0.4 0.75 0 1.0 1 1.0\n 350 300 250 200 150 300 250 200 150 100\n",
+         "au\xE1"
+         "erhalb des zul\x84ssigen Bereichs: EN 1993-1-1: \xC0_M0 = 0.1 (zul\x84ssig: 0.5 bis 10).",
+         1.0, NAD_IN_FORCE_RECOMMENDED, "empfohlene Werte (Deutschland nicht gelesen)",
+         "Bereichs (EN 1993-1-1: \xC0_M0 = 0.1 (zul\x84ssig: 0.5 bis 10)). Es gelten die empfohlenen Werte, nicht"},
+        {"fatigue factor nought",
+         "NAD/Version 1\n\n 18 \xAE"
+         "Deutschland\xAF 1\n\n\n#EC3\n EC3-1 Parameter\n 5 1.0 1.1 1.25 1.0 1.0 1.25 0 1.0\n"
+         " 0.4 0.75 0 1.0 1 1.0\n 350 300 250 200 150 300 250 200 150 100\n"
+         " EC3-8 Parameter\n 5 1.25 1 1 1 1.1 1.1\n 3 1.2\n 0 1.15 1.15 1.35\n 1 1.1\n",
+         "EN 1993-1-8: \xC0_Mf (Schadenstoleranz, niedrige Schadensfolgen) = 0 (zul\x84ssig: 0.5 bis 100).", 1.0,
+         NAD_IN_FORCE_RECOMMENDED, "empfohlene Werte (Deutschland nicht gelesen)",
+         "Schadensfolgen) = 0 (zul\x84ssig: 0.5 bis 100)). Es gelten die empfohlenen Werte"},
     };
     for (const Case &c : cases) {
         std::filesystem::remove(data + "/NAD/Deutschland.NAD");

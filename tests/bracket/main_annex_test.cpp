@@ -3,6 +3,7 @@
 // With the annex files the program ships, the example's safety factors are those of "Deutschland".
 #include "main_test_util.h"
 
+#include "plat_cp850.h"
 #include "plat_headless.h"
 #include "plat_script.h"
 
@@ -15,6 +16,8 @@
 #include "main_start.h"
 #include "rec_version.h"
 #include "shipped_catalogue.h"
+
+#include <cstring>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -141,6 +144,48 @@ TEST(MainAnnex, AnnexNotInForceIsNeverNamed) {
     EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos);
     EXPECT_EQ(list.find("EN 1993-1-8/NA"), std::string::npos);
     Tab_Forget_Page_State();  // the pages of this run are not those of the next test's record
+    Nad_Test_Reset();
+}
+
+// An annex file with a value beyond its range (partial factors a tenth of their value, or of
+// nought, by which the resistances are divided) is refused as an unreadable one is: a batch run
+// names the annex, the value and its range, writes no list and leaves the one before.
+TEST(MainAnnex, AnnexValueOutOfRangeIsRefused) {
+    struct Case {
+        const char *what, *from, *to, *said;
+    } cases[] = {
+        {"factors a tenth", " 5 1.000000 1.100000 1.250000 ", " 5 0.10 0.11 0.125 ",
+         "\xC0_M0 = 0.1 (zul\x84ssig: 0.5 bis 10)"},
+        {"gamma_M0 nought", " 5 1.000000 1.100000 1.250000 ", " 5 0 1.100000 1.250000 ",
+         "\xC0_M0 = 0 (zul\x84ssig: 0.5 bis 10)"},
+        {"gamma_M2 an eighth", " 5 1.000000 1.100000 1.250000 ", " 5 1.0 1.1 0.125 ",
+         "\xC0_M2 = 0.125 (zul\x84ssig: 0.5 bis 10)"},
+    };
+    for (const Case &c : cases) {
+        const Shipped_Example e = shipped_example("annexrange");
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+        std::string annex = read_file(e.data + "/NAD/Deutschland.NAD");
+        const size_t at = annex.find(c.from);
+        ASSERT_NE(at, std::string::npos) << c.what;
+        annex.replace(at, std::strlen(c.from), c.to);
+        write_file(e.data + "/NAD/Deutschland.NAD", annex);
+        write_file(e.dir + "/K001_01.OLI", "the list before");
+        Nad_Test_Reset();
+        Run_Result r = run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
+        Rec_Quiet_Mode = 0;
+        EXPECT_EQ(r.status, 0) << c.what << r.err;
+        // standard error is UTF-8
+        EXPECT_NE(r.err.find(plat::cp850_to_utf8("Deutschland.NAD) hat einen Wert au\xE1"
+                                                 "erhalb des zul\x84ssigen Bereichs (EN 1993-1-1: " +
+                                                 std::string(c.said))),
+                  std::string::npos)
+            << c.what << r.err;
+        EXPECT_NE(r.err.find("Die Ausgabeliste wird nicht geschrieben."), std::string::npos) << c.what << r.err;
+        EXPECT_EQ(read_file(e.dir + "/K001_01.OLI"), "the list before") << c.what;
+        // none of the file's values is in force
+        EXPECT_DOUBLE_EQ(Nad_Set_Storage()->ec3.ec3_1.gamma_M0, 1.0) << c.what;
+        EXPECT_DOUBLE_EQ(Nad_Set_Storage()->ec3.ec3_1.gamma_M1, 1.0) << c.what;
+    }
     Nad_Test_Reset();
 }
 
