@@ -333,6 +333,11 @@ void print_side(FILE *list, Konsole_Record *r, int k, int both, int extra, int &
         if (s.a_R > 0.1)
             OList_Printf(list, "%sSchweißnähte an Stütze und Träger: Kehlnaht, Nahtdicke a╬\\R╬r = %.1lf mm\n"_cp,
                          Rec_Line_Prefix, s.a_R);
+        else
+            // a rib without welds is not joined to column or beam
+            OList_Printf(list,
+                         "%sSchweißnähte an Stütze und Träger: keine (a╬\\R╬r = 0)  ê  die Rippe trägt nicht mit\n"_cp,
+                         Rec_Line_Prefix);
     }
 
     OList_Printf(list, "%s╬HParameter der Verbindung \n"_cp, Rec_Line_Prefix);

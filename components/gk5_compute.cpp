@@ -144,8 +144,11 @@ Outcome overhang_row(Work &w, int &result) {
     }
     ts.inner_row = 0;
     ts.e1 = r->e1;
-    // the rib
-    if (r->rib) {
+    // the rib; without welds it is not joined to plate and beam flange and stiffens nothing
+    const bool rib = r->rib && r->a_R > 0.001;
+    if (r->rib && !rib && at(w, 2))
+        OList_Printf(list, "%sDreieckrippe ohne Schweißnähte (a╬\\R╬r = 0)  ê  nicht wirksam\n"_cp, Rec_Line_Prefix);
+    if (rib) {
         const double l_R = r->rib_plate.l;
         const double L_R = r->fastener.d + r->h_p - r->e1;
         if (l_R >= 0.001 && l_R >= L_R - 0.001)
@@ -164,7 +167,7 @@ Outcome overhang_row(Work &w, int &result) {
         return FAILED;
     }
     r->m_row[0] = m_x;
-    if (r->rib) ts.m = (r->plate.b - r->rib_plate.t) / 2 - kWeld * r->a_R - e;
+    if (rib) ts.m = (r->plate.b - r->rib_plate.t) / 2 - kWeld * r->a_R - e;
     ts.b_p = r->plate.b;
     ts.e = e;
     ts.beside_stiffener = 1;

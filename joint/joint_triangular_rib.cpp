@@ -66,11 +66,9 @@ double rib_force(const Plate_Record *rib, double c_R, double a_w, double gamma_M
     const double b_R = rib->b, l_R = rib->l, t_R = rib->t;
     const double l_w = std::min(b_R, l_R) - c_R;
 
-    double S_w = 0.0;
-    if (a_w > 0.001) {
-        S_w = weld_limit(rib, a_w, l_w, gamma_M2, list, level);
-        if (S_w < 0) return 0.0;
-    }
+    // the welds limit what the rib carries; welds without resistance leave it nothing
+    const double S_w = weld_limit(rib, a_w, l_w, gamma_M2, list, level);
+    if (S_w < 0.001) return 0.0;
 
     const double B = b_R - c_R, L = l_R - c_R;
     const double e_1 = c_R + L / 2, e_2 = c_R + 2 * B / 3;
@@ -94,7 +92,7 @@ double rib_force(const Plate_Record *rib, double c_R, double a_w, double gamma_M
     const bool beam = S_2 * S_2 <= S_1 * S_1;
     double F = beam ? F_2 : F_1, H = beam ? H_2 : H_1, S = beam ? S_2 : S_1;
     bool weld_governs = false;
-    if (S_w >= 0.001 && S >= S_w) {
+    if (S >= S_w) {
         F *= S_w / S;
         H *= S_w / S;
         S = S_w;
@@ -151,6 +149,16 @@ double Joint_Triangular_Rib(const Plate_Record *rib, double *dV_Rd, FILE *list, 
             OList_Printf(list, "%s", "Dreieckrippe");
             OList_Printf(list, "\n");
         }
+    }
+    // A rib without welds is not joined to column or beam: it carries nothing, however thick.
+    if (a_w <= 0.001) {
+        if (list) {
+            const OList_Indent in(list, level >= 2);
+            OList_Printf(
+                list, "%sohne Schweißnähte (a╬\\R╬r = 0)  ê  Dreieckrippe unwirksam, keine Zusatztragfähigkeit %s\n"_cp,
+                Rec_Line_Prefix, Rec_Verdict_Purple_Marks());
+        }
+        return 0.0;
     }
     const double F = rib_force(rib, c_R, a_w, gamma_M0, gamma_M2, list, level);
     if (F <= 0.0) return ineffective(list);

@@ -9,8 +9,8 @@ struct Plate_Record;
 struct Profile_Record;
 
 // Extra resistance dF_c,f,Rd (N) of the rib against F_c,f,Rd (N): 0 when the rib is ineffective.
-// c_R corner cut, a_w throat of the rib's welds (0.001 or less: no weld limit), mm. dV_Rd is part
-// of the interface and left unwritten.
+// c_R corner cut, a_w throat of the rib's welds (0.001 or less: no welds, the rib carries nothing
+// and says so), mm. dV_Rd is part of the interface and left unwritten.
 double Joint_Triangular_Rib(const Plate_Record *rib, double *dV_Rd, FILE *list, double c_R, double a_w,
                             double gamma_M0, double gamma_M2, double F_c_f_Rd, int level);
 

@@ -221,4 +221,20 @@ TEST(KonsoleInputPrint, RibLinesAreIndentedUnderTheirHeading) {
         << excerpt;
 }
 
+// A rib without welds carries nothing, and its weld line says so in place of a throat.
+TEST(KonsoleInputPrint, RibWithoutWeldsSaysItCarriesNothing) {
+    Record rec;
+    defaults(rec);
+    Konsole_Side_Record &s = rec->data.side[0];
+    s.rib_switch = 1;
+    s.rib.t = 10;
+    s.rib.l = 200;
+    s.a_R = 0;
+    const std::string text = input_print(rec);
+    EXPECT_NE(text.find(cp(" Schweißnähte an Stütze und Träger: keine (a╬\\R╬r = 0)  ê  die Rippe trägt nicht mit\n")),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(text.find(cp("Nahtdicke a╬\\R╬r")), std::string::npos) << text;
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

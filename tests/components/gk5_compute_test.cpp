@@ -297,25 +297,34 @@ TEST(Gk5Compute, RibInTheOverhang) {
     const double cp = std::min(2 * kPi * m_x, kPi * m_x + 2 * e);
     const double nc = std::min(4 * m_x + 1.25 * e_x, e + 2 * m_x + 0.625 * e_x);
     EXPECT_NEAR(nc, 143.69, 0.005);
+    // a rib long enough but without welds is not joined to the plate: the unstiffened 100 mm
     struct Case {
-        double l_R;
+        double l_R, a_R;
         double leff;
-        bool effective;
+        const char *said;  // the line of an ineffective rib, or null
     };
-    const Case cases[] = {{70, std::min(cp, nc), true}, {50, 100.0, false}};
+    const Case cases[] = {
+        {70, 4, std::min(cp, nc), nullptr},
+        {50, 4, 100.0, "Dreieckrippe: l = 50.0 mm  <  60.0 mm  ê  nicht wirksam\n"},
+        {70, 0, 100.0, "Dreieckrippe ohne Schweißnähte (a╬\\R╬r = 0)  ê  nicht wirksam\n"},
+    };
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "l_R " << c.l_R << ", a_R " << c.a_R);
         Gk5_Record r = gk5_test::end_plate();
         r.rib = 1;
         Mat_Init(&r.rib_plate.mat);
         r.rib_plate.t = 10;
         r.rib_plate.l = c.l_R;
         r.rib_plate.b = c.l_R;
-        r.a_R = 4;
+        r.a_R = c.a_R;
         Listing l;
-        EXPECT_EQ(compute(r, l.f, 2), 0) << c.l_R;
-        EXPECT_NEAR(r.leff_min_row[0], c.leff, 1e-6) << c.l_R;
-        const bool said = l.text().find("Dreieckrippe: l = 50.0 mm  <  60.0 mm  ê  nicht wirksam\n"_cp) != std::string::npos;
-        EXPECT_EQ(said, !c.effective) << c.l_R;
+        EXPECT_EQ(compute(r, l.f, 2), 0);
+        EXPECT_NEAR(r.leff_min_row[0], c.leff, 1e-6);
+        const std::string text = plat::cp850_to_utf8(l.text());
+        if (c.said)
+            EXPECT_NE(text.find(c.said), std::string::npos) << text;
+        else
+            EXPECT_EQ(text.find("nicht wirksam"), std::string::npos) << text;
     }
 }
 

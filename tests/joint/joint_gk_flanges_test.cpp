@@ -101,12 +101,14 @@ TEST(JointGkBeamFlange, RibPerFlangeWithItsFlags) {
         int position;
         double U;
         int present_lower, present_upper, ineffective;
+        double weld = 5;
     } cases[] = {
-        {1, 0.5, 0, 1, 0},  // type 1: the upper flange only
-        {2, 0.5, 1, 0, 0},  // type 2: the lower flange only
-        {0, 0.5, 1, 1, 0},  // type 0: both
-        {0, 1.0008, 1, 1, 0},
-        {0, 1.002, 1, 1, 1},  // over-utilised: present but ineffective
+        {1, 0.5, 0, 1, 0},       // type 1: the upper flange only
+        {2, 0.5, 1, 0, 0},       // type 2: the lower flange only
+        {0, 0.5, 1, 1, 0},       // type 0: both
+        {0, 1.0008, 1, 1, 0},    // up to 1.001 still passes
+        {0, 1.002, 1, 1, 1},     // over-utilised: present but ineffective
+        {0, 0.5, 1, 1, 1, 0.0},  // no welds: present, carries nothing
     };
     for (const Case &c : cases) {
         g_rib_U = c.U;
@@ -115,7 +117,7 @@ TEST(JointGkBeamFlange, RibPerFlangeWithItsFlags) {
         f.s().v_d = 0;
         f.S().rib = 1;
         f.S().rib_position = c.position;
-        f.S().rib_weld = 0;
+        f.S().rib_weld = c.weld;
         test_support::plate(f.S().rib_plate, 10, 60, 60);
         f.model();
         EXPECT_EQ(f.run(7), 0);

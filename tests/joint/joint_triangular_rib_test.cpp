@@ -50,6 +50,9 @@ struct Rib_Fixture : ::testing::Test {
     }
 };
 
+// Welds of 10 mm: S_w = 748.25 kN, never below the plate's S = 282.85 kN.
+constexpr double kStrongWeld = 10;
+
 }  // namespace
 
 TEST_F(Rib_Fixture, NoWeldLengthGivesNothing) {
@@ -62,7 +65,7 @@ TEST_F(Rib_Fixture, NoWeldLengthGivesNothing) {
 
 TEST_F(Rib_Fixture, ExtraResistanceIsLimitedToTwentyPercent) {
     double dF = 0;
-    std::string t = run(1, 0, 1000e3, &dF);
+    std::string t = run(1, kStrongWeld, 1000e3, &dF);
     EXPECT_DOUBLE_EQ(dF, 200e3);
     EXPECT_NEAR(g_F, 222410, 10);
     EXPECT_NE(t.find("╬_Dreieckrippe\n"), std::string::npos) << t;
@@ -73,7 +76,7 @@ TEST_F(Rib_Fixture, ExtraResistanceIsLimitedToTwentyPercent) {
     EXPECT_LT(limit, final);
 
     // Below the limit the rib's own force is added, without the comparison.
-    t = run(1, 0, 2000e3, &dF);
+    t = run(1, kStrongWeld, 2000e3, &dF);
     EXPECT_NEAR(dF, 222410, 10);
     EXPECT_EQ(t.find("> 20%"), std::string::npos) << t;
 }
@@ -88,7 +91,7 @@ TEST_F(Rib_Fixture, UtilisationLimitOfTheRibCheck) {
         SCOPED_TRACE(w.U);
         g_U = w.U, g_result = w.result;
         double dF = -1;
-        const std::string t = run(2, 0, 1000e3, &dF);
+        const std::string t = run(2, kStrongWeld, 1000e3, &dF);
         EXPECT_EQ(dF > 0, w.effective);
         EXPECT_EQ(t.find("Dreieckrippe unwirksam") != std::string::npos, !w.effective) << t;
     }
@@ -96,9 +99,9 @@ TEST_F(Rib_Fixture, UtilisationLimitOfTheRibCheck) {
 
 TEST_F(Rib_Fixture, WeldLimitReducesTheForcesAndRaisesTheNotice) {
     double dF = 0;
-    // No weld throat: no weld limit.
-    std::string t = run(2, 0, 1e9, &dF);
-    EXPECT_EQ(t.find("Schweißnähten"), std::string::npos) << t;
+    // a_w = 10: S_w = 2 x 2078.46 x 180 = 748.25 kN above S = 282.85 kN, the plate governs.
+    std::string t = run(2, kStrongWeld, 1e9, &dF);
+    EXPECT_NE(t.find(" = 748.25 kN,"), std::string::npos) << t;
     EXPECT_NEAR(dF, 222410, 10);
     EXPECT_EQ(Rec_Weld_Governs_Flag, 0);
 
@@ -110,6 +113,26 @@ TEST_F(Rib_Fixture, WeldLimitReducesTheForcesAndRaisesTheNotice) {
     EXPECT_NEAR(g_F, dF, 1e-6);
     EXPECT_NE(t.find("S = 224.47 kN "), std::string::npos) << t;
     EXPECT_EQ(Rec_Weld_Governs_Flag, 1);
+}
+
+// A rib without welds is not joined to column or beam: it adds nothing at any print level, the
+// line says why, and no rib check runs. Welds of 3 mm give the weld-limited 176.48 kN instead.
+TEST_F(Rib_Fixture, RibWithoutWeldsCarriesNothing) {
+    for (int level : {0, 1, 2}) {
+        SCOPED_TRACE(level);
+        g_F = -1;
+        double dF = -1;
+        const std::string t = run(level, 0, 1000e3, &dF);
+        EXPECT_EQ(dF, 0.0);
+        EXPECT_EQ(g_F, -1);
+        EXPECT_NE(t.find("ohne Schweißnähte (a╬\\R╬r = 0)  ê  Dreieckrippe unwirksam, keine Zusatztragfähigkeit "),
+                  std::string::npos)
+            << t;
+        EXPECT_EQ(t.find("úF╬\\c,f,Rd╬r ="), std::string::npos) << t;
+    }
+    double dF = 0;
+    run(1, 3, 1000e3, &dF);
+    EXPECT_NEAR(dF, 222410 * 224474.0 / 282850.0, 300);
 }
 
 TEST_F(Rib_Fixture, LevelZeroWritesOnlyTheFinalLine) {
@@ -148,10 +171,11 @@ TEST_F(Rib_Fixture, LinesAreIndentedUnderTheRibHeading) {
         double U;
         const char *first, *last, *excerpt;
     } cases[] = {
-        {"heading", 0.5, "╬HDreieckrippe", "an der Stütze",
+        {"heading", 0.5, "╬HDreieckrippe", "Scherfestigkeit",
          " ╬HDreieckrippe\n"
          "#END_OF_TEXT\n0x4\n0x20\n4\n2 0.3 2 0\n-1\n"
-         " Zulässige Schnittgrößen an der Stütze F╬\\1╬r = 250.47 kN,  H╬\\1╬r = 196.80 kN  ê  S╬\\1╬r = 318.54 kN\n"},
+         " Scherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r╬/.╬r└╬\\M2╬r) = 207.8 N/mm²,  ╗╬\\w╬r = 0.80,  "
+         "f╬\\u╬r = 360.0 N/mm²\n"},
         {"effective", 0.5, "Maximal zulässige", "after",
          " Maximal zulässige Schnittgrößen F = 222.41 kN,  H = 174.75 kN,  S = 282.84 kN \n"
          " Nachweise für F = 222.41 kN:\n"
@@ -172,7 +196,7 @@ TEST_F(Rib_Fixture, LinesAreIndentedUnderTheRibHeading) {
         SCOPED_TRACE(c.name);
         g_U = c.U;
         test_support::Listing l;
-        Joint_Triangular_Rib(&rib, nullptr, l.f, 20, 0, 1.0, 1.25, 1000e3, 2);
+        Joint_Triangular_Rib(&rib, nullptr, l.f, 20, kStrongWeld, 1.0, 1.25, 1000e3, 2);
         OList_Printf(l.f, "%s", "after\n");  // the caller's next line
         const std::string t = plat::cp850_to_utf8(l.text());
         EXPECT_EQ(test_support::list_excerpt(t, c.first, c.last), c.excerpt) << t;
