@@ -218,9 +218,8 @@ static void konsole_annex_beta_w(Material_Record *m) {
     if (copy.grade == m->grade) m->beta_w = copy.beta_w;
 }
 
-void Konsole_Derive_Values(Konsole_Record *r) {
+void Konsole_Derive_Materials(Konsole_Record *r) {
     if (!r) return;
-    if (r->safety.standardised) Safety_Update_From_Annex(&r->safety);
     Konsole_Data_Block &d = r->data;
     if (r->uniform_steel_switch) {
         double t = d.web_plate.t;
@@ -248,6 +247,13 @@ void Konsole_Derive_Values(Konsole_Record *r) {
             for (Material_Record *m : {&s.bracket.mat, &s.stiffener.mat, &s.packing.mat, &s.end_plate.mat})
                 konsole_annex_beta_w(m);
     }
+}
+
+void Konsole_Derive_Values(Konsole_Record *r) {
+    if (!r) return;
+    if (r->safety.standardised) Safety_Update_From_Annex(&r->safety);
+    Konsole_Derive_Materials(r);
+    Konsole_Data_Block &d = r->data;
     // The three welds of a side are full-length fillet welds at right angles whose length follows
     // from the joint: what the connection page makes of them, on every road (a record that never
     // was on the page, read from a file or made from the defaults, lists as one that was).

@@ -230,6 +230,10 @@ void Konsole_Default_Data_Block(Konsole_Data_Block *d);
 void Konsole_Defaults_New(Konsole_Record *r);
 void Konsole_Defaults_After_Read_Error(Konsole_Record *r);
 void Konsole_Derive_Values(Konsole_Record *r);
+// The part of the derived values that follows the active annex: the parts' materials (the uniform
+// steel in every part, each grade's weld correlation factor); run again once the input's annex is
+// active, since the record is read before its annex block.
+void Konsole_Derive_Materials(Konsole_Record *r);
 int Konsole_Derive_And_Check(Konsole_Record *r);
 void Konsole_Copy_Side(const Konsole_Side_Record *source, Konsole_Side_Record *target);
 // Side k switched to a bolted end plate that was never given gets one its data check accepts:

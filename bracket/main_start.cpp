@@ -162,9 +162,9 @@ int Main_Activate_Annex(FILE *file) {
     // The annex block follows the record: factors that follow the annex are refreshed only now, so
     // that the safety table of the list shows the factors the checks divide by.
     Safety_Update_From_Annex(&g_main_record.safety);
-    // so are the values the record derives from the annex (the weld correlation factors of the
+    // so are the materials the record derives from the annex (the weld correlation factors of the
     // grades), which the read derived under the annex active before
-    Konsole_Derive_Values(&g_main_record);
+    Konsole_Derive_Materials(&g_main_record);
     return failed;
 }
 

@@ -234,8 +234,13 @@ void method_check(Anschluss_Record *r, const Anschluss_Side &S, const Anschluss_
     if (!list || level < 1) return;
     OList_Printf(list, "%s╬HKontrolle des Bemessungsverfahrens\n"_cp, Rec_Line_Prefix);
     const OList_Indent in(list, level >= 2);
+    // the quantity, its symbol and its formula as the joint check prints them
     OList_Printf(list, "%s", Rec_Line_Prefix);
-    OList_Printf(list, "|N╬\\b╬r|"_cp);
+    OList_Printf(list, "N╬\\b,Ed╬r"_cp);
+    if (std::fabs(a.alpha) > 0.1)
+        OList_Printf(list, " = |N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)|"_cp, Rec_Times_Sign, Rec_Times_Sign);
+    else
+        OList_Printf(list, " = |N╬\\d╬r|"_cp);
     OList_Printf(list, " = %.2lf kN  %s  5%%%sN╬\\pl,Rd╬r"_cp, N_b * 0.001, OList_Compare_Sign(float(N_b), float(limit)),
                  Rec_Times_Sign);
     OList_Printf(list, " = %.2lf kN", limit * 0.001);

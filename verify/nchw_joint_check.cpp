@@ -72,7 +72,7 @@ struct Joint_Check {
     const char *pre = Rec_Line_Prefix;
     bool end_plate = false, cleats = false;
     double alpha = 0, z_bu = 0, n_ed = 0, m_ed = 0, v = 0, dv = 0, n_b_ed = 0, v_cw = 0, v_bw = 0, n_d = 0;
-    double L = 0, n_pl = 0;
+    double L = 0, n_pl = 0, alpha_n = 0;
 
     void forces() {
         end_plate = S.connection_type == ANSCHLUSS_END_PLATE;
@@ -81,7 +81,10 @@ struct Joint_Check {
         Nchw_Joint_Lever_Arm(g, side, &s, nullptr, &z_bu);
         if (end_plate) z_bu -= S.end_plate.t * std::tan(alpha * kRadPerDeg);
         n_d = s.n_d;
-        n_ed = s.n_d * std::cos(alpha * kRadPerDeg) + s.v_d * std::sin(alpha * kRadPerDeg);
+        // The axial force in the member that the 5 % rule weighs: along the member's mean axis at
+        // the face (a haunch's too), the same value as the method check before the flange forces.
+        alpha_n = (s.mirrored ? s.side_model : S).mean_face_angle;
+        n_ed = s.n_d * std::cos(alpha_n * kRadPerDeg) + s.v_d * std::sin(alpha_n * kRadPerDeg);
         m_ed = rec->geometry.axial_force_ignored ? s.m_d : s.m_d - s.n_d * z_bu;
         dv = rib_share(S, s, std::fabs(s.v_d));
         v = std::fabs(s.v_d) - dv;
@@ -143,7 +146,7 @@ struct Joint_Check {
             if (level >= 1) OList_Printf(list, "Normalkraft: ╬t"_cp);
             OList_Printf(list, "N╬\\b,Ed╬r"_cp);
             if (level >= 1) {
-                if (std::fabs(alpha) > 0.1)
+                if (std::fabs(alpha_n) > 0.1)
                     OList_Printf(list, " = |N╬\\d╬r%scos(║) + V╬\\d╬r%ssin(║)|"_cp, Rec_Times_Sign, Rec_Times_Sign);
                 else
                     OList_Printf(list, " = |N╬\\d╬r|"_cp);
@@ -344,7 +347,7 @@ struct Joint_Check {
         if (level >= 2) OList_Printf(list, "%s╬HDruckzone mit Normalkraft\n"_cp, pre);
         if (level >= 1)
             OList_Printf(list,
-                         "%sF╬\\c,Ed╬r = M╬\\Ed╬r / z╬\\j╬r + N╬\\Ed╬r = %.2lf kN,  z╬\\j╬r = M╬\\j,Rd╬r / "
+                         "%sF╬\\c,Ed╬r = M╬\\Ed╬r / z╬\\j╬r + N╬\\b,Ed╬r = %.2lf kN,  z╬\\j╬r = M╬\\j,Rd╬r / "
                          "▓F╬\\t,Rd╬r = %.1lf mm\n"_cp,
                          pre, f_c_ed * 0.001, z_j);
         OList_Printf(list, "%sF╬\\c,Ed╬r/F╬\\c,Rd╬r = %.2lf/%.2lf = %.3lf  %s  1  %s\n"_cp, pre, f_c_ed * 0.001,

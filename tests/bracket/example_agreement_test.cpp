@@ -84,7 +84,7 @@ TEST(ExampleListsAgree, K001JointCheckAndFailureLine) {
     const std::string &t = l.text;
     EXPECT_TRUE(has(t, "Nb,t = -Nd·zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
     EXPECT_TRUE(has(t, "Biegemoment: MEd = Md - Nd·zbu = 31.48 kNm, zbu = 128.5 mm\n"));
-    EXPECT_TRUE(has(t, "MEd/Mj,Rd = 0.284 < 1 ok\nFc,Ed = MEd / zj + NEd = 142.49 kN"));
+    EXPECT_TRUE(has(t, "MEd/Mj,Rd = 0.284 < 1 ok\nFc,Ed = MEd / zj + Nb,Ed = 142.49 kN"));
     EXPECT_TRUE(has(t, "Fc,Ed/Fc,Rd = 142.49/437.91 = 0.325 < 1 ok"));
     EXPECT_TRUE(has(t, "\n1 0.561 0.325 0.307 "));
     EXPECT_TRUE(has(t, "Schubkraft: Vc,w,Ed = Md/z - (Vc1-Vc2)/2 = 132.49 kN, z = 257.0 mm\n"));

@@ -98,7 +98,7 @@ void expect_right_side_values(const std::string &t) {
     EXPECT_TRUE(has(t, "Nb,t = -Nd·zbu/zb + Md/zb = 122.49 kN, zb = 257.0 mm, zbu = 128.5 mm"));
     EXPECT_TRUE(has(t, "Nb,c = Nd·zbo/zb + Md/zb = 142.49 kN, zb = 257.0 mm, zbo = 128.5 mm"));
     // A = 2 * 280 * 13 + 244 * 8 + (4 - pi) * 24^2 = 9726.4 mm2; 5 % N_pl,Rd = 114.29 kN > 20 kN
-    EXPECT_TRUE(has(t, "|Nb| = 20.00 kN < 5%·Npl,Rd = 114.29 kN"));
+    EXPECT_TRUE(has(t, "Nb,Ed = |Nd| = 20.00 kN < 5%·Npl,Rd = 114.29 kN"));
     // the node moment 20 * 0.135 - 150 * 0.380 = -54.30 kNm carried into the column
     EXPECT_TRUE(has(t, "Mj1 = 54.30 kNm"));
     // load introduction: M at the load point -54.30 + 150 * 0.380 = 2.70 kNm; s_s = 5.6 + 2 * 8.5

@@ -101,7 +101,7 @@ struct Rc2_Row {
 const Rc2_Row kRc2[] = {
     {"end plate, bending", ANSCHLUSS_END_PLATE, 0, 100, 150, 97.00, 335.29, 335.29, 0, 0, 1, 0, "= 97.00 kNm"},
     {"end plate, N +100", ANSCHLUSS_END_PLATE, 100, 100, 150, 97.00, 285.29, 385.29, 0, 1, 1, 0,
-     "|N╬\\b╬r| = 100.00 kN  >  5%·N╬\\pl,Rd╬r = 60.96 kN  ê  "},
+     "N╬\\b,Ed╬r = |N╬\\d╬r| = 100.00 kN  >  5%·N╬\\pl,Rd╬r = 60.96 kN  ê  "},
     {"welded, N +100", ANSCHLUSS_WELDED, 100, 100, 150, 100.00, 295.66, 395.66, 0, 0, 0, 1,
      "Nachweis mit Teilschnittgrößen"},
     {"welded, tension", ANSCHLUSS_WELDED, -400, 10, 0, 10.00, 234.57, -165.43, 2, 0, 0, 1, "(Zugverbindung)"},
