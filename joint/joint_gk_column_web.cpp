@@ -82,21 +82,24 @@ void stiffener_at_flange(const Joint_Component_Call *c, Loaded loaded, int *stif
     }
 }
 
-// Thickness of the supplementary web plate of the column (0 without one).
-double web_plate_thickness(const Joint_Component_Call *c, Plate_Record *plate) {
+// Thickness of the supplementary web plate of the column (0 without one) and the throat a_s of its
+// welds as entered: each component takes that weld, which decides what the plate adds.
+double web_plate_thickness(const Joint_Component_Call *c, Plate_Record *plate, double *a_s) {
     Plate_Clear(plate);
+    *a_s = 0;
     if (c->record->geometry.column.web_plate_count < 1) return 0.0;
     int present = 0;
-    double a_s = 0;
-    ConnGeo_Side_Stiffener_Plate(&c->record->geometry, c->side, 0, &present, &a_s, plate, 0);
+    ConnGeo_Side_Stiffener_Plate(&c->record->geometry, c->side, 0, &present, a_s, plate, 0);
+    if (!present) *a_s = 0;
     return present ? plate->t : 0.0;
 }
 
-// Whether the welds of a web plate limit its share of the panel: a plate thinner than the column
-// web has them counted; from program kind 2 the local weld-resistance switch of the settings says.
-int web_plate_welds_counted(const Joint_Component_Call *c, double t_s, double t_wc) {
+// Whether the welds of a web plate limit its share of the panel: the plate's share passes through
+// its welds whatever its thickness (EN 1993-1-8 6.2.6.1(12)); from program kind 2 the local
+// weld-resistance switch of the settings says.
+int web_plate_welds_counted(const Joint_Component_Call *c) {
     if (Anschluss_Program_Kind >= 2) return c->record->geometry.geometry_switch_h ? 1 : 0;
-    return t_s < t_wc - 0.001 ? 1 : 0;
+    return 1;
 }
 
 bool two_sided(const Joint_Component_Call *c) { return c->record->geometry.sides == ANSCHLUSS_SIDES_BOTH; }
@@ -172,10 +175,9 @@ void gk1_fill(void *w, Joint_Component_Call *c) {
     if (c->s->components.transform.flange_stiffener)
         stiffener_at_flange(c, Loaded::BOTH, &r.stiffened, &r.stiffener, &r.d_st);
     r.root = larger_root(col);
-    const double t_s = web_plate_thickness(c, &r.web_plate);
-    if (t_s > 0.001) {
+    if (web_plate_thickness(c, &r.web_plate, &r.a_s) > 0.001) {
         r.web_plates = c->record->geometry.column.web_plate_count;
-        r.welds_counted = web_plate_welds_counted(c, t_s, r.t_wc);
+        r.welds_counted = web_plate_welds_counted(c);
     }
 }
 
@@ -379,7 +381,7 @@ void gk2_fill(void *w, Joint_Component_Call *c) {
     work<Gk2_Work>(w).spread = gk2_flange(c, r, false);
     r.t_fc = col.t_u;
     r.s_c = larger_root(col);
-    if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
+    if (web_plate_thickness(c, &r.web_plate, &r.a_s) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
     if (t.flange_stiffener) gk2_stiffener(c, r);
     if (c->list && c->level == 0) OList_Printf(c->list, "%sunterer Trägerflansch:\n"_cp, Rec_Line_Prefix);
 }
@@ -487,7 +489,7 @@ void gk3_fill(void *w, Joint_Component_Call *c) {
     r.t_fc = col.t_u;
     r.s_c = larger_root(col);
     r.e_end = m.column_end_distance;
-    if (web_plate_thickness(c, &r.web_plate) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
+    if (web_plate_thickness(c, &r.web_plate, &r.a_s) > 0.001) r.web_plates = c->record->geometry.column.web_plate_count;
     if (S.connection_type == ANSCHLUSS_WELDED && k.transform.flange_stiffener) {
         double offset = 0;
         stiffener_at_flange(c, Loaded::TENSION, &r.stiffened, &r.stiffener, &offset, &r.c_st, &r.a_st_f);

@@ -1,14 +1,16 @@
-// Designs whose welds the rules of EN 1993-1-8 and 1-9 decide where a shortcut would pass them: a
-// triangular rib without welds. Each design is a record as the user entered it
-// (tests/bracket/fixtures/designs), run in batch as the main job runs it; the value worked by hand
-// and the verdict stand beside each case.
+// Designs whose welds the rules of EN 1993-1-8 and 1-9 decide where a shortcut would pass them: the
+// weld of a column web plate, and a triangular rib without welds. Each design is a record as the user entered it
+// (tests/bracket/fixtures/designs), some changed as an engineer would change them, run in batch as
+// the main job runs it; the value worked by hand and the verdict stand beside each case.
 #include "example_run.h"
 
 #include "bracket_record.h"
+#include "bracket_record_file.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -23,6 +25,26 @@ using example_components::squeeze_blanks;
 std::string fixture(const char *name) {
     return main_test::read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name +
                                 "_01.INP");
+}
+
+// The record of an input file, changed by `edit` and written again by the record writer.
+std::string edited(const std::string &text, const std::function<void(Konsole_Record *)> &edit) {
+    Rec_Quiet_Mode = 1;
+    FILE *f = std::tmpfile();
+    if (!f) return "";
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    auto *r = static_cast<Konsole_Record *>(std::calloc(1, sizeof(Konsole_Record)));
+    std::string again;
+    if (Konsole_Read_Record(f, r) == 0) {
+        edit(r);
+        again = example_components::record_file_text(r);
+    }
+    std::fclose(f);
+    Konsole_Free_Record(r);
+    std::free(r);
+    Rec_Quiet_Mode = 0;
+    return again;
 }
 
 // A batch run of an input file in fresh folders, its list read back through the renderer.
@@ -73,6 +95,45 @@ void expect_lists_of(const std::vector<Design> &designs) {
 }
 
 }  // namespace
+
+// The weld of a supplementary column web plate (EN 1993-1-8 6.2.6.1(12), 6.2.6.3(8)).
+TEST(WeldRuleDesigns, WebPlateWelds) {
+    expect_lists_of({
+        // HE 240 A S235 unstiffened, two plates 8 mm with a_s = 3 mm: the plate's share of V_wp,Rd,
+        // 150.19 kN, passes through its weld, f_vw,d · a_s · d_c = 207.8 · 3 · 164 = 102.26 kN:
+        // V_wp,Rd = 457.61 - 47.93 = 409.68 kN, U = 1.046. In tension a_s = 3 < 8/√2 = 5.7 mm
+        // leaves t_w,eff = t_wc = 7.5 mm.
+        {"WPP3",
+         fixture("WPP3"),
+         {"Tragfähigkeit der Schweißnähte: Fw,Rd = fvw,d·a·leff = 102.26 kN",
+          "anteilige Schubtragfähigkeit Vwp,Rd' = 150.19 kN > 102.26 kN → ΔVwp,Rd = -47.93 kN",
+          "plastische Schubtragfähigkeit einschl. Schweißnähte: Vwp,Rd = 409.68 kN",
+          "wirksame Stegdicke tw,eff = twc = 7.5 mm (as < ts/21/2 → Verstärkung nicht wirksam)",
+          "Maximale Ausnutzung: max U = 1.046 > 1 nicht ok !!"},
+         {"Vwp,Rd = 457.61 kN"},
+         false},
+        // The same column without plates: V_wp,Rd = 307.42 kN.
+        {"WPP0", fixture("WPP0"), {"= 307.42 kN"}, {"Stegblech"}, false},
+        // Balanced two-sided joint on a welded column (web 250 x 6), plates 6 mm with a_s = 3 mm
+        // < 6/√2 = 4.2 mm: t_w,eff = t_wc = 6.0 mm, F_t,wc,Rd of the group 817.23 kN (not 1144.12 kN
+        // of 8.4 mm), U_MNV = 1.085 (1.095 without plates, the panel unhelped).
+        {"WPH3",
+         fixture("WPH3"),
+         {"wirksame Stegdicke tw,eff = twc = 6.0 mm (as < ts/21/2 → Verstärkung nicht wirksam)",
+          "Ft,wc,Rd = ω · (beff,t,wc·twc·fy,wc) / γM0 = 817.23 kN, beff,t,wc = 579.6 mm",
+          "UMNV = 1.085 > 1 nicht ok !!"},
+         {"tw,eff = twc+0.4·ts = 8.4 mm"},
+         false},
+        {"WPH0", fixture("WPH0"), {"UMNV = 1.095 > 1 nicht ok !!"}, {}, false},
+        // The plates of WPH3 butt-welded (a_s = t_s = 6 mm) on both faces: t_w,eff = 6 + 0.5 · 2 · 6
+        // = 12 mm = 2.0 t_wc.
+        {"WPH3_butt",
+         edited(fixture("WPH3"), [](Konsole_Record *r) { r->data.a_s = 6; }),
+         {"durchgeschweißte Stumpfnaht mit as ≥ ts = 6.0 mm: wirksame Stegdicke tw,eff = twc+0.5·ns·ts = 12.0 mm"},
+         {"Verstärkung nicht wirksam"},
+         true},
+    });
+}
 
 // A triangular rib under the compression flange without welds carries nothing.
 TEST(WeldRuleDesigns, TriangularRibWithoutWelds) {

@@ -164,24 +164,33 @@ TEST(JointGkColumnWeb, StiffenerAndWebPlateOfTheColumn) {
         EXPECT_EQ(k2.r.stiffened, 1) << mirrored;
         EXPECT_EQ(k2.r.stiffener.t, 12);
     }
+    // the plate's share passes through its welds whatever its thickness (EN 1993-1-8 6.2.6.1(12)):
+    // counted by the bracket's kinds, by the settings' switch from kind 2; the throat entered goes
+    // into every component
     struct Case {
         double t_s;
         int kind, switch_h, counted;
-    } cases[] = {{6, 0, 0, 1}, {8, 0, 1, 0}, {10, 0, 1, 0}, {6, 2, 0, 0}, {10, 2, 1, 1}};
+    } cases[] = {{6, 0, 0, 1}, {8, 0, 1, 1}, {10, 0, 0, 1}, {6, 2, 0, 0}, {10, 2, 1, 1}};
     const int kept_kind = Anschluss_Program_Kind;
     for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "t_s " << c.t_s << " kind " << c.kind);
         Component_Side f;
         Anschluss_Column &col = f.r->geometry.column;
         col.web_plate_count = 1;
-        col.web_plate_weld = 4;
+        col.web_plate_weld = 3;
         test_support::plate(col.web_plate, c.t_s, 0, 0);
         f.r->geometry.geometry_switch_h = c.switch_h;
         Anschluss_Program_Kind = c.kind;
         Filled_Record<ColWeb_Shear_Record> k(f, 1);
+        Filled_Record<ColWeb_Compression_Record> k2(f, 2);
+        Filled_Record<ColWeb_Tension_Record> k3(f, 3);
         Anschluss_Program_Kind = kept_kind;
-        EXPECT_EQ(k.r.web_plates, 1) << c.t_s;
+        EXPECT_EQ(k.r.web_plates, 1);
         EXPECT_EQ(k.r.web_plate.t, c.t_s);
-        EXPECT_EQ(k.r.welds_counted, c.counted) << c.t_s << " kind " << c.kind;
+        EXPECT_EQ(k.r.welds_counted, c.counted);
+        EXPECT_EQ(k.r.a_s, 3);
+        EXPECT_EQ(k2.r.a_s, 3);
+        EXPECT_EQ(k3.r.a_s, 3);
     }
     // no web plate: nothing counted
     Component_Side f;
