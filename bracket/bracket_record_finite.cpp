@@ -8,8 +8,10 @@
 #include "rec_version.h"
 #include "value_ranges.h"
 
+#include <cstdio>
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace {
 constexpr double kLength = REC_LIMIT_LENGTH, kAngle = REC_LIMIT_ANGLE, kFactor = REC_LIMIT_FACTOR;
@@ -26,16 +28,35 @@ bool in_range(const Profile_Record &p) {
 bool in_range(const Plate_Record &p) { return in_range(kLength, {p.t, p.b, p.l}); }
 bool in_range(const Weld_Record &w) { return in_range(kLength, {w.a, w.e, w.l_w, w.d, w.l}) && in_range(kAngle, {w.angle}); }
 
+// Weld throats: lengths, and never below nought (0: no weld). One below is refused with its name,
+// value and range.
+bool throats_in_range(std::initializer_list<std::pair<const char *, double>> throats) {
+    static std::string why;
+    for (const auto &[name, a] : throats) {
+        if (!Rec_Value_In_Range(a, kLength)) return false;
+        if (Value_In_Range(RANGE_LENGTH, a)) continue;
+        char text[200];
+        std::snprintf(text, sizeof text, "%s (Nahtdicke %s = %.1f mm, zulässig: %s mm)"_cp, Rec_Out_Of_Range_Text(),
+                      name, a, Value_Range_Text(RANGE_LENGTH).c_str());
+        why = text;
+        Rec_Set_Value_Refusal(why.c_str());
+        return false;
+    }
+    return true;
+}
+
 // The side's group holding a value out of range, or -1.
 int side_group(const Konsole_Side_Record &s) {
     if (!in_range(kLength, {s.h_p_o, s.h_p_u, s.e_2, s.e_o})) return KSF_END_PLATE;
     for (int i = 0; i + 1 < s.rows && i < KONSOLE_MAX_SPACINGS; ++i)
         if (!Rec_Value_In_Range(s.spacing[i], kLength)) return KSF_SPACINGS;
     if (!in_range(s.bracket)) return KSF_PROFILE;
-    if (!in_range(s.stiffener) || !in_range(kLength, {s.c, s.a_st_f, s.a_st_w})) return KSF_STIFFENER;
+    if (!in_range(s.stiffener) || !in_range(kLength, {s.c}) ||
+        !throats_in_range({{"a_st,f", s.a_st_f}, {"a_st,w", s.a_st_w}}))
+        return KSF_STIFFENER;
     if (!in_range(kLength, {s.L_k, s.t_w_v, s.b_f_v, s.t_f_v, s.a_v, s.r_v}) || !in_range(kAngle, {s.alpha_b, s.alpha_v}))
         return KSF_HAUNCH;
-    if (!in_range(s.end_plate) || !in_range(s.packing) || !in_range(s.rib) || !Rec_Value_In_Range(s.a_R, kLength))
+    if (!in_range(s.end_plate) || !in_range(s.packing) || !in_range(s.rib) || !throats_in_range({{"a_R", s.a_R}}))
         return KSF_PLATES;
     if (!Rec_Value_In_Range(s.contact_share, kFactor) || !Rec_Value_In_Range(s.Fp_C, REC_LIMIT_FORCE)) return KSF_BOLTS;
     if (!in_range(s.weld_top) || !in_range(s.weld_web) || !in_range(s.weld_bottom)) return KSF_WELDS;
@@ -74,8 +95,10 @@ const char *Konsole_Refused_Value_Field(const Konsole_Data_Block *d) {
     if (!Rec_Value_In_Range(d->v, kLength)) return "Konsolseiten";
     if (!Rec_Value_In_Range(d->gamma_Mf, kFactor)) return "Ermüdungseinstellungen"_cp;
     if (!in_range(d->column)) return "Stützenprofil"_cp;
-    if (!in_range(d->web_plate) || !Rec_Value_In_Range(d->a_s, kLength)) return "Stegblech";
-    if (!in_range(d->stiffener) || !in_range(kLength, {d->c_st, d->a_st_f, d->a_st_w})) return "Stützensteifen"_cp;
+    if (!in_range(d->web_plate) || !throats_in_range({{"a_s", d->a_s}})) return "Stegblech";
+    if (!in_range(d->stiffener) || !in_range(kLength, {d->c_st}) ||
+        !throats_in_range({{"a_st,f", d->a_st_f}, {"a_st,w", d->a_st_w}}))
+        return "Stützensteifen"_cp;
     for (int k = 0; k < 2; ++k) {
         int g = side_group(d->side[k]);
         if (g >= 0) return Konsole_Side_Field_Name(k, g);

@@ -104,6 +104,9 @@ void Konsole_Design_Values_Fatigue(Konsole_Record *r, int side, int part, FILE *
 // Fills the detail record for one side: load introduction and/or fatigue (part 0 the joint to the
 // column, 1 the bracket profile). Returns the detail data check (0 usable).
 int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introduction, int fatigue, int part);
+// Whether the side's stiffeners are welded to the bracket's flange and web: one without either weld
+// transfers no load, and the load introduction does not count it.
+bool Konsole_Stiffener_Welded(const Konsole_Side_Record &s);
 // Load introduction of one side for all ULS cases; 1 when a case ended with an error.
 int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list);
 // One fatigue part of one side; 0 on success.

@@ -16,6 +16,7 @@
 #include "rec_version.h"
 #include "vexogrft_oli.h"
 #include "verdict_lines.h"
+#include "weld_data.h"
 #include "num_constants.h"
 
 #include <algorithm>
@@ -182,7 +183,9 @@ int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introducti
         w.sls_check = 0;
         w.uls_check = 1;
         w.point_load_check = 1;
-        d->transverse_stiffeners = s.stiffener_switch ? 1 : 0;
+        // a stiffener not welded to the flange that takes the load, or to the web that it hands the
+        // load on to, transfers nothing: the load introduction takes the web alone
+        d->transverse_stiffeners = s.stiffener_switch && Konsole_Stiffener_Welded(s) ? 1 : 0;
         if (s.carrier_switch && !s.ribs_included) {
             w.introduction_kind = DETAILS_LOAD_FROM_CARRIER;
             Profile_Copy(&s.carrier, &w.load_carrier);
@@ -227,6 +230,10 @@ int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introducti
     return Details_Check_Data(d, nullptr, 0, 0);
 }
 
+bool Konsole_Stiffener_Welded(const Konsole_Side_Record &s) {
+    return s.a_st_f > Weld_No_Throat && s.a_st_w > Weld_No_Throat;
+}
+
 int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     if (!r || side < 0 || side > 1) return 1;
     const int m = r->print.result_detail;
@@ -246,6 +253,14 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     d->run_checks = 1;
 
     Konsole_Design_Values_ULS(r, side, list, mode);
+    const Konsole_Side_Record &sd = r->data.side[side];
+    if (list && sd.stiffener_switch && !Konsole_Stiffener_Welded(sd))
+        OList_Printf(list,
+                     "%sQuersteifen ohne Schweißnaht am %s (a╬\\%s╬r = %.1lf mm)  ê  "
+                     "sie übertragen keine Last und werden nicht angesetzt %s\n"_cp,
+                     Rec_Line_Prefix, sd.a_st_f > Weld_No_Throat ? "Steg" : "Flansch",
+                     sd.a_st_f > Weld_No_Throat ? "st,w" : "st,f", sd.a_st_f > Weld_No_Throat ? sd.a_st_w : sd.a_st_f,
+                     Rec_Verdict_Purple_Marks());
     const Details_Web_Bearing_Record &wb = d->web_bearing;
     if (list && wb.point_load_check && !(d->transverse_stiffeners && wb.ribs_carry_load && wb.full_height_rib))
         print_load_position(list, r->data.side[side]);
