@@ -478,10 +478,11 @@ int Konsole_Report_Web_Panel(const Konsole_Record *r, FILE *list) {
             continue;
         }
         OList_Printf(list, "%sLk %d: ", pre, i + 1);
-        // a side without a moment has no lever arm: its term is 0, not 0.00/0.0000
+        // a side without a moment adds nothing (its lever arm may be none): its term is 0, not
+        // 0.00/0.0000
         auto term = [](const Panel_Case &k) {
             char t[48];
-            if (std::fabs(k.m) < 1.0 && k.z <= 0.0)
+            if (std::fabs(k.m) < 1.0)
                 std::snprintf(t, sizeof t, "0");
             else
                 std::snprintf(t, sizeof t, "%.2lf/%.4lf", k.m * 1e-6, k.z * 1e-3);

@@ -555,6 +555,23 @@ int check_side(Anschluss_Geometry *g, int k, int adjust, FILE *list, int level, 
 
 long list_position(FILE *list) { return list ? std::ftell(list) : -1; }
 
+// A beam flange welded to a narrower column flange: its welds run only over the column flange's
+// width, which the column flange's weld check (component 4) takes as their length; the data check
+// says so with both widths, at every level of the list, after its verdict on the sides.
+void narrow_column_flange_note(const Anschluss_Geometry *g, int k, bool both, FILE *list) {
+    const Anschluss_Side &S = *Anschluss_Geometry_Side(g, k);
+    if (!list || !has_column(g) || S.connection_type != ANSCHLUSS_WELDED) return;
+    const Profile_Record &c = g->column.section, &b = S.face_section;
+    const double b_f = std::max(b.b_o, b.b_u), b_c = std::min(c.b_o, c.b_u);
+    if (b_c <= 0.1 || b_f <= b_c + 0.001) return;
+    OList_Printf(list, "%s", Rec_Line_Prefix);
+    if (both) OList_Printf(list, "Anschluss %s: ", k == 0 ? "rechts" : "links");
+    OList_Printf(list,
+                 "Trägerflansch breiter als der Stützenflansch: b╬\\f╬r = %.1lf mm > b╬\\c╬r = %.1lf mm  ê  "
+                 "Flanschnähte nur über b╬\\c╬r (Gk 4)\n"_cp,
+                 b_f, b_c);
+}
+
 } // namespace
 
 int Anschluss_Check_Data(Anschluss_Geometry *g, int adjust, FILE *list, int level, int boxes) {
@@ -599,6 +616,7 @@ int Anschluss_Check_Data(Anschluss_Geometry *g, int adjust, FILE *list, int leve
             OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
     }
     if (headings && !both && result == 0) OList_Printf(list, "%s%s\n", Rec_Line_Prefix, Rec_Verdict_Ok_Purple());
+    for (int k = first; k <= last; ++k) narrow_column_flange_note(g, k, both, list);
 
     if (g->kind == ANSCHLUSS_KIND_FRAME && (g->sub_kind == 1 || g->sub_kind == 2))
         result |= Anschluss_Check_Strap(g, list, level, boxes);

@@ -66,6 +66,37 @@ inline Example_List run_example(Example which, const char *tag, const std::funct
     return l;
 }
 
+// An input file of the designs users entered (tests/bracket/fixtures/designs/NAME_01.INP).
+inline std::string design_fixture(const char *name) {
+    return main_test::read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name +
+                                "_01.INP");
+}
+
+// A batch run of an input file in fresh folders as the component K001 (with its position file),
+// its list read back through the renderer.
+inline Example_List run_design(const char *tag, const std::string &input) {
+    using namespace main_test;
+    const Shipped_Example e = shipped_example(tag, "K001");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    write_file(e.dir + "/K001_01.INP", input);
+    Nad_Test_Reset();
+    const Run_Result run =
+        run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
+    Rec_Quiet_Mode = 0;
+    Nad_Test_Reset();
+    Example_List l;
+    l.status = run.status;
+    l.dir = e.dir;
+    const std::string oli = e.dir + "/K001_01.OLI";
+    l.oli = read_file(oli);
+    std::string error, broken;
+    const std::string txt = e.dir + "/list.txt";
+    EXPECT_EQ(OliRender_File(oli, txt, &error, &broken), 0) << error;
+    EXPECT_EQ(broken, "");
+    l.text = squeeze_blanks(read_file(txt));
+    return l;
+}
+
 // A designed component and what its list must say: the lines it holds (blanks squeezed), the lines
 // it must not hold, and whether it ends in "Nachweis erbracht", the verdict the standard gives.
 struct List_Design {

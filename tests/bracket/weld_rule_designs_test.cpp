@@ -22,10 +22,7 @@ namespace {
 using example_components::Example_List;
 using example_components::squeeze_blanks;
 
-std::string fixture(const char *name) {
-    return main_test::read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name +
-                                "_01.INP");
-}
+using example_components::run_design;
 
 // The record of an input file, changed by `edit` and written again by the record writer.
 std::string edited(const std::string &text, const std::function<void(Konsole_Record *)> &edit) {
@@ -47,29 +44,7 @@ std::string edited(const std::string &text, const std::function<void(Konsole_Rec
     return again;
 }
 
-// A batch run of an input file in fresh folders, its list read back through the renderer.
-Example_List run_design(const char *tag, const std::string &input) {
-    using namespace main_test;
-    const Shipped_Example e = shipped_example(tag, "K001");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
-    write_file(e.dir + "/K001_01.INP", input);
-    Nad_Test_Reset();
-    const Run_Result run =
-        run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
-    Rec_Quiet_Mode = 0;
-    Nad_Test_Reset();
-    Example_List l;
-    l.status = run.status;
-    l.dir = e.dir;
-    const std::string oli = e.dir + "/K001_01.OLI";
-    l.oli = read_file(oli);
-    std::string error, broken;
-    const std::string txt = e.dir + "/list.txt";
-    EXPECT_EQ(OliRender_File(oli, txt, &error, &broken), 0) << error;
-    EXPECT_EQ(broken, "");
-    l.text = squeeze_blanks(read_file(txt));
-    return l;
-}
+std::string fixture(const char *name) { return example_components::design_fixture(name); }
 
 struct Design {
     const char *tag;
