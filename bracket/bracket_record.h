@@ -156,6 +156,8 @@ struct Konsole_Check_Outcome {
     double load;    // not needed: the load it measured
     char why[200];  // not carried out or refused: the reason in words (code page 850); not needed:
                     // what it measured
+    int unaccounted;  // lines of its chapter marked red as failing that its outcome did not stand
+                      // for (it passed, or was not needed), which made it "not carried out"
 };
 
 struct Konsole_Record {
@@ -222,6 +224,7 @@ enum {
     KONSOLE_RESERVATION_EC3_RULES = 2,  // a detailing rule of EN 1993-1-8 not kept ("EC 3-Bedingung !!")
     KONSOLE_RESERVATION_INPUT = 4,      // the data check marks a distance to check that it does not refuse
     KONSOLE_RESERVATION_VALIDITY = 8,   // the connection's method is not ensured to be valid for the design
+    KONSOLE_RESERVATION_ANNEX = 16,     // the annex named could not be read: its recommended values hold
 };
 
 void Konsole_Init_Record(Konsole_Record *r);

@@ -12,6 +12,7 @@
 #include "bracket_record.h"
 #include "bracket_record_check.h"
 #include "conndraw.h"
+#include "gk4_flange.h"
 #include "joint_stiffness.h"
 #include "konsole_web_panel.h"
 #include "mem_track.h"
@@ -283,8 +284,11 @@ void enter_panel(Konsole_Record *r, int side) {
 }
 
 // The rule of the standard that refuses a component (the column flange of a welded beam flange,
-// component 4, is the one refused so), in words with its clause.
-std::string component_refusal() {
+// component 4, is the one refused so: GK4_REFUSED_), in words with its clause.
+std::string component_refusal(int rule) {
+    if (rule == GK4_REFUSED_FLANGE_WELDS)
+        return "St\x81tzenflansch ohne Steifen: Schwei\xE1n\x84hte des Tr\x84gerflanschs "
+               "F\xCE\\Ed\xCEr/F\xCE\\Rd\xCEr > 1, der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(6))";
     return "St\x81tzenflansch ohne Steifen: b\xCE\\eff\xCEr < (f\xCE\\yp\xCEr/f\xCE\\up\xCEr)" +
            std::string(Rec_Times_Sign) + "b\xCE\\p\xCEr, der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))";
 }
@@ -295,7 +299,7 @@ std::string component_refusal() {
 // refused it before any case was computed).
 void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool refused_input) {
     double largest = std::max(r->conn_max[side], 0.0);
-    int failed = 0, refused = 0;
+    int failed = 0, refused = 0, rule = 0;
     for (int i = 0; c->results && r->result_rows && i < r->result_count; ++i) {
         const Anschluss_Side_Result &R = c->results[i].side[side];
         // The sections' second values, U_c/t, set a part's c/t against the limit of its class:
@@ -311,18 +315,17 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
             largest = std::max(largest, u);
         failed |= R.failed_components;
         refused |= R.refused_components & R.failed_components;
+        if (R.refused_components & R.failed_components) rule = std::max(rule, R.refused_flange_rule);
     }
     if (!r->conn_error[side]) {
-        if (r->conn_max[side] > 0.001)
-            Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, r->conn_max[side], "");
-        else
-            Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+        // the cases ran with their loads: computed, however small their utilisation
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, r->conn_max[side], "");
         return;
     }
     // every component that failed was refused by a rule of the standard: the rule is named
     if (!refused_input && failed && (failed & ~refused) == 0) {
         Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_REFUSED, largest,
-                            component_refusal().c_str());
+                            component_refusal(rule).c_str());
         return;
     }
     std::string why = "Fehler bei der Berechnung";

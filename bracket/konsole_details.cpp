@@ -337,10 +337,9 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     else if (error)
         Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_DONE, largest,
                             "Fehler bei der Berechnung");
-    else if (max > 0.001)
-        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_COMPUTED, max, "");
     else if (n > 0)
-        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+        // the cases ran with their loads: computed, however small their utilisation
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_COMPUTED, max, "");
     if (!list) return error;
 
     if (m == 3) Konsole_Print_Load_Introduction_Table(r, side, list);
@@ -348,7 +347,7 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     OLI_reserveSpaceCM(list, 3.0f);
     OList_Heading_Bookmark(list, Konsole_Chapter_Level, OLI_BOOKMARK_ENTRY, "Endergebnis");
     OList_Add_Space_Before(0.3);
-    if (max > 0.001) {
+    if (max > 0.001 || (max >= 0.0 && n > 0 && !uplift)) {
         OList_Printf(list, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, m > 0 ? "\xCEH" : "");
         OList_Printf(list, " [Lk %d]", g + 1);
         OList_Printf(list, ":\xCEr \xCEt");
@@ -360,9 +359,6 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
             if (lifts(r->result_rows[i].side[side])) uplift_line(list, i, r->result_rows[i].side[side].F_z);
     } else if (max < -0.1) {
         Rec_Line_Calc_Error(list, "der maximalen Ausnutzung");
-    } else if (n > 0) {
-        OList_Printf(list, "%sBeanspruchung vernachlässigbar klein  ê  kein Nachweis erforderlich\n"_cp,
-                     Rec_Line_Prefix);
     }
     OList_Add_Space_Before(0.3);
     OList_End_Paragraph(list);

@@ -110,13 +110,15 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     }
     // what the checks found, as the record keeps it: the largest utilisation any check computed,
     // each check not carried out with why, and whether any check was asked for at all
-    bool asked = false, failed = false;
+    bool asked = false, failed = false, any_computed = false;
     double computed = 0.0;
     int computed_kind = kNone;
     for (int k = 0; k < 2; ++k) {
         for (int c = 0; c < KONSOLE_CHECKS; ++c) {
             const Konsole_Check_Outcome &o = r->outcome[k][c];
             asked = asked || o.state != KONSOLE_OUTCOME_NONE;
+            if (o.state == KONSOLE_OUTCOME_COMPUTED && computed_kind == kNone) computed_kind = kind_of(c);
+            any_computed = any_computed || o.state == KONSOLE_OUTCOME_COMPUTED || o.u > 0.001;
             failed = failed || failed_state(o.state);
             if (o.u > computed) computed = o.u, computed_kind = kind_of(c);
         }
@@ -139,11 +141,15 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     // computed with its check, then each check that could not be carried out, with why.
     const char *bold = level > 0 ? "\xCEH" : "";
     OList_Set_Single_Tab(2, 12.0);
-    if (computed > 0.001) {
+    if (any_computed) {
         OList_Printf(list, "%s%sMaximale Ausnutzung", Rec_Line_Prefix, bold);
         OList_Printf(list, ":\xCEr \xCEt");
-        OList_Printf(list, "max U = %.3lf  %s  1  %s", computed, OList_Compare_Sign(static_cast<float>(computed), 1.0f),
-                     Rec_Verdict_Utilisation(computed));
+        // beside a check not carried out the largest value computed is no verdict: it stands bare
+        if (failed && computed <= 1.0)
+            OList_Printf(list, "max U = %.3lf", computed);
+        else
+            OList_Printf(list, "max U = %.3lf  %s  1  %s", computed,
+                         OList_Compare_Sign(static_cast<float>(computed), 1.0f), Rec_Verdict_Utilisation(computed));
         OList_Printf(list, "\n");
         OList_Printf(list, "%s\xCES%s\n", Rec_Line_Prefix, kind_name(computed_kind));
     }
@@ -171,7 +177,7 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "%s%sErmüdung:╬r ╬tkeine Spannungsschwingbreite  ê  kein Nachweis erforderlich\n"_cp,
                      Rec_Line_Prefix, bold);
     // with nothing computed and nothing failed, nothing is proven either: the lines above say why
-    const bool nothing = computed <= 0.001 && !failed;
+    const bool nothing = !any_computed && !failed;
 
     const int reserved = r->reservations[0] | r->reservations[1];
     double tolerance = r->print.result_tolerance;
@@ -205,6 +211,10 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         Rec_Line_Purple_Hint(list, "Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
+    if (reserved & KONSOLE_RESERVATION_ANNEX) {
+        OList_Printf(list, "%s", Rec_Line_Prefix);
+        Rec_Line_Purple_Hint(list, "Nationaler Anhang nicht gelesen: es gelten die empfohlenen Werte (s. Warnung)");
+    }
     if (reserved & KONSOLE_RESERVATION_VALIDITY)
         Rec_Line_Purple_Hint(list, "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
     // the data check's pending note of the list is said by the line above where it holds for a side

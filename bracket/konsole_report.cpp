@@ -30,7 +30,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <string>
+#include <vector>
 
 int &Konsole_Chapter_Level = OList_Heading_Level;
 
@@ -303,14 +305,99 @@ void fallback_outcome(Konsole_Record *r, int side, int check, int reported) {
         Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
 }
 
+bool outcome_fails(const Konsole_Check_Outcome &o) {
+    return o.state == KONSOLE_OUTCOME_NOT_DONE || o.state == KONSOLE_OUTCOME_REFUSED || o.u > 1.0;
+}
+
 // A check of the ultimate limit state that no case loads on the side was not asked for: it is
-// neither computed nor "not needed".
+// neither computed nor "not needed". One that ran all the same and failed (a rule that refuses
+// the design whatever its load) keeps its outcome.
 void forget_unloaded(Konsole_Record *r, int side, bool uls_cases) {
     // the fatigue checks run without a loaded combination too, and find no stress range
     const bool loaded[KONSOLE_CHECKS] = {uls_cases, uls_cases, true, true};
     for (int c = 0; c < KONSOLE_CHECKS; ++c)
-        if (!loaded[c]) r->outcome[side][c] = Konsole_Check_Outcome{};
+        if (!loaded[c] && !outcome_fails(r->outcome[side][c])) r->outcome[side][c] = Konsole_Check_Outcome{};
 }
+
+// A list line as plain text without the verdict marks at its end.
+std::string plain_verdict_text(const std::string &line) {
+    std::string why = Konsole_Plain_List_Text(line);
+    for (;;) {
+        while (!why.empty() && (why.back() == ' ' || why.back() == '!')) why.pop_back();
+        if (why.size() >= 8 && why.compare(why.size() - 8, 8, "nicht ok") == 0) {
+            why.erase(why.size() - 8);
+            continue;
+        }
+        return why;
+    }
+}
+
+// A red line no outcome stands for makes check c of side k "not carried out", named by the line.
+void take_unaccounted(Konsole_Record *r, int k, int c, const std::string &line) {
+    Konsole_Check_Outcome &o = r->outcome[k][c];
+    const std::string why = plain_verdict_text(line);
+    if (o.unaccounted == 0) {
+        o.state = KONSOLE_OUTCOME_NONE;  // replaced below whatever it was
+        Konsole_Set_Outcome(r, k, c, KONSOLE_OUTCOME_NOT_DONE, 0.0, why.c_str());
+    }
+    ++o.unaccounted;
+}
+
+// The first check of side k that the run asked for; the connection's when none was.
+int first_asked(const Konsole_Record *r, int k) {
+    for (int c = 0; c < KONSOLE_CHECKS; ++c)
+        if (r->outcome[k][c].state != KONSOLE_OUTCOME_NONE) return c;
+    return KONSOLE_CHECK_CONNECTION;
+}
+
+bool side_fails(const Konsole_Record *r, int k) {
+    for (int c = 0; c < KONSOLE_CHECKS; ++c)
+        if (outcome_fails(r->outcome[k][c])) return true;
+    return false;
+}
+
+}  // namespace
+
+void Konsole_Account_For_Red_Lines(Konsole_Record *r, const std::vector<OList_Failed_Line> &lines, std::size_t first) {
+    if (!r) return;
+    int present[2] = {0, 0}, n = 0;
+    for (int k = 0; k < 2; ++k)
+        if (Konsole_Side_Present(r->data, k)) present[n++] = k;
+    // the data check's findings of a side it accepts, which the verdict carries as reservations:
+    // the lines that say them stand for themselves
+    std::vector<std::string> findings[2];
+    bool found[2] = {false, false};
+    auto a_finding = [&](int k, const std::string &line) {
+        if (!(r->reservations[k] & KONSOLE_RESERVATION_INPUT)) return false;
+        if (!found[k]) findings[k] = Konsole_Side_Input_Findings(&r->data, k), found[k] = true;
+        const std::string plain = plain_verdict_text(line);
+        for (const std::string &f : findings[k])
+            if (plain.find(f) != std::string::npos) return true;
+        return false;
+    };
+    for (std::size_t i = first; i < lines.size(); ++i) {
+        const OList_Failed_Line &l = lines[i];
+        const int k = l.side, c = l.chapter;
+        if ((k == 0 || k == 1) && c >= 0 && c < KONSOLE_CHECKS) {
+            Konsole_Check_Outcome &o = r->outcome[k][c];
+            if (l.u > 1.0) {
+                Konsole_Set_Outcome(r, k, c, KONSOLE_OUTCOME_COMPUTED, l.u, "");
+                if (o.u < l.u) o.u = l.u;
+            } else if (!outcome_fails(o) && !a_finding(k, l.text)) {
+                take_unaccounted(r, k, c, l.text);
+            }
+        } else if (k == 0 || k == 1) {
+            if (!side_fails(r, k) && !a_finding(k, l.text)) take_unaccounted(r, k, first_asked(r, k), l.text);
+        } else {
+            bool stood_for = false;
+            for (int j = 0; j < n; ++j)
+                stood_for = stood_for || side_fails(r, present[j]) || r->reservations[present[j]] != 0;
+            if (!stood_for && n > 0) take_unaccounted(r, present[0], first_asked(r, present[0]), l.text);
+        }
+    }
+}
+
+namespace {
 
 // Each check of a side that the run did not carry out, with why: its values are those of a check
 // that failed, so that no table or maximum takes it for passed.
@@ -525,6 +612,12 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     const double scale = p.drawing_scale;
     Konsole_Convert_Loads(r, 1, 1, nullptr);
     reset_results(r);
+    // the lines the run marks red as failing, which the verdict must account for: the log of the
+    // caller that watches the list, or one of its own
+    std::optional<OList_Failure_Log> own_log;
+    if (list && !OList_Active_Failure_Log(list)) own_log.emplace(list);
+    const OList_Failure_Log *const log = OList_Active_Failure_Log(list);
+    const std::size_t first_red = log ? log->lines().size() : 0;
     // The run numbers its chapters from level 1 and leaves the level at 1 for whatever the caller
     // writes next, so both are set outright here and below rather than given back by a scope.
     Konsole_Chapter_Level = 1;
@@ -541,6 +634,8 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     const bool input_ec3 = input_watch.raised() || Konsole_Axes_Offset_Breaks_Rule(r);
 
     for (int side = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0; side < 2; ++side) {
+        // the values of another annex than the one named stand for every check
+        if (*Nad_Fallback_Warning()) r->reservations[side] |= KONSOLE_RESERVATION_ANNEX;
         Ec3_Watch side_watch;
         if (check_side(r, side, list, mode, detail)) result = 1;
         if (input_ec3 || side_watch.raised()) r->reservations[side] |= KONSOLE_RESERVATION_EC3_RULES;
@@ -560,6 +655,8 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
     }
+
+    if (log) Konsole_Account_For_Red_Lines(r, log->lines(), first_red);
 
     if (Konsole_Final_Result(r, nullptr, 0) && mode != 4) {
         if (list) {

@@ -3,7 +3,11 @@
 // listing and results table, and the final result.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
+#include <vector>
+
+struct OList_Failed_Line;
 
 struct Konsole_Record;
 
@@ -43,6 +47,15 @@ void Konsole_Print_Load_Introduction_Table(const Konsole_Record *r, int side, FI
 // with a list writes the body of the chapter "Endergebnis" (level: detail level 0 to 2) and
 // consumes the two pending notes. 1 when there is a final result to show, else 0.
 int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level);
+
+// The verdict fails closed: each line a run marked red as failing (`lines` from `first` on, as the
+// failure log of its list kept them) must be stood for by the outcome of the check whose chapter
+// it stands in. A line giving the utilisation its check failed with raises that check's; one in a
+// check that passed or was not needed makes it "not carried out", named by the line, and counts
+// in its `unaccounted`; a line outside the checks' chapters does so for the side's first check
+// unless a check fails or the side carries a reservation. The run of a list calls it before the
+// final result.
+void Konsole_Account_For_Red_Lines(Konsole_Record *r, const std::vector<OList_Failed_Line> &lines, std::size_t first);
 
 // The governing-utilisation cell of the result tables: dashes for no value, red above 1.001, the
 // governing value marked with a bold "*" (blue when not above 1), one above 1.001 below it with "!".

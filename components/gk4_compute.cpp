@@ -32,7 +32,10 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
     const Plate_Record &fc = r->column_flange, &fb = r->beam_flange;
     const double t_fc = fc.t, t_fb = fb.t, b_fb = fb.b, b_fc = fc.b;
     const double fy_fc = fc.mat.fy, fy_fb = fb.mat.fy, fu_fb = fb.mat.fu;
-    const char *red = Rec_Verdict_Red_Marks();
+    // Beside the column's stiffeners a flange that cannot carry the beam flange is a route, not a
+    // failure: the stiffened web carries it then (the caller says so). Without them it refuses.
+    const bool route = r->stiffened || r->stiffened_welded;
+    const char *red = route ? "" : Rec_Verdict_Red_Marks();
     const bool l1 = list && level >= 1, l2 = list && level > 1;
 
     const double k0 = t_fb > 0 && fy_fb > 0 ? (t_fc / t_fb) * (fy_fc / fy_fb) : 0;
@@ -81,7 +84,7 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
             OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, red);
         }
         b_eff = 0;
-        r->flange_refused = 1;
+        r->flange_refused = GK4_REFUSED_EFFECTIVE_WIDTH;
     } else if (l1) {
         OList_Printf(list, "%sb╬\\eff╬r = %.2lf mm  ‗  (f╬\\yp╬r/f╬\\up╬r)%sb╬\\p╬r = %.1lf mm"_cp, Rec_Line_Prefix,
                      b_eff, Rec_Times_Sign, b_min);
@@ -159,7 +162,10 @@ int compute_welded(Gk4_Record *r, FILE *list, int level) {
             OList_Printf(list, "%sNachweis der Schweißnähte: U╬\\w╬r = %.3lf > 1"_cp, Rec_Line_Prefix, U);
             OList_Printf(list, "  ê  Verfahren nicht anwendbar %s\n"_cp, red);
         }
-        if (U > 1.001) return welded_fails(r, list, 0);
+        if (U > 1.001) {
+            r->flange_refused = GK4_REFUSED_FLANGE_WELDS;
+            return welded_fails(r, list, 0);
+        }
     }
 
     r->welded_b_eff = b_eff;

@@ -81,9 +81,14 @@ struct Gk4_Record {
     // welded flange: a column stiffener stands at it, yet is computed without it (the stiffener's
     // welds leave the web without it the larger value); it needs no stiffener, only stronger welds
     int stiffened_welded;
-    // welded flange: the effective width fell below (f_yp/f_up)·b_p, where EN 1993-1-8 4.10(3)
-    // asks for the joint to be stiffened (set by Gk4_Compute)
+    // welded flange: which rule of EN 1993-1-8 asks for the joint to be stiffened (GK4_REFUSED_,
+    // 0 none; set by Gk4_Compute)
     int flange_refused;
+};
+
+enum {
+    GK4_REFUSED_EFFECTIVE_WIDTH = 1,  // b_eff below (f_yp/f_up)·b_p (4.10(3))
+    GK4_REFUSED_FLANGE_WELDS = 2,     // the welds carry less than the flange's b_p t_p f_yp / gamma_M0 (4.10(6))
 };
 
 void Gk4_Reset(Gk4_Record *r);

@@ -210,6 +210,9 @@ struct Anschluss_Side_Result {
     // also where a rule of the standard refuses the design there (not an error of the computation).
     int failed_components;
     int refused_components;
+    // The rule that refuses component 4 of a welded flange: 1 its effective width (EN 1993-1-8
+    // 4.10(3)), 2 the welds below the flange's resistance (4.10(6)); 0 none.
+    int refused_flange_rule;
 };
 
 // One load case (element i belongs to load case i + 1).

@@ -423,8 +423,20 @@ double Details_Rib_Step(Details_Web_Context *c, double F, double F_limit_state, 
         }
     }
     double U_R = 0.0, F_w = 0.0;
-    const int rc = Rib_Check(&S, 0, 1, 1, F, 2, &rib, d->c_st_q, d->a_st_qf, d->a_st_qw, 0.0, 0.0,
-                             d->safety.gamma[SAFETY_M0], d->safety.gamma[SAFETY_M2], &U_R, &F_w, list, level);
+    auto rib_check = [&](FILE *to) {
+        return Rib_Check(&S, 0, 1, 1, F, 2, &rib, d->c_st_q, d->a_st_qf, d->a_st_qw, 0.0, 0.0,
+                         d->safety.gamma[SAFETY_M0], d->safety.gamma[SAFETY_M2], &U_R, &F_w, to, level);
+    };
+    int rc = rib_check(nullptr);
+    // Ribs that cannot carry the whole load carry the share that uses them fully and the web the
+    // rest: the check at full transfer is a step of the method, printed without verdicts.
+    if (list) {
+        const bool partial = rc == 0 && U_R >= 1.001;
+        const void *const silence = Rec_Verdict_Silence;
+        if (partial) Rec_Set_Verdict_Silence(&rib);
+        rc = rib_check(list);
+        Rec_Set_Verdict_Silence(silence);
+    }
     // In the ultimate limit state the rib check's result is the call's error flag; in the
     // serviceability section only a failure sets it.
     if (uls) c->error = rc ? 1 : 0;
@@ -446,11 +458,12 @@ double Details_Rib_Step(Details_Web_Context *c, double F, double F_limit_state, 
         }
     } else {
         const double x = (1 - 1 / U_R) * F;
-        if (uls) w.u_ribs = U_R;
+        // the ribs carry their share at U_R = 1; the web's check with the rest governs
+        if (uls) w.u_ribs = 1.0;
         F = x + F_w;
         if (printing) {
             OList_Printf(list, "%s╬_Gesamt╬r: Ausnutzung der Rippen bei voller Lastübertragung  U╬\\R╬r"_cp, P);
-            OList_Printf(list, " = %.3lf  %s  1  %s\n", U_R, sign(U_R, 1.0), Rec_Verdict_Utilisation(U_R));
+            OList_Printf(list, " = %.3lf  %s  1  ê  Teilübertragung\n"_cp, U_R, sign(U_R, 1.0));
             OList_Printf(list, "%sU╬\\R╬r > 1: Rippen übertragen nur einen Teil der Belastung (F╬\\R╬r = %.1lf kN  ê  U╬\\R╬r = 1  %s),\n"_cp,
                          P, (F_limit_state - x) * 0.001, Rec_Verdict_Ok());
             OList_Printf(list, "%sfür den Steg bleibt F╬\\z,Ed╬r = "_cp, P);

@@ -45,11 +45,14 @@ void fillet_throat_rules(const Weld_Record *w, double t1, double t2, double t_li
         if (t_max > 29.999) {
             const bool fails = a < 4.999;
             if (list && (fails || print_all))
-                OList_Printf(list,
-                             "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n"_cp,
-                             Rec_Line_Prefix, prefix, a, OList_Compare_Sign(a, 5.0), 5.0,
-                             fails ? Rec_Verdict_Red_Marks() : Rec_Verdict_Ok_Purple());
+                OList_Printf(
+                    list,
+                    "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm  %s\n"_cp,
+                    Rec_Line_Prefix, prefix, a, OList_Compare_Sign(a, 5.0), 5.0,
+                    fails ? Rec_Verdict_EC3_Condition() : Rec_Verdict_Ok_Purple());
             if (fails) {
+                // a detailing rule, as the general minimum below: a reservation of the verdict
+                Rec_EC3_1_8_Hint_Pending = 1;
                 if (show_box(box))
                     PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp, prefix,
                                  a, OList_Compare_Sign(a, 5.0), 5.0);
@@ -77,8 +80,9 @@ void fillet_throat_rules(const Weld_Record *w, double t1, double t2, double t_li
                 OList_Printf(list, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm"_cp, Rec_Line_Prefix,
                              prefix, a, OList_Compare_Sign(a, a_max), Rec_Times_Sign, a_max);
                 OList_Printf(list, " (Schweißtechnik, s. DIN 18800)"_cp);
+                // a rule of welding practice, not of the standard: a note beside the checks
                 if (a > a_max + 0.001)
-                    OList_Printf(list, "  %s", Rec_Verdict_Purple_Marks());
+                    OList_Printf(list, "  %s!%s", Rec_Markup_Purple(), Rec_Markup_Colour_End());
                 else
                     OList_Printf(list, "  %s", Rec_Verdict_Ok_Purple());
                 OList_Printf(list, "\n");

@@ -233,7 +233,10 @@ int gk4_compute(void *w, Joint_Component_Call *c) {
             result = 0;
         }
         // a flange too narrow for its beam flange is the standard's refusal, not a failed computation
-        if (result != 0 && r.flange_refused) c->s->refused_components |= 1 << 3;
+        if (result != 0 && r.flange_refused) {
+            c->s->refused_components |= 1 << 3;
+            c->s->refused_flange_rule = r.flange_refused;
+        }
         return result;
     }
     gk4_take_rows(k, 0);

@@ -341,7 +341,7 @@ int Joint_Compute_Components(Anschluss_Record *r, int side, Anschluss_Case_Resul
     Joint_Tension_Component_Flag = 0;
     Anschluss_Side_Result &s = c->side[side];
     s.components.transform = Anschluss_Transformation_Block{};
-    s.failed_components = s.refused_components = 0;
+    s.failed_components = s.refused_components = s.refused_flange_rule = 0;
     s.v_wp_rd_component = 0;
     if (Anschluss_Selection_Mode(r) == 2) return 0;
     if (level > 2) level = 2;  // the table modes compute as detailed

@@ -115,8 +115,10 @@ int QClass_Part_Class(const Material_Record *m, int kind, int unwelded, double c
                       double gamma_m0, int util_index, double *util, FILE *list, int detail, const char *label);
 int QClass_Plate_Class(int kind, double c, double t, const Material_Record *m, double n, double gamma_m0,
                        FILE *list, int detail);
+// 1 when the stiffener is of class 4 (prone to buckling). route: the caller goes on without the
+// stiffener then (a step of its method), so class 4 is printed as such, not as a failed check.
 int QClass_Stiffener_Class(double c, double t, const Material_Record *m, double n, double gamma_m0, FILE *list,
-                           int detail);
+                           int detail, bool route = false);
 int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, double gamma_m0, int ignore_gamma,
                          int plain_eps, int *class_flange1, int *class_flange2, int *class_web, int util_class,
                          double *util, FILE *list, int detail, const char *label);

@@ -205,7 +205,7 @@ int QClass_Plate_Class(int kind, double c, double t, const Material_Record *m, d
 }
 
 int QClass_Stiffener_Class(double c, double t, const Material_Record *m, double n, double gamma_m0, FILE *list,
-                           int detail) {
+                           int detail, bool route) {
     const bool heading = list && detail > 0;
     if (heading)
         OList_Printf(list, "%sVoraussetzung: Steifen nicht beulgefährdet:%s"_cp, Rec_Line_Prefix,
@@ -226,6 +226,8 @@ int QClass_Stiffener_Class(double c, double t, const Material_Record *m, double 
         OList_Printf(list, "%sQ-Klasse der Steifen %d", Rec_Line_Prefix, cls);
     if (cls <= 3)
         OList_Printf(list, " ¾ 3  %s"_cp, Rec_Verdict_Ok_Purple());
+    else if (route)
+        OList_Printf(list, " > 3");
     else
         OList_Printf(list, " %s╬H>╬r%s 3  %s"_cp, Rec_Markup_Red(), Rec_Markup_Colour_End(), Rec_Verdict_Not_Ok());
     OList_Printf(list, "\n");

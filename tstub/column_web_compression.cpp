@@ -338,7 +338,7 @@ double full_height(Run &x) {
     const double f_y_st = st.mat.fy, E_st = st.mat.E;
     if (list && P >= 1) heading(list, P, "Verstärkung des Stegs durch zwischenliegende Quersteifen:"_cp);
     OList_Indent block(list, P >= 1);
-    if (QClass_Stiffener_Class(b_st, t_st, &st.mat, 0, 0, list, P)) {
+    if (QClass_Stiffener_Class(b_st, t_st, &st.mat, 0, 0, list, P, true)) {
         not_effective(list);
         return x.F_u;
     }
@@ -541,7 +541,10 @@ double short_stiffeners(Run &x) {
     double l_min = 0;
     Gk_Min_Length(1, &st, c, t_w, x.F0, f_y, r->gamma_M0, "w", &l_min, ll, P);
     if (st.l <= l_min - 0.1) return too_short(l_min);
-    if (QClass_Stiffener_Class(st.b, st.t, &st.mat, 0, 0, list, P)) return x.F_u;
+    if (QClass_Stiffener_Class(st.b, st.t, &st.mat, 0, 0, list, P, true)) {
+        not_effective(list);
+        return x.F_u;
+    }
     // buckling of the web between the stiffeners (EN 1993-1-5 section 6)
     const double h = r->d_c + 2 * r->s_c;
     const double k_F = r->d_st >= 0.1 ? 6 + 2 * (h / r->d_st) * (h / r->d_st) : 6.0;

@@ -393,7 +393,15 @@ struct Joint_Check {
                     OList_Printf(list, "\n");
                 }
             }
-            u_v_line();
+            // the bound at full bending is a step of the method where the reduced check follows:
+            // above 1 it leads on to that check, it does not fail
+            if (reduced && s.u_v > 1.0)
+                OList_Printf(
+                    list,
+                    "%sV╬\\Ed╬r/V╬\\j,Rd╬r = %.3lf  %s  1  ê  Abminderung nach der Ausnutzung der Biegetragfähigkeit\n"_cp,
+                    pre, s.u_v, OList_Compare_Sign(float(s.u_v), 1.0f));
+            else
+                u_v_line();
         }
         if (!reduced) return;
         const double sum_t = s.components.gk10_f_t_rd;

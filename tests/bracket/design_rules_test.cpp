@@ -142,6 +142,8 @@ TEST(DesignRules, ListsFollowTheRuleThatDecides) {
              // the flange welds carry the whole bracket flange, which the unstiffened column web and
              // flange ask for (EN 1993-1-8 4.10(6)): 251.5 * 11 * 504 = 1394 kN > 1292 kN
              r->data.side[0].weld_top.a = r->data.side[0].weld_bottom.a = 11;
+             // column stiffeners of class 3 beside the deep web, whose buckling the method excludes
+             r->data.stiffener.t = 20;
          },
          {"σ1,w,Ed = 167.88 N/mm² < f1w,d = 417.78 N/mm²,\n σ2,w,Ed = 13.49 N/mm² < f2w,d = 338.40 N/mm² → Uw = "
           "0.402 < 1 ok"},

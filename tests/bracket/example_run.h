@@ -119,7 +119,9 @@ template <std::size_t N> void expect_lists_of(const List_Design (&designs)[N]) {
         ASSERT_EQ(l.status, 1);
         for (const std::string &line : c.lines) EXPECT_TRUE(has(l.text, line)) << line;
         for (const std::string &line : c.absent) EXPECT_FALSE(has(l.text, line)) << line;
-        EXPECT_EQ(has(l.text, "Nachweis erbracht"), c.proven);
+        const std::size_t end = l.text.rfind(". Endergebnis");
+        EXPECT_EQ(has(l.text, "Nachweis erbracht"), c.proven)
+            << (end == std::string::npos ? l.text : l.text.substr(end, 1200));
     }
 }
 

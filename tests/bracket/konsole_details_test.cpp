@@ -337,14 +337,18 @@ TEST(KonsoleLoadIntroduction, FinalLineNamesTheGoverningCase) {
     EXPECT_TRUE(canned.calls[2].with_list);
 }
 
-TEST(KonsoleLoadIntroduction, AllZeroGivesNeitherMaximumNorErrorLine) {
+// Cases whose checks compute nothing but zero were computed all the same: their maximum stands,
+// 0.000, and the record keeps the check as computed, not as "not needed".
+TEST(KonsoleLoadIntroduction, AllZeroIsComputedWithItsMaximumAndNoErrorLine) {
     IntroFixture f(2);
     Konsole_Canned_Checks canned;
     Listing l;
     EXPECT_EQ(Konsole_Check_Load_Introduction(f.r.get(), 0, l.f), 0);
     const std::string t = l.text();
-    EXPECT_EQ(t.find("Maximale Ausnutzung"), std::string::npos) << t;
+    EXPECT_NE(t.find("max U = 0.000  <  1  "), std::string::npos) << t;
     EXPECT_EQ(t.find("Fehler bei der Berechnung"), std::string::npos) << t;
+    EXPECT_EQ(t.find("vernachl\x84ssigbar"), std::string::npos) << t;
+    EXPECT_EQ(f.r->outcome[0][KONSOLE_CHECK_INTRODUCTION].state, KONSOLE_OUTCOME_COMPUTED);
 }
 
 TEST(KonsoleLoadIntroduction, TableModeRunsTheCasesSilentlyAndTheSelectedCaseInFull) {

@@ -265,9 +265,10 @@ TEST(KonsoleFailures, AMethodThatDoesNotApplyShowsItsValueAgainstItsLimit) {
         checks.push_back(utf8(f.check));
         lines.push_back(utf8(f.line));
     }
-    EXPECT_EQ(checks, (std::vector<std::string>{"Stützenflansch mit Biegung", "Berechnung der Grundkomponenten"}));
+    // the rule of EN 1993-1-8 4.10(6) refuses the component: its summary says so, not an error
+    EXPECT_EQ(checks, (std::vector<std::string>{"Stützenflansch mit Biegung", "Grundkomponenten"}));
     EXPECT_EQ(lines, (std::vector<std::string>{"Nachweis: F_Ed/F_Rd = 1.174 > 1 → Verfahren nicht anwendbar",
-                                               "Fehler bei der Berechnung von Stützenflansch mit Biegung"}));
+                                               "Stützenflansch mit Biegung nach EN 1993-1-8 nicht anwendbar"}));
 }
 
 namespace {

@@ -5,6 +5,7 @@
 #include "konsole_checks.h"
 #include "konsole_report.h"
 
+#include "annex_active.h"
 #include "bracket_record_check.h"
 #include "design_corpus.h"
 #include "example_components.h"
@@ -182,7 +183,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          false,
          {"Tragfähigkeit nicht gewährleistet", "Anschluss an die Stütze: Die Gesamttragfähigkeit der Verbindung ist "
                                                "ggf. nicht gewährleistet (s. Hinweise)"}},
-        // 1 N: the forces stay below what the checks take for zero; the fatigue check governs
+        // 1 N: the checks run with it and compute utilisations of 0.000, which are computed, not
+        // "not needed"; the fatigue check governs
         {"K001, F = 1 N",
          Example::K001,
          load(0.001, 0),
@@ -190,8 +192,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          true,
-         {"Anschluss an die Stütze: Beanspruchung vernachlässigbar klein  ê  kein Nachweis erforderlich",
-          "Lasteinleitung in die Konsole: Beanspruchung vernachlässigbar klein"}},
+         {"Nachweis erbracht"},
+         {"vernachlässigbar"}},
         // K001 without its column stiffeners under a large tension: the unstiffened column flange
         // is refused (b_eff = 8 + 2 * 24 + 7 * 13 = 147 mm < 235/360 * 280 = 182.8 mm), after another
         // component reached a utilisation above 1; the final result names that utilisation, not a
@@ -302,6 +304,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
             EXPECT_FALSE(has(list, "Fehler"));
             bool reserved = false;
             for (const char *p : d.present) reserved = reserved || std::string(p) == "mit Vorbehalt:";
+            // the recommended values in place of an annex not read are a reservation of every verdict
+            reserved = reserved || *Nad_Fallback_Warning() != '\0';
             EXPECT_EQ(has(list, "Vorbehalt"), reserved);
         }
     }

@@ -501,14 +501,15 @@ TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
         EXPECT_EQ(plat::script_pending(), 0u);
         int failure_boxes = 0;
         for (const plat::headless::Box_Record &b : plat::headless::boxes()) {
-            if (b.lines.empty() || b.lines[0] != "Fehler bei Berechnung der Grundkomponente(n) 4:") continue;
+            // the flange welds below the flange's resistance: EN 1993-1-8 4.10(6) refuses component 4
+            if (b.lines.empty() || b.lines[0] != "Grundkomponente(n) 4 nach EN 1993-1-8 nicht anwendbar:") continue;
             ++failure_boxes;
             ASSERT_GE(b.lines.size(), 2u);
             EXPECT_EQ(b.lines[1], "Gk 4: St\x81tzenflansch mit Biegung");
         }
         EXPECT_EQ(failure_boxes, 1) << plat::headless::log_text();
         if (c.answer == END_SAVE) {
-            EXPECT_NE(read_file(e.dir + "/K010_01.OLI").find("Fehler bei der Berechnung der Grundkomponente(n) 4"),
+            EXPECT_NE(read_file(e.dir + "/K010_01.OLI").find("Grundkomponente(n) 4 nach EN 1993-1-8 nicht anwendbar"),
                       std::string::npos);
         }
     }

@@ -252,7 +252,7 @@ TEST(MainPages, FailingCaseButtonShowsItsListWithoutABox) {
         Seen seen;
         for (const auto &b : plat::headless::boxes())
             for (const std::string &l : b.lines) {
-                seen.failures += l.find("Fehler bei Berechnung") != std::string::npos;
+                seen.failures += l.find("nach EN 1993-1-8 nicht anwendbar") != std::string::npos;
                 seen.listed = seen.listed || l.find("K010_01_QV.OLI") != std::string::npos;
             }
         return seen;

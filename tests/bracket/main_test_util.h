@@ -88,6 +88,33 @@ inline std::string annex_only_data() {
     return dir;
 }
 
+// The shipped annex "Deutschland" in force for as long as it lives, read from a DATA folder with
+// the shipped annexes (as a user's run has it); DATA and the annex state before come back at its end.
+class Shipped_Annex_In_Force {
+  public:
+    Shipped_Annex_In_Force() {
+        const char *data = std::getenv("DATA");
+        had_ = data != nullptr;
+        if (data) before_ = data;
+        setenv("DATA", annex_only_data().c_str(), 1);
+        Nad_Test_Reset();
+        Nad_Set_Active_By_Name("Deutschland");
+    }
+    ~Shipped_Annex_In_Force() {
+        if (had_)
+            setenv("DATA", before_.c_str(), 1);
+        else
+            unsetenv("DATA");
+        Nad_Test_Reset();
+    }
+    Shipped_Annex_In_Force(const Shipped_Annex_In_Force &) = delete;
+    Shipped_Annex_In_Force &operator=(const Shipped_Annex_In_Force &) = delete;
+
+  private:
+    bool had_ = false;
+    std::string before_;
+};
+
 // Main_Run with the given arguments behind the program name; EXEC set to exec unless null, DRAM
 // to dram when given, DATA to data when given ("" leaves DATA unset), otherwise to a folder with
 // the shipped annexes only.
