@@ -287,8 +287,8 @@ void enter_panel(Konsole_Record *r, int side) {
 // component 4, is the one refused so: GK4_REFUSED_), in words with its clause.
 std::string component_refusal(int rule) {
     if (rule == GK4_REFUSED_FLANGE_WELDS)
-        return "St\x81tzenflansch ohne Steifen: Schwei\xE1n\x84hte des Tr\x84gerflanschs "
-               "F\xCE\\Ed\xCEr/F\xCE\\Rd\xCEr > 1, der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(6))";
+        return "St\x81tzenflansch ohne Steifen: N\x84hte F\xCE\\Ed\xCEr/F\xCE\\Rd\xCEr > 1, der Anschluss ist "
+               "auszusteifen (EN 1993-1-8, 4.10(6))";
     return "St\x81tzenflansch ohne Steifen: b\xCE\\eff\xCEr < (f\xCE\\yp\xCEr/f\xCE\\up\xCEr)" +
            std::string(Rec_Times_Sign) + "b\xCE\\p\xCEr, der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))";
 }
