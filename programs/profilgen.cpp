@@ -5,8 +5,8 @@
 // "# halves: P" adds for every row the tee of its upper half, P<size> (1/2IPE200 from IPE200).
 // <size> is the first number in the row's name. A table of family T holds rolled tees with their
 // published A, e, I_y and I_z, which the catalogue takes as they stand (take_published). A table of
-// I sections may give the published values of each row after its dimensions; no value of the
-// catalogue then lies above the published one (cap_at_published).
+// I sections or of channels may give the published values of each row after its dimensions; no
+// value of the catalogue then lies above the published one (cap_at_published).
 //
 //     profilgen <folder of the CSV tables> <PROFIL to write>
 //
@@ -99,26 +99,39 @@ bool take_published(const Profil_Dimensions &d, const Published_Tee &p, float *v
     return true;
 }
 
-// The published values of an I section, in the order of its table's columns: A in cm2, I_y, I_z,
-// I_T in cm4, I_w in cm6, W_el,y, W_pl,y, W_el,z, W_pl,z in cm3.
-constexpr int kPublishedI = 9;
+// The published values of an I section or a channel, in the order of its table's columns: A in
+// cm2, I_y, I_z, I_T in cm4, I_w in cm6, W_el,y, W_pl,y, W_el,z, W_pl,z in cm3 (a channel's W_el,z
+// the smaller one, to its flange tips).
+constexpr int kPublished = 9;
 
-// An I section whose table gives no radii (the American S beams: neither fillets nor the rounded
-// flange tips) lies below its published A and I_y, but above its published I_z and I_w where the
-// missing tips count. Each value computed from the dimensions that lies above the published one
-// takes the published value, so the catalogue never holds more than the section has; the section
-// is doubly symmetric, so the principal values are those of y and z. false when a published value
-// is no positive number.
-bool cap_at_published(const double *p, float *v) {
-    for (int k = 0; k < kPublishedI; ++k)
+// A section whose table gives no radii, or radii derived from another dimension (the American S
+// and C shapes: neither fillets nor the rounded flange tips; the M beams: a root radius derived
+// from k_des), lies above some of its published values: I_z and I_w where the missing tips count,
+// A and I where a derived radius is too large. Each value computed from the dimensions that lies
+// above the published one takes the published value, so the catalogue never holds more than the
+// section has. An I section is doubly symmetric and a channel symmetric about y, so the principal
+// values are those of y and z. A channel's W_el,z to the back of its web is capped at the published
+// I_z over the centroid's distance from the back that the published I_z and W_el,z give. false
+// when a published value is no positive number or makes no channel.
+bool cap_at_published(char family, const Profil_Dimensions &d, const double *p, float *v) {
+    for (int k = 0; k < kPublished; ++k)
         if (!(p[k] > 0)) return false;
     auto cap = [](float &value, double published) {
         if (std::fabs(value) > published) value = float(value < 0 ? -published : published);
     };
-    const int at[kPublishedI] = {4, 9, 10, 23, 24, 14, 16, 19, 21};
-    for (int k = 0; k < kPublishedI; ++k) cap(v[at[k]], p[k]);
+    const int at[kPublished] = {4, 9, 10, 23, 24, 14, 16, 19, 21};
+    for (int k = 0; k < kPublished; ++k) cap(v[at[k]], p[k]);
     cap(v[15], p[5]);  // W_el,y at the other extreme fibre
-    cap(v[20], p[7]);  // W_el,z at the other tip
+    if (family == 'U') {
+        // values 19 and 20 are the moduli to the two sides; the smaller one is the tips'
+        const double back = d.b / 10 - p[2] / p[7];  // cm, the centroid from the back of the web
+        if (!(back > 0)) return false;
+        float &tips = v[19] <= v[20] ? v[19] : v[20], &web = v[19] <= v[20] ? v[20] : v[19];
+        cap(tips, p[7]);
+        cap(web, p[2] / back);
+    } else {
+        cap(v[20], p[7]);  // W_el,z at the other tip
+    }
     v[13] = v[9];
     v[18] = v[10];
     v[17] = v[16];
@@ -162,7 +175,7 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
         }
         float values[PROFIL_VALUE_COUNT];
         if (family == 'D' || family == 'U') {
-            const bool published = family == 'D' && f.size() == 8 + kPublishedI;
+            const bool published = f.size() == 8 + kPublished;
             if (f.size() != 8 && !published)
                 return fail(file, n, "expected 8 columns, or 17 with the published values");
             Profil_Dimensions d{family, x[0], x[1], x[2], x[3], x[4], x[5], x[6], 0};
@@ -173,7 +186,8 @@ bool read_table(const std::filesystem::path &path, std::vector<Profil_Catalogue_
             if (family == 'D') d.tf_at = american ? (d.b - d.tw) / 4 : d.b / 4;
             if (family == 'U') d.tf_at = american ? (d.b - d.tw) / 2 : d.h <= 300 ? d.b / 2 : (d.b - d.tw / 2) / 2;
             if (!Profil_Compute_Values(&d, values)) return fail(file, n, "dimensions make no section");
-            if (published && !cap_at_published(&x[7], values)) return fail(file, n, "published values make no section");
+            if (published && !cap_at_published(family, d, &x[7], values))
+                return fail(file, n, "published values make no section");
             const std::string name = trim(f[0]);
             out.push_back(make(name, code.c_str(), family, values));
             if ((!also.empty() || !halves.empty()) && (family != 'D' || size_of(name).empty()))

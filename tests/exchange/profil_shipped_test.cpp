@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -479,6 +480,101 @@ TEST_F(ShippedCatalogue, SBeamsLieOnTheSafeSideOfThePublishedValues) {
     }
 }
 
+// The American C channels and M beams: every size the catalogue holds, its dimensions as the table
+// gives them and no section value above the published one. From the dimensions alone the channels'
+// I_z lies 1.0 to 1.9 % above (the rounded flange tips are missing: C380X74 466.52 against
+// 457.85 cm4) and the M beams' A above (their root radius derived from k_des: M100X8.9 11.39
+// against 11.29 cm2). A channel's W_el,z to the back of its web is held to the published I_z over
+// the centroid's distance from the back that the published I_z and W_el,z (to the tips) give.
+// Published values: AISC Shapes Database v16.0, its US-unit columns converted with 1 in = 25.4 mm;
+// A in cm2, I_y, I_z, I_T in cm4, I_w in cm6, W_el,y, W_pl,y, W_el,z, W_pl,z in cm3.
+TEST_F(ShippedCatalogue, CChannelsAndMBeamsLieOnTheSafeSideOfThePublishedValues) {
+    struct Size {
+        const char *name;
+        double h, b;  // mm
+        double p[9];  // A, I_y, I_z, I_T, I_w, W_el,y, W_pl,y, W_el,z, W_pl,z
+    } sizes[] = {
+        {"C100X6.7", 102, 38.6, {8.65, 146.9, 11.24, 1.249, 209.5, 29.01, 33.59, 4.097, 8.194}},
+        {"C100X10.8", 102, 43.7, {13.74, 190.6, 17.90, 3.330, 333.0, 37.53, 46.54, 5.572, 11.471}},
+        {"C130X10.4", 127, 44.5, {12.71, 311.3, 19.56, 2.081, 596.1, 49.00, 58.17, 6.063, 12.454}},
+        {"C130X13", 127, 48, {17.03, 370.0, 25.81, 4.579, 786.8, 58.34, 71.94, 7.210, 14.912}},
+        {"C150X12.2", 152, 48.8, {15.42, 545.3, 28.72, 2.914, 1262.1, 71.28, 84.56, 8.030, 16.223}},
+        {"C150X15.6", 152, 51.6, {19.81, 628.5, 35.80, 5.411, 1587.0, 82.59, 101.27, 9.177, 18.681}},
+        {"C150X19.3", 152, 54.9, {24.65, 720.1, 43.70, 9.990, 1930.8, 94.72, 119.46, 10.488, 22.123}},
+        {"C180X14.6", 178, 53.1, {18.52, 882.4, 39.96, 4.162, 2457.1, 99.47, 117.82, 10.160, 20.648}},
+        {"C180X18.2", 178, 55.6, {23.16, 1007.3, 48.28, 6.660, 3007.6, 113.40, 138.63, 11.471, 23.270}},
+        {"C180X22", 178, 58.4, {27.94, 1132.1, 57.02, 11.238, 3517.8, 127.49, 159.77, 12.618, 26.711}},
+        {"C200X17.1", 203, 57.4, {21.74, 1352.8, 54.53, 5.411, 4430.8, 133.39, 157.81, 12.782, 25.728}},
+        {"C200X20.5", 203, 59.4, {26.00, 1502.6, 63.27, 7.908, 5155.9, 147.81, 180.26, 13.929, 28.350}},
+        {"C200X27.9", 203, 64.3, {35.55, 1827.3, 82.00, 17.898, 6740.3, 180.26, 227.78, 16.551, 35.560}},
+        {"C230X19.9", 229, 61.7, {25.42, 1989.6, 72.84, 7.076, 7572.7, 173.70, 206.48, 15.568, 31.791}},
+        {"C230X22", 229, 63.2, {28.39, 2122.8, 79.50, 8.741, 8324.6, 185.17, 222.86, 16.551, 33.430}},
+        {"C230X30", 229, 67.3, {37.87, 2534.8, 100.31, 17.898, 10580.3, 221.23, 276.94, 19.173, 40.312}},
+        {"C250X22.8", 254, 66, {28.90, 2801.2, 94.48, 8.741, 12218.4, 221.23, 260.55, 18.845, 38.346}},
+        {"C250X30", 254, 69.6, {37.87, 3284.1, 116.54, 15.401, 15279.7, 258.92, 317.91, 21.467, 44.245}},
+        {"C250X37", 254, 73.4, {47.42, 3791.9, 139.02, 28.720, 18341.0, 298.24, 378.54, 24.089, 52.111}},
+        {"C250X45", 254, 77, {56.84, 4287.2, 163.58, 50.780, 21348.6, 339.21, 437.53, 27.039, 61.943}},
+        {"C310X30.8", 305, 74.7, {39.23, 5369.4, 160.67, 15.401, 30076.0, 352.32, 419.51, 28.186, 56.863}},
+        {"C310X37", 305, 77.5, {47.35, 5993.7, 185.22, 22.476, 34909.7, 393.29, 481.78, 30.644, 62.599}},
+        {"C310X45", 305, 80.5, {56.84, 6742.9, 213.11, 35.796, 40548.9, 442.45, 553.88, 33.593, 70.792}},
+        {"C380X50.4", 381, 86.4, {64.52, 13111.3, 335.90, 42.039, 96135.8, 688.26, 832.46, 50.636, 101.436}},
+        {"C380X60", 381, 89.4, {76.13, 14484.9, 381.68, 60.354, 110099.7, 762.00, 942.26, 54.733, 112.088}},
+        {"C380X74", 381, 94.5, {94.84, 16815.7, 457.85, 110.301, 132119.6, 881.62, 1122.51, 61.779, 133.391}},
+        {"M100X8.9", 96.5, 96.5, {11.29, 196.5, 61.19, 0.832, 1307.8, 40.64, 44.90, 12.618, 19.337}},
+        {"M150X5.5", 150, 50.8, {7.03, 248.1, 7.08, 0.416, 389.4, 32.94, 38.18, 2.786, 4.425}},
+    };
+    enum { PA, PIY, PIZ, PIT, PIW, PWELY, PWPLY, PWELZ, PWPLZ };
+    const double rounding = 1e-6;  // the published value held as a float
+    for (const Size &s : sizes) {
+        SCOPED_TRACE(s.name);
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        ASSERT_GT(Profil_Registry_Find(s.name, v, code), 0);
+        const bool channel = code[3] == 'U';
+        EXPECT_EQ(std::string(code, 3), "A6M");
+        EXPECT_EQ(code[3], s.name[0] == 'C' ? 'U' : 'D');
+        EXPECT_NEAR(v[H] * 10, s.h, 1e-3);
+        EXPECT_NEAR(v[1] * 10, s.b, 1e-3);
+        const double tips = std::min(v[WELZ], v[20]), back = std::max(v[WELZ], v[20]);
+        const double back_published = s.p[PIZ] / (s.b / 10 - s.p[PIZ] / s.p[PWELZ]);
+        // the most a value may lie below: I_T of the thin walls without their junctions far below,
+        // a channel's W_el,z at the back of the web against the centroid of the published values
+        // of three digits
+        const struct {
+            double value, published;
+            const char *what;
+            double below = 0.05;
+        } values[] = {
+            {v[A], s.p[PA], "A"},
+            {v[IY], s.p[PIY], "I_y"},
+            {v[I1], s.p[PIY], "I_1"},
+            {v[IZ], s.p[PIZ], "I_z"},
+            {v[I2], s.p[PIZ], "I_2"},
+            {v[IT], s.p[PIT], "I_T", 0.5},
+            {v[IW], s.p[PIW], "I_w"},
+            {v[14], s.p[PWELY], "W_el,y top"},
+            {v[W1], s.p[PWELY], "W_el,y bottom"},
+            {v[WPLY], s.p[PWPLY], "W_pl,y"},
+            {v[17], s.p[PWPLY], "W_pl,1"},
+            {tips, s.p[PWELZ], "W_el,z tips"},
+            {back, channel ? back_published : s.p[PWELZ], "W_el,z other side", 0.1},
+            {v[WPLZ], s.p[PWPLZ], "W_pl,z"},
+            {v[22], s.p[PWPLZ], "W_pl,2"},
+        };
+        for (const auto &p : values) {
+            EXPECT_LE(p.value, p.published * (1 + rounding)) << p.what;
+            EXPECT_GE(p.value, p.published * (1 - p.below)) << p.what;
+        }
+        EXPECT_EQ(v[TANA], 0.0f);
+    }
+    // the sizes that lay above before: now exactly at the published value
+    float v[PROFIL_VALUE_COUNT];
+    ASSERT_GT(Profil_Registry_Find("C380X74", v, nullptr), 0);
+    EXPECT_FLOAT_EQ(v[IZ], 457.85f);
+    ASSERT_GT(Profil_Registry_Find("M100X8.9", v, nullptr), 0);
+    EXPECT_FLOAT_EQ(v[A], 11.29f);
+}
+
 // A name with the width finds the profile of the depth and mass the catalogue names it by.
 TEST_F(ShippedCatalogue, NamesWithTheWidthFindTheCataloguesProfile) {
     struct Pair {
@@ -510,7 +606,6 @@ TEST_F(ShippedCatalogue, NewSeriesTakeTheirValuesFromTheirDimensions) {
         {"W310X310X129", 318, 308, 13.1, 20.6, 20},
         {"IPER300", 306, 147, 8.5, 13.7, 15},
         {"IPE750X161", 758, 266, 13.8, 19.3, 17},
-        {"M100X8.9", 96.5, 96.5, 3.3, 4.06, 8.6},
         {"HE300B", 300, 300, 11, 19, 27},
     };
     for (const Dims &d : sections) {
