@@ -196,23 +196,44 @@ void print_stress(FILE *list, int level, const char *head, const char *formula, 
     OList_Printf(list, section, m * 1e-6, W * 0.001, z);
 }
 
+// sigma_com,Ed of EN 1993-1-8 6.2.6.2(2) is the largest longitudinal compressive stress in the
+// column web at the root: the column at the lower and at the upper boundary of the panel, each
+// with its axial force and its moment, which compresses the root at one of the two flanges, so
+// with its magnitude. The larger of the two roots is taken, and the list says which it is.
 void column_web_stress(Beta_Call &c) {
     const Profile_Record &col = c.g.column.section;
     const double z = col.d_w / 2;
     const double W = z > 0 ? col.I_y / z : 0.0;
-    double sigma = 0.0;
-    if (col.A > 0) sigma += c.s.n_c / col.A;
-    if (W > 0) sigma += c.s.m_c / W;
-    if (!(sigma > 0.001)) {
+    struct Root {
+        double n, m, sigma;
+    } roots[2] = {{c.s.n_c, c.s.m_c, 0.0}, {c.s.n_c2, c.s.m_c2, 0.0}};
+    for (Root &r : roots) {
+        if (col.A > 0) r.sigma += r.n / col.A;
+        if (W > 0) r.sigma += std::fabs(r.m) / W;
+    }
+    // on a mirrored bracket the model's lower boundary is the column's upper one
+    const bool swapped = c.s.mirrored && c.g.kind == ANSCHLUSS_KIND_BRACKET;
+    const int k = roots[1].sigma > roots[0].sigma + 1e-9 ? 1 : 0;
+    const Root &r = roots[k];
+    if (!(r.sigma > 0.001)) {
         c.T.sigma_com_c = 0.0;
         return;
     }
-    c.T.sigma_com_c = sigma;
-    if (c.list)
-        print_stress(c.list, c.level, "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r"_cp,
-                     " = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r"_cp, "  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²"_cp,
-                     ",  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm·,  z╬\\w,c╬r = %.1lf mm\n"_cp,
-                     sigma, c.s.n_c, col.A, c.s.m_c, W, z);
+    c.T.sigma_com_c = r.sigma;
+    if (!c.list) return;
+    const bool upper = (k == 1) != swapped;
+    const char *pre = Rec_Line_Prefix;
+    OList_Printf(c.list, "%sLängsdruckspannung im Stützensteg ╠╬\\com,Ed╬r"_cp, pre);
+    if (c.level > 1) OList_Printf(c.list, " = N╬\\c╬r/A╬\\c╬r + |M╬\\c╬r|/W╬\\w,c╬r"_cp);
+    OList_Printf(c.list, " = %.2lf N/mm²  (größter Wert: Stütze %s)\n"_cp, r.sigma, upper ? "oben" : "unten");
+    if (c.level <= 1) return;
+    OList_Printf(c.list, "%s  N╬\\c╬r = %.1lf kN,  A╬\\c╬r = %.1lf cm²"_cp, pre, r.n * 0.001, col.A * 0.01);
+    OList_Printf(c.list,
+                 ",  M╬\\c╬r = %.1lf kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = %.1lf cm·,  z╬\\w,c╬r = %.1lf mm\n"_cp,
+                 r.m * 1e-6, W * 0.001, z);
+    const Root &o = roots[1 - k];
+    OList_Printf(c.list, "%s  Stütze %s: ╠ = %.2lf N/mm²  (N╬\\c╬r = %.1lf kN,  M╬\\c╬r = %.1lf kNm)\n"_cp, pre,
+                 upper ? "unten" : "oben", o.sigma, o.n * 0.001, o.m * 1e-6);
 }
 
 void beam_web_stress(Beta_Call &c, int buckling_switch) {

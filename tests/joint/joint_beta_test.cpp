@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -193,18 +194,63 @@ TEST(JointBeta, ColumnWebStress) {
     // 500000/9730 + 50e6 / (136.7e6 / 98) = 51.39 + 35.84
     std::string text = f.run(2, 2);
     EXPECT_NEAR(f.T.sigma_com_c, 500e3 / 9730 + 50e6 * 98 / 136.7e6, 1e-9);
-    EXPECT_NE(text.find("Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = N╬\\c╬r/A╬\\c╬r + M╬\\c╬r/W╬\\w,c╬r = 87.23 N/mm²\n"),
-              std::string::npos)
+    EXPECT_NE(
+        text.find(
+            "Längsdruckspannung im Stützensteg ╠╬\\com,Ed╬r = N╬\\c╬r/A╬\\c╬r + |M╬\\c╬r|/W╬\\w,c╬r = 87.23 N/mm²  "
+            "(größter Wert: Stütze unten)\n"),
+        std::string::npos)
         << text;
     EXPECT_NE(text.find("  N╬\\c╬r = 500.0 kN,  A╬\\c╬r = 97.3 cm²,  M╬\\c╬r = 50.0 kNm,  W╬\\w,c╬r = I╬\\y,c╬r/z╬\\w,c╬r = "
                         "1394.9 cm·,  z╬\\w,c╬r = 98.0 mm\n"),
               std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  Stütze oben: ╠ = 0.00 N/mm²  (N╬\\c╬r = 0.0 kN,  M╬\\c╬r = 0.0 kNm)\n"), std::string::npos)
         << text;
     // A web in tension: 0 and no line.
     f.s.n_c = -500e3, f.s.m_c = 0;
     text = f.run(2, 2);
     EXPECT_EQ(f.T.sigma_com_c, 0.0);
     EXPECT_EQ(text.find("Längsdruckspannung"), std::string::npos);
+}
+
+// sigma_com,Ed is the largest compressive stress at the web root: of the column below and above the
+// panel, each moment compressing the root at one of the two flanges. KWC5: HE 300 B (A 149.08 cm²,
+// I_y 25166 cm4, d_w 208 mm) under N -3900 kN below and above, +84 kNm below, -84 kNm above (in the
+// model's signs -84 below and +84 above): 261.6 - 34.7 = 226.9 N/mm² at the one root the lower
+// moment's sign gave, 261.6 + 34.7 = 296.3 N/mm² at the other; k_wc = 1.7 - 296.3/355 = 0.865.
+TEST(JointBeta, ColumnWebStressIsTheLargerOfBothRootsAndBothBoundaries) {
+    struct Row {
+        const char *what;
+        double n_c, m_c, n_c2, m_c2;  // kN, kNm
+        int mirrored;
+        double sigma;  // N/mm2
+        const char *root;
+    } rows[] = {
+        // each boundary's moment compresses one of the roots: 296.3 N/mm² at both, the lower one named
+        {"KWC5", 3900, -84, 3900, 84, 0, 296.32, "unten"},
+        {"the larger moment above", 3900, -40, 3900, 84, 0, 296.32, "oben"},
+        {"a moment compressing the other flange's root counts", 0, -84, 0, 0, 0, 34.71, "unten"},
+        {"the larger axial force above", 1000, 10, 3000, 0, 0, 201.23, "oben"},
+        {"a mirrored bracket: the model's lower boundary is the column's upper one", 3900, 84, 0, 0, 1, 296.32, "oben"},
+        {"tension everywhere: no stress", -3900, 84, -3900, -84, 0, 0.0, nullptr},
+    };
+    for (const Row &r : rows) {
+        SCOPED_TRACE(r.what);
+        Beta_Fixture f;
+        Profile_Record &col = f.g->column.section;
+        col.A = 14908, col.I_y = 251.66e6, col.d_w = 208;
+        f.s.n_c = r.n_c * 1e3, f.s.m_c = r.m_c * 1e6, f.s.n_c2 = r.n_c2 * 1e3, f.s.m_c2 = r.m_c2 * 1e6;
+        f.s.mirrored = r.mirrored;
+        const std::string text = f.run(2, 1);
+        EXPECT_NEAR(f.T.sigma_com_c, r.sigma, 0.01);
+        if (!r.root) {
+            EXPECT_EQ(text.find("Längsdruckspannung"), std::string::npos) << text;
+            continue;
+        }
+        char line[200];
+        std::snprintf(line, sizeof line, " = %.2f N/mm²  (größter Wert: Stütze %s)\n", r.sigma, r.root);
+        EXPECT_NE(text.find(line), std::string::npos) << text;
+    }
 }
 
 TEST(JointBeta, BeamClassAndShearForTheInteraction) {
