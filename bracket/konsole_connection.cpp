@@ -305,9 +305,9 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
         // The sections' second values, U_c/t, set a part's c/t against the limit of its class:
         // whether the elastic check applies (above 1 it fails), not a utilisation, as the side's own
         // largest utilisation leaves them out.
-        for (double u :
-             {R.u_max, R.u_sigma_b, R.u_sigma_c, R.u_sigma_v, R.u_m,  R.u_v,           R.u_v2, R.u_wp, R.u_pl, R.u_ep,
-              R.u_cf,  R.u_bw,      R.u_sb,      R.u_ss,      R.u_gk, R.u_gk_computed, R.u_sc, R.u_sw, R.u_z,  R.u_zp})
+        for (double u : {R.u_max, R.u_sigma_b, R.u_sigma_c,     R.u_sigma_v, R.u_m,  R.u_v,   R.u_v2,
+                         R.u_wp,  R.u_pl,      R.u_ep,          R.u_cf,      R.u_bw, R.u_sbw, R.u_sb,
+                         R.u_ss,  R.u_gk,      R.u_gk_computed, R.u_sc,      R.u_sw, R.u_z,   R.u_zp})
             if (std::isfinite(u) && u > largest) largest = u;
         // the rows hold the column web panel of both sides too
         const Konsole_Side_Result &s = r->result_rows[i].side[side];
@@ -405,7 +405,7 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
         s.u_j_column = Konsole_Combine(R.u_sigma_c, R.u_sigma_c2);
         s.u_j_bracket = Konsole_Combine(R.u_sigma_b, R.u_sigma_v);
         s.u_j_bending = R.u_m;
-        s.u_j_shear = combine_all({R.u_wp, R.u_pl, R.u_ep, R.u_cf, R.u_bw, R.u_v});
+        s.u_j_shear = combine_all({R.u_wp, R.u_pl, R.u_ep, R.u_cf, R.u_bw, R.u_sbw, R.u_v});
         s.u_j_welds = R.u_sb;
         s.u_j_stiffeners = R.u_ss;
         const double v = s.u_j;

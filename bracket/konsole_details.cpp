@@ -183,6 +183,8 @@ int Konsole_Build_Details_Model(Konsole_Record *r, int side, int load_introducti
         w.sls_check = 0;
         w.uls_check = 1;
         w.point_load_check = 1;
+        // the joint check tests the web for shear buckling
+        d->web_shear_elsewhere = r->conn_check ? 1 : 0;
         // a stiffener not welded to the flange that takes the load, or to the web that it hands the
         // load on to, transfers nothing: the load introduction takes the web alone
         d->transverse_stiffeners = s.stiffener_switch && Konsole_Stiffener_Welded(s) ? 1 : 0;

@@ -9,8 +9,10 @@
 #include "bracket_record.h"
 #include "sketch_connection.h"
 #include "weld_record.h"
+#include "num_constants.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -31,6 +33,12 @@ void fill_side(const Konsole_Side_Record &s, Anschluss_Side &a) {
     a.haunch_root_radius = s.r_v;
     a.haunch_rolled = s.rolled_haunch;
     a.stiffeners = s.stiffener_switch;
+    // the web stiffeners at the load bound the web's shear panel where they span its depth and are
+    // welded to flange and web
+    const double along = std::cos(s.alpha_b * kRadPerDeg);
+    const bool bounding = s.stiffener_switch && s.stiffener_full_height && s.a_st_f > Weld_No_Throat &&
+                          s.a_st_w > Weld_No_Throat;
+    a.web_panel_length = bounding && along > 0 ? s.a / along : 0.0;
     Plate_Copy(&s.stiffener, &a.stiffener_plate);
     a.stiffener_recess = s.c;
     a.stiffener_weld_flange = s.a_st_f;

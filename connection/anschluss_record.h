@@ -176,6 +176,10 @@ struct Anschluss_Side {
     int side_tail_flag;              // 2 after clearing
     int intermediate_stiffener_set;  // intermediate stiffeners arranged (0 after clearing)
     int level_flags;                 // stiffener level flags of the side (0 after clearing)
+    // A bracket's web panel from the connection face to the first transverse stiffener of full
+    // depth (mm; 0 when none bounds it), for the shear buckling of a slender web. Set by the
+    // bracket program, never in the file.
+    double web_panel_length;
 };
 
 struct Anschluss_Geometry {

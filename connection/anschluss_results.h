@@ -168,6 +168,7 @@ struct Anschluss_Side_Result {
     // component 1's V_wp,Rd, kept also where the side's check ended early (the panel of both sides)
     double v_wp_rd_component;
     double u_wp, u_pl, u_ep, u_cf, u_bw;
+    double u_sbw;                             // shear buckling of a bracket's slender web, with bending
     double u_sb;                              // welds
     double u_ss;                              // stiffeners and ribs
     double u_gk;                              // partial internal forces

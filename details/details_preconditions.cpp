@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "buckle_factors.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
 #include "rec_version.h"
@@ -57,6 +58,35 @@ void buckling_block(Details_Record *d, FILE *list) {
     }
 }
 
+// Shear buckling of the girder's web is left out only where EN 1993-1-5 5.1(2) lets it be, h_w/t_w
+// <= 72 eps/eta: the assumption stands with its values. Beyond it the line says where the web is
+// checked, or, where no chapter checks it, that it is not verified.
+void shear_buckling_line(const Details_Record *d, FILE *list) {
+    const char *P = Rec_Line_Prefix;
+    const Profile_Record &g = d->girder;
+    const double h_w = g.h - g.t_o - g.t_u, f_y = g.mat.fy > 0 ? g.mat.fy : d->material.fy;
+    const double eta = Buckle_Eta(), eps = f_y > 0 ? std::sqrt(235 / f_y) : 1.0;
+    const double ratio = g.t_w > 0 ? h_w / g.t_w : 0.0, limit = 72 * eps / eta;
+    if (!Profile_Type_Matches(PROFILE_I, g.type)) {
+        OList_Printf(list, "%sVoraussetzung: Platten-/Schubbeulen ist ausgeschlossen.\n", P);
+        return;
+    }
+    if (ratio <= limit + 0.001) {
+        OList_Printf(
+            list,
+            "%sVoraussetzung: Platten-/Schubbeulen ist ausgeschlossen (h╬\\w╬r/t╬\\w╬r = %.2lf ¾ 72%s¥/┴ = %.2lf).\n"_cp,
+            P, ratio, Rec_Times_Sign, limit);
+        return;
+    }
+    OList_Printf(list, "%sVoraussetzung: Plattenbeulen ist ausgeschlossen.\n", P);
+    OList_Printf(list, "%sSchubbeulen: h╬\\w╬r/t╬\\w╬r = %.2lf > 72%s¥/┴ = %.2lf  ê  "_cp, P, ratio, Rec_Times_Sign,
+                 limit);
+    if (d->web_shear_elsewhere)
+        OList_Printf(list, "Nachweis beim Anschluss an die Stütze\n"_cp);
+    else
+        OList_Printf(list, "nicht nachgewiesen %s\n"_cp, Rec_Verdict_Red_Marks());
+}
+
 } // namespace
 
 int Details_Print_Preconditions(Details_Record *d, FILE *list) {
@@ -96,7 +126,7 @@ int Details_Print_Preconditions(Details_Record *d, FILE *list) {
     const bool lower_wheel = d->crane && s.lower_flange;
     if (d->load_introduction && d->web_bearing.point_load_check) {
         OList_Printf(list, "%sVoraussetzung: Flanschinduziertes Stegbeulen ist ausgeschlossen.\n", P);
-        OList_Printf(list, "%sVoraussetzung: Platten-/Schubbeulen ist ausgeschlossen.\n", P);
+        shear_buckling_line(d, list);
         const bool lng = any_long(d);
         if (!lower_wheel) {
             if (d->transverse_stiffeners) {

@@ -48,6 +48,8 @@ struct Details_Record {
     double panel_length;               // spacing of the transverse stiffeners
     int all_forces;                    // all six forces count (reduced-stress method only)
     int load_introduction;             // program-kind switch: load-introduction checks
+    int web_shear_elsewhere;           // the web's shear buckling is checked in another chapter (the
+                                       // bracket's joint check) where h_w/t_w exceeds 72 eps/eta
     Details_Web_Bearing_Record web_bearing;
     int plate_buckling;                // program-kind switch: plate-buckling checks
     Details_Buckling_Record buckling;

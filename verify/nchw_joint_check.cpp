@@ -452,13 +452,27 @@ struct Joint_Check {
 
     void shear_checks() {
         Nchw_Shear_Resistance_Checks(&s, member, list, v, v_cw, v_bw, level);
+        // the assumption that a bracket's web does not buckle in shear is tested, and checked
+        // where it does not hold
+        if (g->kind == ANSCHLUSS_KIND_BRACKET)
+            Nchw_Bracket_Web_Shear_Buckling(&s, S.web_panel_length, rec->safety.gamma[0], rec->safety.gamma[1], list,
+                                            level);
         space(list);
     }
 
     // Step 10: every utilisation of the joint into the side's maximum, then into the case's.
     int fold() {
-        const double values[] = {s.u_m, s.u_wp, s.u_pl, s.u_bw, s.u_ep, s.u_cf, s.u_v, s.u_v2,
-                                 s.components.u_tt, s.components.u_ts};
+        const double values[] = {s.u_m,
+                                 s.u_wp,
+                                 s.u_pl,
+                                 s.u_bw,
+                                 s.u_ep,
+                                 s.u_cf,
+                                 s.u_sbw,
+                                 s.u_v,
+                                 s.u_v2,
+                                 s.components.u_tt,
+                                 s.components.u_ts};
         int result = 0;
         for (double u : values) {
             s.u_max = Nchw_Max_Utilisation(s.u_max, u);

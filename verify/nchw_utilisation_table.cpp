@@ -11,6 +11,7 @@
 #include "vexogrft_oli.h"
 #include "num_constants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -36,7 +37,8 @@ double column_value(const Anschluss_Side_Result &r, int c) {
     case 12: return r.u_sb;
     case 13: return r.u_ss;
     case 14: return r.u_gk;
-    case 15: return r.u_sc;
+    case 15:  // the buckling check of the panels and the shear buckling of a bracket's web
+        return r.u_sc < -0.001 || r.u_sbw < -0.001 ? std::min(r.u_sc, r.u_sbw) : std::max(r.u_sc, r.u_sbw);
     case 16: return r.u_sw;
     case 17: return r.u_z;
     case 18: return r.components.u_tt;

@@ -1,9 +1,11 @@
 // The preconditions of the selected detail checks: the plate-buckling block by stiffeners and
-// options, the fatigue notes and the point-load check's lines.
+// options, the fatigue notes and the point-load check's lines, whose shear-buckling assumption
+// stands only where the web's slenderness allows it.
 #include "app_numbers.h"
 #include "details_checks.h"
 #include "details_test_util.h"
 #include "olist_para.h"
+#include "plat_cp850.h"
 #include "shipped_catalogue.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +79,48 @@ TEST(DetailsPreconditions, FatigueNotesAndPointLoad) {
     EXPECT_EQ(count(s, "beweirkt einen Kerbfall"), 1) << s;
     EXPECT_EQ(count(s, "Platten-/Schubbeulen"), 1) << s;
     EXPECT_EQ(count(s, "Lokales Beulen"), 0) << s;
+}
+
+// Shear buckling of the girder's web is assumed away only where h_w/t_w <= 72 eps/eta (EN 1993-1-5
+// 5.1(2), eta 1.2): a web of 700 x 6 in S355 (116.67 > 48.82) is checked in the joint chapter or,
+// where none checks it, not verified; a web of 700 x 15 (46.67) keeps the assumption with its values.
+TEST(DetailsPreconditions, ShearBucklingIsAssumedAwayOnlyWhereTheWebIsStocky) {
+    test_support::Shipped_Catalogue catalogue;
+    App_Number app(APP_LOAD_INTRODUCTION);
+    struct Case {
+        double t_w;
+        int elsewhere;
+        const char *line;  // UTF-8
+        bool assumed;
+    } cases[] = {
+        {6, 1, "Schubbeulen: h╬\\w╬r/t╬\\w╬r = 116.67 > 72╬/.╬r¥/┴ = 48.82  ê  Nachweis beim Anschluss an die Stütze\n",
+         false},
+        {6, 0, "Schubbeulen: h╬\\w╬r/t╬\\w╬r = 116.67 > 72╬/.╬r¥/┴ = 48.82  ê  nicht nachgewiesen", false},
+        {15, 1, "Voraussetzung: Platten-/Schubbeulen ist ausgeschlossen (h╬\\w╬r/t╬\\w╬r = 46.67 ¾ 72╬/.╬r¥/┴ = 48.82).\n",
+         true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t_w);
+        Record r;
+        Details_Default_Record(r.d);
+        r.d->web_bearing.point_load_check = 1;
+        r.d->load_introduction = 1;
+        r.d->web_shear_elsewhere = c.elsewhere;
+        Profile_Record &g = r.d->girder;
+        Profile_Clear(&g);
+        Mat_Init(&g.mat);
+        g.origin = PROFILE_ORIGIN_PARAMETRIC;
+        g.type = PROFILE_I;
+        g.h = 740, g.t_w = c.t_w, g.b_o = g.b_u = 250, g.t_o = g.t_u = 20;
+        Profile_Build(&g, nullptr, 0, "");
+        g.mat.fy = 355;
+        int rc = 0;
+        const std::string s = plat::cp850_to_utf8(preconditions(r.d, &rc));
+        EXPECT_NE(s.find(c.line), std::string::npos) << s;
+        EXPECT_EQ(count(s, "Platten-/Schubbeulen ist ausgeschlossen"), c.assumed ? 1 : 0) << s;
+        EXPECT_EQ(count(s, "Plattenbeulen ist ausgeschlossen"), c.assumed ? 0 : 1) << s;
+        EXPECT_EQ(s.find("nicht nachgewiesen") != std::string::npos, !c.elsewhere) << s;
+    }
 }
 
 }  // namespace BRACKET_TEST_FILE_ID
