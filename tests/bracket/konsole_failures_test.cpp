@@ -271,6 +271,29 @@ TEST(KonsoleFailures, AMethodThatDoesNotApplyShowsItsValueAgainstItsLimit) {
                                                "Stützenflansch mit Biegung nach EN 1993-1-8 nicht anwendbar"}));
 }
 
+// A bracket whose slender web buckles in shear (design SB14 of the test fixtures: V_Ed/V_b,Rd =
+// 560/473.7 = 1.182 in the joint check): the results page has the shear-buckling line with its
+// utilisation among the failing checks of the connection.
+TEST(KonsoleFailures, ASlenderBracketWebThatBucklesInShear) {
+    using namespace main_test;
+    const Shipped_Example e = shipped_example("failures_sb14");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+    write_file(e.dir + "/K001_01.INP",
+               read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/SB14_01.INP"));
+    Nad_Test_Reset();
+    const Case_List l = write_case_list(e, "K001");
+    int found = 0;
+    for (const Konsole_Failure &f : l.failures) {
+        if (utf8(f.line).find("V_Ed/V_b,Rd = 1.182 > 1") == std::string::npos) continue;
+        ++found;
+        EXPECT_EQ(f.side, 0);
+        EXPECT_EQ(f.chapter, KONSOLE_CHECK_CONNECTION);
+        EXPECT_NEAR(f.u, 1.182, 0.0006);
+        EXPECT_NE(line_of(l.oli, f.list_line).find("!!"), std::string::npos) << f.list_line;
+    }
+    EXPECT_EQ(found, 1);
+}
+
 namespace {
 
 // The utilisation a failing line states, as a reader of the list takes it: the value it compares
