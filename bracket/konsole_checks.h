@@ -74,6 +74,15 @@ int Konsole_Sketch_Shown_Side(const Konsole_Data_Block *d, int wanted);
 // when the record holds none since its results were last reset.
 // The panel's one shear force from both sides (EN 1993-1-8, 5.3(3)) then enters the side's rows.
 int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list);
+// Lateral-torsional buckling of the bracket of one side (EN 1993-1-1 6.3.2) as a cantilever from
+// the column face, for every ULS case that loads it with a moment. Enter: each case's utilisation
+// joins the bracket's cross-section value U_j,b, U_j, the row maxima and conn_max (below 0 where
+// it cannot be verified), as part of the connection check. Loaded: whether a case loads the
+// bracket with a moment. Report: the step with the conditions assumed and each case's values;
+// 1 when a case fails or cannot be verified.
+void Konsole_Enter_Bracket_Ltb(Konsole_Record *r, int side);
+bool Konsole_Bracket_Ltb_Loaded(const Konsole_Record *r, int side);
+int Konsole_Report_Bracket_Ltb(const Konsole_Record *r, int side, FILE *list);
 // The check of the column web panel of a two-sided bracket from what both sides kept: the formula,
 // each side's lever arm with its derivation, and one line per load case with V_wp,Ed against
 // V_wp,Rd. Nothing without a list, for one side or without a panel resistance. 1 when a case

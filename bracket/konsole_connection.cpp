@@ -420,6 +420,8 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     else if (Nchw_Notes_Reserve_Total(Nchw_Evaluate_Notes(c)))
         r->reservations[side] |= KONSOLE_RESERVATION_NOTES;
     if (two_sided(r)) enter_panel(r, side);
+    // the bracket as a member: lateral-torsional buckling beside its cross-section check
+    if (!unverified_cases) Konsole_Enter_Bracket_Ltb(r, side);
     enter_outcome(r, side, c, unverified_cases);
     return summary;
 }

@@ -405,8 +405,8 @@ int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra) {
         OList_Printf(list, "%sErmüdungsnachweise der Verbindung sowie des Konsolprofils"_cp, Rec_Line_Prefix);
         OList_Printf(list, ", Grenzzustand der Ermüdung (GZE)\n"_cp);
     }
-    // what the program never checks: the engineer shows it elsewhere
-    OList_Printf(list, "%sNicht nachgewiesen: Biegedrillknicken der Konsole\n", Rec_Line_Prefix);
+    // lateral-torsional buckling of the bracket is checked with the connection only
+    if (!r->conn_check) OList_Printf(list, "%sNicht nachgewiesen: Biegedrillknicken der Konsole\n", Rec_Line_Prefix);
     return result;
 }
 

@@ -52,7 +52,8 @@ const Result_Column *result_columns(void) {
          "U\xCE\\j\xCEr: res. Ausnutzung aus Tr\x84ger-St\x81tze-Anschluss"},
         {&Konsole_Side_Result::u_l, "    U\xCE\\l\xCEr  ", "U\xCE\\l\xCEr: res. Ausnutzung aus Lasteinleitung"},
         {&Konsole_Side_Result::u_j_column, "    U\xCE\\j,c\xCEr", "U\xCE\\j,c\xCEr: Querschnittsausnutzung St\x81tze"},
-        {&Konsole_Side_Result::u_j_bracket, "    U\xCE\\j,b\xCEr", "U\xCE\\j,b\xCEr: Querschnittsausnutzung Tr\x84ger"},
+        {&Konsole_Side_Result::u_j_bracket, "    U\xCE\\j,b\xCEr",
+         "U\xCE\\j,b\xCEr: Ausnutzung Tr\x84ger (Querschnitt, Biegedrillknicken)"},
         {&Konsole_Side_Result::u_j_bending, "    U\xCE\\j,\xCC\xCEr", "U\xCE\\j,\xCC\xCEr: Ausnutzung aus Biegung"},
         {&Konsole_Side_Result::u_j_shear, "    U\xCE\\j,\xD6\xCEr", "U\xCE\\j,\xD6\xCEr: Ausnutzung aus Querkraft"},
         {&Konsole_Side_Result::u_j_welds, "    U\xCE\\j,w\xCEr", "U\xCE\\j,w\xCEr: Ausnutzung aus Schwei\xE1naht"},
@@ -551,6 +552,14 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
             const OList_Failure_Place place(list, side, KONSOLE_CHECK_CONNECTION);
             OList_End_Paragraph(list);
             if (connection(list)) result = 1;
+            close_chapter(list);
+        }
+        // the bracket as a member, checked with the connection: its values are in the connection's
+        if (r->conn_check && Konsole_Bracket_Ltb_Loaded(r, side)) {
+            open_chapter(list, "Biegedrillknicken der Konsole (GZT)");
+            const OList_Heading_Level_Scope chapter;
+            const OList_Failure_Place place(list, side, KONSOLE_CHECK_CONNECTION);
+            if (Konsole_Report_Bracket_Ltb(r, side, list)) result = 1;
             close_chapter(list);
         }
         if (r->intro_check) {

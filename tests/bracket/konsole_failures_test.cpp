@@ -204,6 +204,25 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
          0,
          {"Interaktion (ohne Platten-/Schubbeulen)"},
          {"Querbelastung und Vergleichsspannung (η_2 + 0.8*η_1) / 1.4 = 1.013 > 1"}},
+        // an IPE 300 cantilever of 3 m on the stiffened HE 300 B, its load carrier on the top
+        // flange, F 45 kN, flange welds 10 mm: every check of the connection passes,
+        // lateral-torsional buckling fails
+        {"K001 as a 3 m IPE 300 cantilever",
+         Example::K001,
+         [](Konsole_Record *r) {
+             r->steel.grade = 2;
+             r->fatigue_check = 0;
+             Profile_Set_From_Library(&r->data.column, "HE300B");
+             r->data.stiffener.t = 15;
+             Konsole_Side_Record &s = r->data.side[0];
+             Profile_Set_From_Library(&s.bracket, "IPE300");
+             s.L_k = 3000, s.a = 2900, s.stiffener_switch = 0;
+             s.weld_top.a = s.weld_bottom.a = 10, s.weld_web.a = 4;
+             example_components::set_load(r->uls_cases[0], 0, 45.0, 0.0);
+         },
+         0,
+         {"Biegedrillknicken der Konsole (GZT)"},
+         {"M_b,Rd = χ_LT,mod*W_y*f_y/γ_M1 = 125.87 kNm → U = M_Ed/M_b,Rd = 1.037 > 1"}},
         // a fatigue check belongs to no ULS load case; its chapter names it
         {"K001, the fatigue load four times as high",
          Example::K001,
