@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -71,9 +72,19 @@ void fill_end_plate(Details_Record *d, const Konsole_Data_Block &data, int side)
     d->a_w1 = s.weld_top.a;
     d->a_w2 = s.weld_bottom.a;
     d->a_w3 = s.weld_web.a;
+    // Welded to a stiffened column, a flange's force passes on through the welds of the column's
+    // stiffeners: the flange weld is checked with the smaller of the two throats, and the list
+    // says so where that is the stiffeners' weld.
     if (!d->bolted && data.stiffener_switch) {
         d->a_w1 = std::min(d->a_w1, data.a_st_f);
         d->a_w2 = std::min(d->a_w2, data.a_st_f);
+        if (d->a_w1 < s.weld_top.a - 0.001 || d->a_w2 < s.weld_bottom.a - 0.001)
+            std::snprintf(
+                d->fatigue_note, sizeof d->fatigue_note,
+                "Flanschnähte oben/unten a = %.1lf/%.1lf mm, Nähte der Stützensteifen a╬\\st,f╬r = %.1lf mm  ê  "
+                "gerechnet mit a╬\\w╬r = min(a, a╬\\st,f╬r) = %.1lf/%.1lf mm (die Flanschkraft geht durch die "
+                "Nähte der Stützensteifen)"_cp,
+                s.weld_top.a, s.weld_bottom.a, data.a_st_f, d->a_w1, d->a_w2);
     }
 }
 

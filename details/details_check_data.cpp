@@ -561,10 +561,9 @@ int Details_Validate_Record(Details_Record *d, FILE *list, int level, int box) {
     }
     // 1. Program kind; next: 2 end-plate bolts, 3 crane, 4 load introduction, 5 girder.
     int next = 5;
-    auto no_lower_edge = [&]() {
-        s.lower_flange = 0;
-        d->a_st_qw = d->a_st_qf = 0.0;
-    };
+    // The transverse stiffeners keep their welds: the fatigue categories of the stiffeners take the
+    // legs of those welds into the stiffener's size along the stress.
+    auto no_lower_edge = [&]() { s.lower_flange = 0; };
     if (d->plate_buckling) {
         d->crane = 0;
         s.H_sls = s.F_z_uls = s.H_uls = 0.0;

@@ -109,6 +109,7 @@ void input_part(Run &r) {
         Details_Print_Input(d, list, r.level, pc.extra_information);
     } else if (d->fatigue) {
         Details_Report_Notch_Table(&d->fatigue_data, list);
+        if (d->fatigue_note[0]) OList_Printf(list, "%s%s\n", P, d->fatigue_note);
         if (r.app == APP_BRACKET && pc.design_values) {
             OList_Printf(list, "%s╬HBelastung\n"_cp, P);
             Details_Print_Loads(d, list, r.level);

@@ -19,6 +19,7 @@
 #include "safety.h"
 
 enum { DETAILS_MAX_SPACINGS = 20, DETAILS_STIFFENER_GROUPS = 3 };
+enum { DETAILS_FATIGUE_NOTE = 320 };  // bytes of the caller's line under the notch table
 // Version of the record file.
 enum { DETAILS_FILE_VERSION = 22 };
 
@@ -84,6 +85,9 @@ struct Details_Record {
     int error;
     Oliprops_Record print_control;     // remarks owned
     int reserved;
+    // A line of the calling program under the fatigue notch table (code page 850, empty: none), for
+    // what it changed in the record before the run; never stored.
+    char fatigue_note[DETAILS_FATIGUE_NOTE];
 };
 
 // The crane-runway program (component 145): selects checks like plate buckling and fatigue

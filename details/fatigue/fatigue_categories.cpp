@@ -112,14 +112,24 @@ void girder_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, int p
     }
 }
 
+// Category of a transverse stiffener welded to web or flange (EN 1993-1-9 Table 8.4, detail 7): its
+// size l along the stress is its thickness with the legs of its two welds, l <= 50 mm 80, up to
+// 80 mm 71. The stiffener's own length across the stress does not enter.
+double stiffener_category(double t_st, double a) { return t_st + 2 * kSqrt2 * a < 50.001 ? 80 : 71; }
+
 void transverse_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, int pos) {
+    const double t_st = w->transverse_stiffeners ? w->transverse_profile.t_w : 0.0;
     if (pos == 2 || pos == 3 || pos == 8 || pos == 9) {
-        set_reference(p, " 8.1(6)");
-        p.category_tau = 100;
+        // The stiffener ends in the web short of the flange: the web there is a detail 7 of Table
+        // 8.4 checked with the range of its principal stress (normal and shear stresses together),
+        // not the parent metal in shear. The weld at the end is the stiffener's web weld.
+        p.flags |= FAT_CATEGORY | FAT_PRINCIPAL;
+        const double a = w->a_st_qw > 0.001 ? w->a_st_qw : w->a_st_qf;
+        p.category_sigma_x = stiffener_category(t_st, w->transverse_stiffeners ? a : 0.0);
+        set_reference(p, " 8.4(7)");
     } else if (pos < 12) {
         p.flags |= FAT_CATEGORY;
-        const double L = w->transverse_stiffeners ? 2 * kSqrt2 * w->a_st_qf + w->transverse_profile.t_w : 0.0;
-        p.category_sigma_x = L < 50.001 ? 80 : 71;
+        p.category_sigma_x = stiffener_category(t_st, w->transverse_stiffeners ? w->a_st_qf : 0.0);
         append(p, " 8.4(7)");
     }
 }
@@ -170,8 +180,14 @@ void crane_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, int po
     }
 }
 
+// The end-plate points: the welds and the plate at both flanges (0 to 7), the web weld at mid-height
+// and the plate beside it (8, 9), the web weld at its two ends (10, 11), two points per bolt row,
+// then the rib's weld and plate.
+constexpr int kFirstRowPoint = 12;
+
 void end_plate_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, int pos) {
     const int n = w->bolt_rows;
+    const int rows_end = kFirstRowPoint + 2 * n;
     if (pos == 0 || pos == 2 || pos == 4 || pos == 6) {
         const double a = pos < 4 ? w->a_w1 : w->a_w2;
         if (a > 0.001) {
@@ -189,7 +205,9 @@ void end_plate_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, in
             append(p, ref);
             p.flags |= FAT_CATEGORY;
         }
-    } else if (pos == 8) {
+    } else if (pos == 8 || pos == 10 || pos == 11) {
+        // the web weld at mid-height and at its two ends, where it carries the web's bending
+        // stress through the throats of its two fillets
         if (w->a_w3 > 0.001) {
             p.flags |= FAT_WELD;
             p.category_sigma_x = 36;
@@ -202,8 +220,8 @@ void end_plate_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, in
             p.category_tau = 100;
             append(p, " 8.2(5)");
         }
-    } else if (pos < 10 + 2 * n) {
-        if ((pos - 10) % 2 == 0) {
+    } else if (pos < rows_end) {
+        if ((pos - kFirstRowPoint) % 2 == 0) {
             p.flags |= FAT_BOLT;
             p.category_sigma_x = 50;
             append(p, " 8.1(14)");
@@ -219,14 +237,14 @@ void end_plate_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, in
                 append(p, " 8.1(13)");
             }
         }
-    } else if (pos == 10 + 2 * n) {
+    } else if (pos == rows_end) {
         if (w->rib && w->rib_weld > 0.001) {
             p.flags |= FAT_WELD;
             p.category_sigma_x = 36;
             p.category_tau = 80;
             append(p, " 8.5(3) 8.5(8)");
         }
-    } else if (pos == 11 + 2 * n) {
+    } else if (pos == rows_end + 1) {
         if (!(w->rib && w->rib_weld > 0.001)) return;
         p.flags |= FAT_CATEGORY;
         const Plate_Record &r = w->rib_plate;
@@ -264,7 +282,7 @@ int Details_Assign_Notch_Categories(Details_Fatigue_Work_Record *w) {
         p.category_sigma_x = p.category_sigma_y = p.category_sigma_z = p.category_tau = 0;
         p.raise_marker = 0;
         p.flags &= ~uint32_t(FAT_CATEGORY | FAT_LOWER_POINT_0 | FAT_WELD | FAT_LOCAL | FAT_BOLT | FAT_LOWER_POINT_1 |
-                             FAT_RAISED);
+                             FAT_RAISED | FAT_PRINCIPAL);
     }
     if (!Profile_Type_Matches(PROFILE_I, w->girder.type)) return 0;
     for (int kind = 0; kind <= 4; ++kind) {

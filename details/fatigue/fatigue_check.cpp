@@ -171,6 +171,12 @@ void end_plate_points(const Details_Record *d, const Profile_Record &g, Point_Si
     s.add(DETAILS_NOTCH_PLATE, g.b_u / 4, h - g.t_u - kSqrt2 * a_u, FAT_LOWER_FLANGE);
     s.add(DETAILS_NOTCH_PLATE, w, h / 2, FAT_WEB);
     s.add(DETAILS_NOTCH_PLATE, w + kSqrt2 * a_web, h / 2, FAT_WEB);
+    // the web weld at its two ends, below and above the roots of the flanges: there the bending
+    // stress range is largest, at mid-height it is none
+    double r_o = 0, r_u = 0;
+    Profile_Root_Sizes(&g, &r_o, &r_u, nullptr, nullptr);
+    s.add(DETAILS_NOTCH_PLATE, w, g.t_o + r_o, FAT_WEB | FAT_WELD_END);
+    s.add(DETAILS_NOTCH_PLATE, w, h - g.t_u - r_u, FAT_WEB | FAT_WELD_END);
     if (!d->bolted || d->bolt_rows < 1) return;
     const double y = d->end_plate.b / 2 - d->e_2;
     double z = d->e_1 - d->overhang_top;
@@ -259,6 +265,7 @@ int Details_Fill_Fatigue_Work_Record(Details_Record *d, Details_Fatigue_Work_Rec
         Profile_Copy(&d->transverse_profile, &w->transverse_profile);
         w->c_st_q = d->c_st_q;
         w->a_st_qf = d->a_st_qf;
+        w->a_st_qw = d->a_st_qw;
         w->panel_length = d->panel_length;
     }
     if (d->crane) {

@@ -124,6 +124,8 @@ struct Weld_Factor {
     double factor = 1;
     double A_w = 0;        // the weld area of an end-plate weld, 0 for other weld points
     const char *part = ""; // its member part: flange or web
+    bool local = false;    // the end of the web weld: the web's thickness over two throats a_w
+    double a_w = 0;
 };
 
 Weld_Factor weld_factor(const Details_Fatigue_Work_Record *w, const Details_Notch_Point &p, double r_o, double r_u) {
@@ -138,6 +140,11 @@ Weld_Factor weld_factor(const Details_Fatigue_Work_Record *w, const Details_Notc
             f.A_w = (g.b_u - 2 * r_u - g.t_w) * w->a_w2;
             if (f.A_w > 0.001) f.factor = g.b_u * g.t_u / f.A_w;
             f.part = "b╬\\f╬r%st╬\\f╬r/(2%sA╬\\w╬r)"_cp;
+        } else if (p.flags & FAT_WELD_END) {
+            // at its end the weld takes the web's stresses over the web's thickness locally
+            f.local = true;
+            if (w->a_w3 > 0.001) f.factor = g.t_w / w->a_w3;
+            f.part = "t╬\\w╬r/(2%sa╬\\w╬r)"_cp;
         } else if (p.flags & FAT_WEB) {
             const double h_w = g.h - g.t_o - g.t_u;
             f.A_w = (h_w - r_o - r_u) * w->a_w3;
@@ -145,12 +152,19 @@ Weld_Factor weld_factor(const Details_Fatigue_Work_Record *w, const Details_Notc
             f.part = "h╬\\w╬r%st╬\\w╬r/(2%sA╬\\w╬r)"_cp;
         }
         if (!(f.A_w > 0.001)) f.A_w = 0;
+        if (f.local) f.a_w = w->a_w3;
     }
     f.factor *= 0.5;
     return f;
 }
 
 void print_weld_factor(FILE *list, int k, const Weld_Factor &f, const Details_Notch_Point &p) {
+    if (f.local) {
+        OList_Printf(list, "%sPkt. %d (Stegnahtende): ╠, Í in der Naht = "_cp, P, k + 1);
+        OList_Printf(list, f.part, Rec_Times_Sign);
+        OList_Printf(list, " = %.3lf%s(╠╬\\x╬r, Í╬\\xz╬r),  a╬\\w╬r = %.1lf mm\n"_cp, f.factor, Rec_Times_Sign, f.a_w);
+        return;
+    }
     OList_Printf(list, "%sPkt. %d (Schweißnaht): ╠, Í in der Naht = "_cp, P, k + 1);
     if (f.A_w > 0.001) {
         OList_Printf(list, f.part, Rec_Times_Sign, Rec_Times_Sign);

@@ -79,6 +79,12 @@ void check_line(FILE *list, const char *fmt, double fat, double category, double
                  u >= 1.001 ? Rec_Verdict_Not_Ok_At(u) : Rec_Verdict_Ok());
 }
 
+// A point checked with its principal stress range (a stiffener ending in the web).
+bool principal(const Details_Notch_Point &p) { return (p.flags & FAT_PRINCIPAL) != 0; }
+
+const char *line_1() {
+    return "ú╠╬\\1,f╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\1,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠1╬r = %.3lf  %s╬r\n"_cp;
+}
 const char *line_x() { return "ú╠╬\\x,f╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\x,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠x╬r = %.3lf  %s╬r\n"_cp; }
 const char *line_t() { return "úÍ╬\\f╬r = %.1lf N/mm²  ╬H%s╬r  úÍ╬\\Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\úÍ╬r = %.3lf  %s╬r\n"_cp; }
 const char *line_z() { return "ú╠╬\\z,f╬r = %.1lf N/mm²  ╬H%s╬r  ú╠╬\\z,Rd,f╬r = %.1lf N/mm²  ╬tê  U╬\\ú╠z╬r = %.3lf  %s╬r\n"_cp; }
@@ -154,7 +160,8 @@ void range_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
                 OList_Printf(list, "╬t"_cp);
                 if (p.category_sigma_x > 0.001) OList_Printf(list, "╠╬\\x╬r = %.1lf N/mm²"_cp, w->load_cases[i].sigma_x[k]);
                 OList_Printf(list, "╬t"_cp);
-                if (p.category_tau > 0.001) OList_Printf(list, "Í╬\\xz╬r = %.1lf N/mm²"_cp, w->load_cases[i].tau[k]);
+                if (p.category_tau > 0.001 || principal(p))
+                    OList_Printf(list, "Í╬\\xz╬r = %.1lf N/mm²"_cp, w->load_cases[i].tau[k]);
                 OList_Printf(list, "\n");
                 if (i == 98 && n > 100) OList_Printf(list, "╬t...\n"_cp);
             }
@@ -163,7 +170,7 @@ void range_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
             OList_Printf(list, "╬t╬t"_cp);
         }
         Column_Texts f;
-        f.x = "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp;
+        f.x = principal(p) ? "ú╠╬\\1,Ed╬r = %.1lf N/mm²"_cp : "ú╠╬\\x,Ed╬r = %.1lf N/mm²"_cp;
         f.t = "úÍ╬\\Ed╬r = %.1lf N/mm²"_cp;
         f.z = "ú╠╬\\z,Ed╬r = %.1lf N/mm²"_cp;
         f.y = "ú╠╬\\y,Ed╬r = %.1lf N/mm²"_cp;
@@ -211,7 +218,7 @@ void fatigue_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_C
             OList_Printf(list, "╬t╬t"_cp);
         }
         Column_Texts f;
-        f.x = "ú╠╬\\x,f╬r = %.1lf N/mm²"_cp;
+        f.x = principal(p) ? "ú╠╬\\1,f╬r = %.1lf N/mm²"_cp : "ú╠╬\\x,f╬r = %.1lf N/mm²"_cp;
         f.t = "úÍ╬\\f╬r = %.1lf N/mm²"_cp;
         f.z = "ú╠╬\\z,f╬r = %.1lf N/mm²"_cp;
         f.y = "ú╠╬\\y,f╬r = %.1lf N/mm²"_cp;
@@ -243,7 +250,7 @@ void allowed_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_C
         OList_Printf(list, "╬t%d:"_cp, k + 1);
         OList_Printf(list, "╬ty╬\\f╬r = %.1lf mm, z╬\\f╬r = %.1lf mm"_cp, p.y_f, p.z_f);
         Column_Texts f;
-        f.x = "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp;
+        f.x = principal(p) ? "ú╠╬\\1,Rd,f╬r = %.1lf N/mm²"_cp : "ú╠╬\\x,Rd,f╬r = %.1lf N/mm²"_cp;
         f.t = "úÍ╬\\Rd,f╬r = %.1lf N/mm²"_cp;
         f.z = "ú╠╬\\z,Rd,f╬r = %.1lf N/mm²"_cp;
         f.y = "ú╠╬\\y,Rd,f╬r = %.1lf N/mm²"_cp;
@@ -290,7 +297,8 @@ void notch_check(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
             const Details_Notch_Point &p = w->notch_points[k];
             head(k);
             OList_Printf(list, "╬t"_cp);
-            if (i == 0) check_line(list, line_x(), p.fat_sigma_x, p.category_sigma_x, g, p.u_sigma_x);
+            if (i == 0)
+                check_line(list, principal(p) ? line_1() : line_x(), p.fat_sigma_x, p.category_sigma_x, g, p.u_sigma_x);
             if (i == 1) check_line(list, line_t(), p.fat_tau, p.category_tau, g, p.u_tau);
             if (i == 2) check_line(list, line_z(), p.fat_sigma_z, p.category_sigma_z, g, p.u_sigma_z);
             if (i == 3) check_line(list, line_y(), p.fat_sigma_y, p.category_sigma_y, g, p.u_sigma_y);
@@ -325,7 +333,7 @@ void notch_check(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
         };
         if (p.u_sigma_x > 0.001) {
             lead();
-            check_line(list, line_x(), p.fat_sigma_x, p.category_sigma_x, g, p.u_sigma_x);
+            check_line(list, principal(p) ? line_1() : line_x(), p.fat_sigma_x, p.category_sigma_x, g, p.u_sigma_x);
         }
         if (p.u_tau > 0.001) {
             lead();
@@ -444,7 +452,7 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
                                  excess_x ? Rec_Verdict_Red_Marks() : Rec_Verdict_Ok());
                 }
             }
-            if (p.category_tau > 0.001) {
+            if (p.category_tau > 0.001 || (p.flags & FAT_PRINCIPAL)) {
                 const double limit = 0.8660254037844388 * c->f_y;
                 excess_t = p.range_tau > limit + 0.1;
                 if (list && (excess_t || (reached && p.range_tau > 0.001))) {
@@ -462,6 +470,24 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
         p.range_sigma_z = std::fabs(w->local_stresses[0][k]);
         p.range_sigma_y = std::fabs(w->local_stresses[3][k]);
         p.range_tau += 2 * std::fabs(w->local_stresses[1][k]);
+        if (p.flags & FAT_PRINCIPAL) {
+            // the range of the principal stress from the ranges of the normal and the shear stress
+            const double ds = p.range_sigma_x, dt = p.range_tau;
+            p.range_sigma_x = 0.5 * ds + std::sqrt(0.25 * ds * ds + dt * dt);
+            p.range_tau = 0;
+            if (printing && p.range_sigma_x > 0.001) {
+                open_point(list, p, k, &opened);
+                printed = true;
+                OList_Printf(
+                    list,
+                    "╬tSteife endet im Steg, EC 3-1-9 Tab. 8.4(7): ú╠╬\\x,Ed╬r = %.1lf N/mm², úÍ╬\\Ed╬r = %.1lf N/mm²\n"_cp,
+                    ds, dt);
+                OList_Printf(
+                    list,
+                    "╬t╬t╬t╬tHauptspannung ú╠╬\\1,Ed╬r = ú╠╬\\x,Ed╬r/2 + ((ú╠╬\\x,Ed╬r/2)² + úÍ╬\\Ed╬r²)╬/0.5╬r = %.1lf N/mm²\n"_cp,
+                    p.range_sigma_x);
+            }
+        }
 
         const double g = w->gamma_mf;
         p.fat_sigma_x = p.fat_sigma_z = p.fat_sigma_y = p.fat_tau = 0;
@@ -517,14 +543,21 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
         if (c->appl != APP_BRACKET) return 1;
     }
     if (!list) return 0;
+    // a principal stress range stands in the column of the normal stresses, shear alone or not
+    Details_Fatigue_Context shown = *c;
+    for (int k = 0; k < w->notch_count; ++k) {
+        const Details_Notch_Point &p = w->notch_points[k];
+        if (p.kind >= DETAILS_NOTCH_GIRDER && principal(p) && p.range_sigma_x > 0.001)
+            shown.columns.normal = shown.columns.any = 1;
+    }
     if (c->level >= 1) {
         if (printed) OList_Add_Space_Before(0.3);
-        if (c->columns.any) {
-            range_table(w, c, list);
-            fatigue_table(w, c, list);
-            if (c->level >= 2 || c->intermediate) allowed_table(w, c, list);
+        if (shown.columns.any) {
+            range_table(w, &shown, list);
+            fatigue_table(w, &shown, list);
+            if (c->level >= 2 || c->intermediate) allowed_table(w, &shown, list);
         }
     }
-    notch_check(w, c, list);
+    notch_check(w, &shown, list);
     return 0;
 }

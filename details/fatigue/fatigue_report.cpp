@@ -36,6 +36,7 @@ const char *location(const Details_Notch_Row &r) {
     if (r.kind == DETAILS_NOTCH_LONGITUDINAL) return "  infolge Längssteife "_cp;
     if (r.kind == DETAILS_NOTCH_CRANE) return "  infolge Kranbahn    ";
     if (r.kind == DETAILS_NOTCH_PLATE) {
+        if (f & FAT_WELD_END) return "  am Stegnahtende     ";
         if (f & FAT_WEB) return "  am Blech (Steg)     ";
         if (f & FAT_UPPER_FLANGE) return "  am Blech (Obergurt) ";
         if (f & FAT_LOWER_FLANGE) return "  am Blech (Untergurt)";

@@ -27,6 +27,8 @@ enum : uint32_t {
     FAT_END_PLATE = 0x400,
     FAT_UNWELDED = 0x800,      // mean-stress influence relevant
     FAT_RIB = 0x1000,
+    FAT_WELD_END = 0x2000,     // end of the web weld at the root of a flange
+    FAT_PRINCIPAL = 0x4000,    // checked with the principal stress range (stiffener ending in the web)
 };
 
 struct Details_Notch_Point {
@@ -62,7 +64,7 @@ struct Details_Fatigue_Work_Record {
     int32_t stiffener_side;
     int32_t transverse_stiffeners;
     Profile_Record transverse_profile;
-    double c_st_q, a_st_qf, panel_length;
+    double c_st_q, a_st_qf, a_st_qw, panel_length;
     int32_t bolt_rows;
     int32_t gross_section;
     double overhang_top, e_1;

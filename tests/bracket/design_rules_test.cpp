@@ -68,7 +68,7 @@ TEST(DesignRules, ListsFollowTheRuleThatDecides) {
              set_load(r->fatigue_cases[0], 0, 130.0, 0.0);
          },
          {"UΔσx = 0.924 ok", "UΔτ = 0.929 ok", "Interaktion Ui = UΔσx3+UΔτ5 = 1.483 > 1 nicht ok !!",
-          "Ermüdungsnachweis [Pkt. 31]: max U = 1.483 > 1 nicht ok !!"},
+          "Ermüdungsnachweis [Pkt. 33]: max U = 1.483 > 1 nicht ok !!"},
          {"Nicht vorgespannte Schrauben"},
          false},
         // The same with 5.6 bolts, which cannot be preloaded: the fatigue ranges and their verdict stay,

@@ -144,7 +144,9 @@ TEST(ExampleLists, K001EveryChapterAndTheHandWorkedValues) {
     // (the welds at the upper and the lower flange give the same range on this symmetric section;
     // the first of them is named)
     EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 21]: max U = 0.297 < 1 ok"));
-    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 23]: max U = 0.165 < 1 ok"));
+    // the web where the load rib ends (EN 1993-1-9 Table 8.4, detail 7, category 80 with m = 3):
+    // the principal stress range of the shear range, 28.8 N/mm², U = 1.15 * 0.315 * 28.8 / 80
+    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 23]: max U = 0.130 < 1 ok"));
 }
 
 TEST(ExampleLists, K002BothSidesTheEndPlateAndItsBolts) {
@@ -185,10 +187,10 @@ TEST(ExampleLists, K002BothSidesTheEndPlateAndItsBolts) {
     // 108.27 N/mm2 (category 50); shear 60000 / (6 * 314.16) = 31.83 N/mm2 (category 100);
     // U = 1.15 * 0.315 * 108.27 / 50 = 0.784
     EXPECT_TRUE(has(left, "My,Ed = -15.90 kNm, Vz,Ed = 60.00 kN"));
-    EXPECT_TRUE(has(left, "x 31 90.0 50.0 50.0 100.0 0.0 am Blech 8.1(14) 8.1(15)"));
+    EXPECT_TRUE(has(left, "x 33 90.0 50.0 50.0 100.0 0.0 am Blech 8.1(14) 8.1(15)"));
     EXPECT_TRUE(has(left, "Δσx,Ed = 108.3 N/mm² ≤ 1.5·fy = 352.5 N/mm² ok"));
     EXPECT_TRUE(has(left, "ΔτEd = 31.8 N/mm²"));
-    EXPECT_TRUE(has(left, "Ermüdungsnachweis [Pkt. 31]: max U = 0.784 < 1 ok"));
+    EXPECT_TRUE(has(left, "Ermüdungsnachweis [Pkt. 33]: max U = 0.784 < 1 ok"));
     // the bolt fatigue governs the whole bracket: the final result names the fatigue check
     expect_final_result(l.text, "max U = 0.784 < 1 ok", "Ermüdung der Verbindung / des Profils");
 }
@@ -219,7 +221,7 @@ TEST(ExampleLists, ResultLevelTwoShowsEveryDerivation) {
     // U_sigma = 1.15 * 0.315 * 108.27 / 50, U_tau = 1.15 * 0.5 * 31.83 / 100
     EXPECT_TRUE(has(l.text, "Δσx,f = 34.1 N/mm² < Δσx,Rd,f = 43.5 N/mm² → UΔσx = 0.784 ok"));
     EXPECT_TRUE(has(l.text, "Δτf = 15.9 N/mm² < ΔτRd,f = 87.0 N/mm² → UΔτ = 0.183 ok"));
-    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 31]: max U = 0.784 < 1 ok"));
+    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 33]: max U = 0.784 < 1 ok"));
 }
 
 TEST(ExampleLists, TheSameInputGivesTheSameList) {

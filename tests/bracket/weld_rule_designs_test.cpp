@@ -1,5 +1,6 @@
 // Designs whose welds the rules of EN 1993-1-8 and 1-9 decide where a shortcut would pass them: the
-// weld of a column web plate, and a triangular rib without welds. Each design is a record as the user entered it
+// web weld of a bracket in fatigue at its ends, the web where a load rib ends, the weld of a column
+// web plate, and a triangular rib without welds. Each design is a record as the user entered it
 // (tests/bracket/fixtures/designs), some changed as an engineer would change them, run in batch as
 // the main job runs it; the value worked by hand and the verdict stand beside each case.
 #include "example_run.h"
@@ -70,6 +71,52 @@ void expect_lists_of(const std::vector<Design> &designs) {
 }
 
 }  // namespace
+
+// Fatigue of the welded connection and of the bracket at its load ribs.
+TEST(WeldRuleDesigns, FatigueOfWebWeldsAndRibEnds) {
+    expect_lists_of({
+        // IPE 600 S355 welded to a stiffened HE 300 B (a_f 13, a_w 4), fatigue range 116 kN at
+        // 700 mm, λ 1/1, γ_Mf 1.15: at the top end of the web weld, z = 300 - 19 - 24 = 257 mm,
+        // Δσ_x = 81.2e6 · 257 / 92084.32e4 = 22.66 N/mm², on the throats Δσ_w = 22.66 · 12 / (2 · 4)
+        // = 34.0 N/mm² against detail 3 of Table 8.5: U = 1.15 · 34.0 / 36 = 1.086 (mid-height
+        // of the weld sees no bending range; the flange weld's 0.849 governed before).
+        {"FATWE6",
+         fixture("FATWE6"),
+         {"° 31 6.0 43.0 36.0 80.0 0.0 am Stegnahtende 8.5(3) 8.5(8)",
+          "Pkt. 31 (Stegnahtende): σ, τ in der Naht = tw/(2·aw) = 1.500·(σx, τxz), aw = 4.0 mm",
+          "Pkt. 31: y = 6.0 mm, z = 43.0 mm Δσx,f = 34.0 N/mm² > Δσx,Rd,f = 31.3 N/mm² → UΔσx = 1.086 nicht ok !!",
+          "Ermüdungsnachweis [Pkt. 31]: max U = 1.086 > 1 nicht ok !!"},
+         {"Flanschnähte oben/unten"},
+         false},
+        // The same with the column stiffeners welded by 6 mm: the flange force passes on through
+        // them, the flange welds count with 6 mm, and the list says so.
+        {"FATWE6_st6",
+         edited(fixture("FATWE6"), [](Konsole_Record *r) { r->data.a_st_f = 6; }),
+         {"Flanschnähte oben/unten a = 13.0/13.0 mm, Nähte der Stützensteifen ast,f = 6.0 mm → gerechnet mit "
+          "aw = min(a, ast,f) = 6.0/6.0 mm (die Flanschkraft geht durch die Nähte der Stützensteifen)"},
+         {},
+         false},
+        // IPE 400 S355 with 12 mm load ribs (web welds 4 mm: l = 12 + 2·√2·4 = 23.3 mm ≤ 50) at
+        // a = 80, shear range 250 kN: the web where the rib ends (z = 45 mm) takes Δτ = 68.7 N/mm²,
+        // detail 7 of Table 8.4 with the principal stress Δσ_1 = 68.7 N/mm²: U = 1.15 · 68.7 / 80 =
+        // 0.988 (not 0.790 of the parent metal in shear, category 100).
+        {"FATR",
+         fixture("FATR"),
+         {"23 -4.3 45.0 80.0 0.0 0.0 infolge Quersteife 8.4(7)",
+          "Steife endet im Steg, EC 3-1-9 Tab. 8.4(7): Δσx,Ed = 0.0 N/mm², ΔτEd = 68.7 N/mm²",
+          "Hauptspannung Δσ1,Ed = Δσx,Ed/2 + ((Δσx,Ed/2)² + ΔτEd²)0.5 = 68.7 N/mm²",
+          "Pkt. 23: y = -4.3 mm, z = 45.0 mm Δσ1,f = 68.7 N/mm² < Δσ1,Rd,f = 69.6 N/mm² → UΔσ1 = 0.988 ok",
+          "Maximale Ausnutzung: max U = 0.988 < 1 ok"},
+         {"UΔτ = 0.790"},
+         true},
+        // The ribs 40 mm thick: l = 40 + 2·√2·4 = 51.3 mm, category 71: U = 1.15 · 68.7 / 71 = 1.113.
+        {"FATR_t40",
+         edited(fixture("FATR"), [](Konsole_Record *r) { r->data.side[0].stiffener.t = 40; }),
+         {"infolge Quersteife 8.4(7)", "Δσ1,Rd,f = 61.7 N/mm² → UΔσ1 = 1.113 nicht ok !!"},
+         {},
+         false},
+    });
+}
 
 // The weld of a supplementary column web plate (EN 1993-1-8 6.2.6.1(12), 6.2.6.3(8)).
 TEST(WeldRuleDesigns, WebPlateWelds) {

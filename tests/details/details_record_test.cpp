@@ -210,8 +210,9 @@ TEST_F(DetailsRecordFile, Version22KeepsEveryStoredFieldAndNoneOfTheOthers) {
     EXPECT_STREQ(b.list1[1].name, "");
     EXPECT_EQ(b.list2_count, 3);
     EXPECT_DOUBLE_EQ(b.load_settings.x_e, 400.0);
-    // Plate buckling with fatigue: the data check the writer runs clears the rib welds.
-    EXPECT_DOUBLE_EQ(b.a_st_qf, 0.0);
+    // Plate buckling with fatigue: the data check the writer runs keeps the rib welds, which the
+    // stiffeners' fatigue categories take.
+    EXPECT_DOUBLE_EQ(b.a_st_qf, 5.0);
     EXPECT_DOUBLE_EQ(b.stiffener_groups[2].weld_throat, 5.0);
     EXPECT_STREQ(b.web_bearing.load_carrier.name, r.d->web_bearing.load_carrier.name);
 

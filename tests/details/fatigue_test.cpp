@@ -113,6 +113,41 @@ TEST(FatigueRanges, ReferenceCaseUtilisationsAndInteraction) {
     EXPECT_NEAR(q.u_interaction, 0.998, 1e-3);
 }
 
+// A transverse stiffener ending in the web (EN 1993-1-9 Table 8.4, detail 7) is checked with the
+// range of the principal stress, Δσ_1 = Δσ/2 + ((Δσ/2)² + Δτ²)^0.5, against its category with
+// m = 3; no shear check and no interaction beside it. Pure shear (the web of a rib under the load):
+// Δτ 68.7 gives Δσ_1 68.7, U = 1.15 x 68.7 / 80 = 0.988 (against 100 in shear 0.790).
+TEST(FatigueRanges, StiffenerEndingInTheWebTakesThePrincipalStress) {
+    struct Case {
+        double sigma, tau, range, u;
+        const char *line;
+    } cases[] = {
+        {0, 68.7, 68.7, 1.15 * 68.7 / 80,
+         "ú╠╬\\1,Ed╬r = ú╠╬\\x,Ed╬r/2 + ((ú╠╬\\x,Ed╬r/2)² + úÍ╬\\Ed╬r²)╬/0.5╬r = 68.7 N/mm²"_cp},
+        {30, 40, 15 + std::sqrt(15.0 * 15 + 40 * 40), 1.15 * (15 + std::sqrt(15.0 * 15 + 40 * 40)) / 80,
+         "Steife endet im Steg, EC 3-1-9 Tab. 8.4(7): ú╠╬\\x,Ed╬r = 30.0 N/mm², úÍ╬\\Ed╬r = 40.0 N/mm²\n"_cp},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.sigma);
+        Work t;
+        t.w->lambda_sigma = t.w->lambda_tau = 1;
+        t.w->range_limit = 1;
+        t.point(1, FAT_CATEGORY | FAT_PRINCIPAL, 80, 0);
+        t.load_cases(2);
+        t.stresses(0, {c.sigma, 0}, {c.tau, 0});
+        t.w->load_cases[0].forces[1] = 1e3;
+        t.w->load_cases[0].forces[2] = 1e6;
+        const std::string s = listed([&](FILE *l) { ASSERT_EQ(t.ranges(APP_BRACKET, l), 0); });
+        const Details_Notch_Point &p = t.w->notch_points[0];
+        EXPECT_NEAR(p.range_sigma_x, c.range, 1e-9);
+        EXPECT_NEAR(p.u_sigma_x, c.u, 1e-4);
+        EXPECT_EQ(p.u_tau, 0);
+        EXPECT_EQ(p.u_interaction, 0);
+        EXPECT_NEAR(t.w->max_utilisation, c.u, 1e-4);
+        EXPECT_TRUE(has(s, c.line)) << s;
+    }
+}
+
 TEST(FatigueRanges, MeanStressRuleAndRangeLimits) {
     struct Case {
         uint32_t flags;
@@ -438,7 +473,7 @@ TEST(FatigueCategories, TableOfKindsAndPositions) {
     plate.w->rib_plate.t = 10;
     plate.w->rib_plate.b = 100;
     plate.w->rib_plate.l = 40;
-    for (int i = 0; i < 16; ++i) plate.point(4, 0, 0, 0);
+    for (int i = 0; i < 18; ++i) plate.point(4, 0, 0, 0);
     Details_Assign_Notch_Categories(plate.w.get());
     const Details_Notch_Point *pp = plate.w->notch_points;
     expect_point(pp[0], {36, 0, 0, " 8.5(3)", FAT_WELD}, "flange weld");
@@ -446,10 +481,41 @@ TEST(FatigueCategories, TableOfKindsAndPositions) {
     expect_point(pp[5], {50, 0, 0, " 8.5(1)", FAT_CATEGORY}, "plate at lower flange, t_f 40");
     expect_point(pp[8], {36, 0, 80, " 8.5(3) 8.5(8)", FAT_WELD}, "web weld");
     expect_point(pp[9], {0, 0, 100, " 8.2(5)", FAT_CATEGORY}, "plate at web");
-    expect_point(pp[10], {50, 0, 100, " 8.1(14) 8.1(15)", FAT_BOLT}, "bolt");
-    expect_point(pp[11], {50, 0, 0, " 8.1(13)", FAT_UNWELDED}, "plate at row, net");
-    expect_point(pp[14], {36, 0, 80, " 8.5(3) 8.5(8)", FAT_WELD}, "rib weld");
-    expect_point(pp[15], {80, 0, 0, " 8.4(1)", FAT_CATEGORY}, "rib 40 mm");
+    expect_point(pp[10], {36, 0, 80, " 8.5(3) 8.5(8)", FAT_WELD}, "upper end of the web weld");
+    expect_point(pp[11], {36, 0, 80, " 8.5(3) 8.5(8)", FAT_WELD}, "lower end of the web weld");
+    expect_point(pp[12], {50, 0, 100, " 8.1(14) 8.1(15)", FAT_BOLT}, "bolt");
+    expect_point(pp[13], {50, 0, 0, " 8.1(13)", FAT_UNWELDED}, "plate at row, net");
+    expect_point(pp[16], {36, 0, 80, " 8.5(3) 8.5(8)", FAT_WELD}, "rib weld");
+    expect_point(pp[17], {80, 0, 0, " 8.4(1)", FAT_CATEGORY}, "rib 40 mm");
+
+    // transverse stiffeners (EN 1993-1-9 Table 8.4, detail 7): l = t_st + 2 sqrt2 a along the
+    // stress, 80 up to 50 mm and 71 up to 80 mm, whatever the stiffener's length across; the web
+    // where the stiffener ends takes the principal stress range with the web weld's legs
+    struct Stiffener {
+        double t_st, a_f, a_w, l_st, flange, web;
+    } stiffeners[] = {
+        {12, 5, 4, 373, 80, 80},  // 26.1 and 23.3 mm
+        {40, 5, 3, 120, 71, 80},  // 54.1 and 48.5 mm
+        {30, 8, 8, 60, 71, 71},   // 52.6 mm at both
+    };
+    for (const Stiffener &st : stiffeners) {
+        SCOPED_TRACE(st.t_st);
+        Work t;
+        t.w->girder = he_girder(true);
+        t.w->transverse_stiffeners = 1;
+        t.w->transverse_profile.t_w = st.t_st;
+        t.w->transverse_profile.b_o = st.l_st;
+        t.w->a_st_qf = st.a_f;
+        t.w->a_st_qw = st.a_w;
+        for (int i = 0; i < 12; ++i) t.point(1, 0, 0, 0);
+        Details_Assign_Notch_Categories(t.w.get());
+        for (int k : {0, 1, 4, 5})
+            expect_point(t.w->notch_points[k], {st.flange, 0, 0, " 8.4(7)", FAT_CATEGORY}, "flange");
+        for (int k : {2, 3, 8, 9}) {
+            expect_point(t.w->notch_points[k], {st.web, 0, 0, " 8.4(7)", FAT_CATEGORY | FAT_PRINCIPAL}, "web");
+            EXPECT_EQ(t.w->notch_points[k].category_tau, 0);
+        }
+    }
 
     // a girder outside the I family gets nothing
     Work flat;
@@ -547,8 +613,8 @@ TEST(FatiguePoints, UserChoicesSurviveSmallMoves) {
 }
 
 TEST(FatiguePoints, FiftyPointsAndNoMore) {
-    // 20 girder points, 10 end-plate weld points and two per bolt row: 10 rows fill 50, 11 do not fit
-    for (int rows : {10, 11}) {
+    // 20 girder points, 12 end-plate weld points and two per bolt row: 9 rows fill 50, 10 do not fit
+    for (int rows : {9, 10}) {
         Fatigue_Record t(true);
         t.d->end_plate_connection = 1;
         t.d->bolted = 1;
@@ -562,14 +628,14 @@ TEST(FatiguePoints, FiftyPointsAndNoMore) {
         t.d->bolt.bolt_class = 5;  // 8.8
         t.d->spacing_rule = 2;     // spacings only noted
         t.d->e_2 = 60;
-        EXPECT_EQ(Details_Fatigue_Prepare(t.d), rows == 10 ? 0 : DETAILS_FATIGUE_TOO_MANY_POINTS) << rows;
+        EXPECT_EQ(Details_Fatigue_Prepare(t.d), rows == 9 ? 0 : DETAILS_FATIGUE_TOO_MANY_POINTS) << rows;
         EXPECT_EQ(t.d->fatigue_data.row_count, 50);
         // the data check refuses the 51st point with its list line and its box
         plat::headless::begin_test(0);
         const std::string s = listed([&](FILE *l) { Details_Check_Data(t.d, l, 1, 1); });
         const bool refused = has(s, "Ermüdung: mehr als 50 Kerbpunkte"_cp);
-        EXPECT_EQ(refused, rows == 11) << s;
-        EXPECT_EQ(has(plat::headless::log_text(), "mehr als 50 Kerbpunkte"), rows == 11) << plat::headless::log_text();
+        EXPECT_EQ(refused, rows == 10) << s;
+        EXPECT_EQ(has(plat::headless::log_text(), "mehr als 50 Kerbpunkte"), rows == 10) << plat::headless::log_text();
         plat::headless::end_test();
     }
 }
@@ -602,6 +668,39 @@ TEST(FatigueCheck, RunsOverTheLoadCasesAndKeepsErrors) {
     flat.d->list1[0].f[DLI_N] = 1e3;
     EXPECT_NE(Details_Fatigue_Check(flat.d, nullptr, 1), 0);
     EXPECT_LT(flat.d->fatigue_data.max_utilisation, -0.001);
+}
+
+// A welded end plate: the web weld is checked at its two ends beside the roots of the flanges, where
+// the bending range is largest, with the web's stress carried over its thickness by two throats,
+// Δσ_w = Δσ_x t_w / (2 a_w), against detail 3 of Table 8.5 (category 36); at mid-height the
+// bending range is none.
+TEST(FatigueCheck, WebWeldIsCheckedAtItsEnds) {
+    Fatigue_Record t(true);
+    t.d->end_plate_connection = 1;
+    t.d->a_w1 = t.d->a_w2 = 8;
+    t.d->a_w3 = 4;
+    ASSERT_EQ(Details_Fatigue_Prepare(t.d), 0);
+    const Details_Fatigue_Record &f = t.d->fatigue_data;
+    ASSERT_EQ(f.row_count, 32);
+    const Profile_Record &g = t.d->girder;
+    const int top = 30, bottom = 31, middle = 28;
+    EXPECT_NEAR(f.rows[top].z_f, g.t_o + g.r_top, 1e-9);
+    EXPECT_NEAR(f.rows[bottom].z_f, g.h - g.t_u - g.r_bottom, 1e-9);
+    for (int k : {top, bottom}) {
+        EXPECT_EQ(f.rows[k].flags & (FAT_WELD | FAT_WEB | FAT_WELD_END), FAT_WELD | FAT_WEB | FAT_WELD_END) << k;
+        EXPECT_EQ(f.rows[k].delta_sigma_x_rd, 36) << k;
+        EXPECT_EQ(f.rows[k].active, 1) << k;
+    }
+    Details_Reset_Loads(t.d, 2);
+    t.d->list1[0].f[DLI_M_Y] = 100e6;
+    const std::string s = listed([&](FILE *l) { ASSERT_EQ(Details_Fatigue_Check(t.d, l, 1), 0); });
+    const double z = g.z_s - g.t_o - g.r_top;
+    const double u = 1.15 * 0.63 * (100e6 * z / g.I_y) * g.t_w / (2 * 4) / 36;
+    EXPECT_NEAR(f.rows[top].utilisation, u, 2e-4);
+    EXPECT_NEAR(f.rows[bottom].utilisation, u, 2e-4);
+    EXPECT_LT(f.rows[middle].utilisation, 1e-3);
+    EXPECT_GE(f.max_utilisation, u - 2e-4);
+    EXPECT_TRUE(has(s, "Pkt. 31 (Stegnahtende): ╠, Í in der Naht = t╬\\w╬r/(2╬/.╬ra╬\\w╬r)"_cp)) << s;
 }
 
 TEST(FatigueReport, NotchTable) {
