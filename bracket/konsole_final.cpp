@@ -181,6 +181,9 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
 
     const int reserved = r->reservations[0] | r->reservations[1];
     double tolerance = r->print.result_tolerance;
+    // the result stands with its verdict on one page: the lines above keep with the verdict below
+    OList_Keep_Together();
+    OList_End_Paragraph(list);
     if (computed > 1.0 || failed) {
         OList_Add_Space_Before(0.3);
         if (!failed && computed < 1.0 + 0.01 * tolerance)

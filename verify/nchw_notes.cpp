@@ -246,9 +246,10 @@ void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     }
     if (on[11]) line(l, "Schraubenabstände werden ╬_nicht╬r überprüft.\n"_cp);
     if (on[12]) {
-        line(l, "Bei gevouteten Trägern wird der untere Flansch des Trägerprofils nicht berücksichtigt. Es wird ein fiktives\n"_cp);
-        line(l, "  Profil aus dem oberen Trägerflansch, dem Trägersteg und dem Voutenflansch gebildet.\n"_cp);
-        line(l, "  Lediglich bei der Berechnung des Stirnblechs geht der untere Trägerflansch als Zwischensteife ein.\n"_cp);
+        // one line the renderer wraps: a sentence is never cut by the writer
+        line(l, "Bei gevouteten Trägern wird der untere Flansch des Trägerprofils nicht berücksichtigt. Es wird ein fiktives "
+                "Profil aus dem oberen Trägerflansch, dem Trägersteg und dem Voutenflansch gebildet. Lediglich bei der "
+                "Berechnung des Stirnblechs geht der untere Trägerflansch als Zwischensteife ein.\n"_cp);
     }
     if (on[13]) line(l, "Die Biegetragfähigkeit der Verbindung entspricht der Tragfähigkeit der Schweißnähte in der Verbindung.\n"_cp);
     if (on[14]) line(l, "Die relevanten Schraubenreihen werden je Lastkombination aus der elastischen Zugzone ermittelt.\n");

@@ -10,13 +10,17 @@
 #include "example_components.h"
 
 #include "bracket_record.h"
+#include "bracket_record_file.h"
 #include "mat_record.h"
 #include "profil_link.h"
 #include "profil_link_section.h"
 #include "str_rec.h"
 
 #include <cstddef>
+#include <cstdio>
+#include <fstream>
 #include <functional>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,6 +85,26 @@ struct Design {
 
 // The designs of the table. Each edit ends with the record's own derivation, as the pages do
 // before the program saves.
+// The record of a user's input file (tests/bracket/fixtures/designs/NAME_01.INP) in place of the
+// example's; the corpus writes it again with the examples' annex.
+inline void read_design_file(Konsole_Record *r, const char *name) {
+    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name + "_01.INP",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    const std::string bytes = text.str();
+    FILE *f = std::tmpfile();
+    if (!f) return;
+    std::fwrite(bytes.data(), 1, bytes.size(), f);
+    std::rewind(f);
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    Konsole_Free_Record(r);
+    Konsole_Read_Record(f, r);
+    Rec_Quiet_Mode = quiet;
+    std::fclose(f);
+}
+
 inline std::vector<Design> design_corpus() {
     std::vector<Design> t;
     auto add = [&](const char *name, Example base, std::function<void(Konsole_Record *)> edit,
@@ -244,6 +268,11 @@ inline std::vector<Design> design_corpus() {
     });
     // a heavy HE 240 M column carrying the example's bracket
     add("he240m_column", Example::K001, [](Konsole_Record *r) { r->data.column = column_of("HE240M"); });
+    // designs users entered: two-sided of different depths (R04), a 15° haunch (R05), a short
+    // bracket failing in shear (R06), bracket flanges wider than the column's (R09), an S420
+    // column (R11), two-sided with both sides bolted and fatigue on both (R13)
+    for (const char *name : {"R04", "R05", "R06", "R09", "R11", "R13"})
+        add(name, Example::K001, [name](Konsole_Record *r) { read_design_file(r, name); });
     return t;
 }
 

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <map>
 
 #include <string>
@@ -40,11 +41,18 @@ std::vector<std::string> lonely_headings(const OliLayout &layout) {
                 Line &l = next[op.line];
                 l.y = op.y;
                 l.bold = l.bold && op.bold;
+                l.text += op.text;
             }
         const Line *first = nullptr;
         for (auto &[id, l] : next)
             if (!first || l.y < first->y) first = &l;
-        const bool goes_on = first && !first->bold;
+        // a numbered chapter overleaf ("2. Nachweise rechts") ends what stood above it
+        const auto numbered = [](const std::string &t) {
+            const std::size_t s = t.find_first_not_of(' ');
+            return s != std::string::npos && std::isdigit(static_cast<unsigned char>(t[s])) &&
+                   t.find(". ", s) != std::string::npos && t.find(". ", s) < s + 12;
+        };
+        const bool goes_on = first && !first->bold && !numbered(first->text);
         std::map<int, Line> lines;
         double last_other = 0;  // foot of the lowest drawing or table rule
         for (const OliOp &op : layout.pages[p].ops) {

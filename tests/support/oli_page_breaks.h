@@ -1,6 +1,7 @@
 // Test helper: where a laid-out output list parts what belongs together, as a reader meets it on
 // the page: a heading or a label alone at a page's foot (its text on the next page), a formula's
-// "mit …" inputs opening a page without the formula, a verdict alone on its line.
+// "mit …" inputs opening a page without the formula, a verdict or the marks of a failure alone on
+// their line, the final result on another page than its verdict.
 #pragma once
 
 #include "vexogrft_render.h"
@@ -76,6 +77,9 @@ inline std::vector<std::string> page_break_faults(const OliDocument &doc, const 
             if ((lines[k].text == "ok" || lines[k].text == "nicht ok") &&
                 lines[k - 1].text.find_first_of("<>=") != std::string::npos)
                 add(p, "verdict alone on its line", lines[k - 1].text + " / " + lines[k].text);
+        // nor do the marks of a failure leave the line they mark
+        for (std::size_t k = 1; k < lines.size(); ++k)
+            if (lines[k].text == "!!") add(p, "failure marks alone on their line", lines[k - 1].text + " / !!");
         // the foot: the last line, unless a drawing or a table's rules stand below it
         const Page_Line &foot = lines.back();
         bool below = false;
@@ -93,6 +97,20 @@ inline std::vector<std::string> page_break_faults(const OliDocument &doc, const 
         // the head: a formula's inputs never open a page
         if (p > 0 && lines.front().text.rfind("mit ", 0) == 0) add(p, "inputs open the page", lines.front().text);
     }
+    // the final result stands with its verdict: the last "Endergebnis" chapter and the verdict
+    // below it ("Nachweis erbracht", "Tragfähigkeit nicht gewährleistet") on one page
+    std::size_t result_page = layout.pages.size(), verdict_page = layout.pages.size();
+    for (std::size_t p = 0; p < layout.pages.size(); ++p)
+        for (const Page_Line &l : page_lines(layout.pages[p])) {
+            if (l.text.find(". Endergebnis") != std::string::npos) result_page = p, verdict_page = layout.pages.size();
+            else if (result_page < layout.pages.size() && verdict_page == layout.pages.size() &&
+                     (l.text.rfind("Nachweis erbracht", 0) == 0 ||
+                      l.text.rfind("Tragfähigkeit nicht gewährleistet", 0) == 0))
+                verdict_page = p;
+        }
+    if (result_page < layout.pages.size() && verdict_page < layout.pages.size() && verdict_page != result_page)
+        found.push_back("page " + std::to_string(result_page + 1) + ": the final result without its verdict, on page " +
+                        std::to_string(verdict_page + 1));
     return found;
 }
 

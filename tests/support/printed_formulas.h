@@ -176,6 +176,24 @@ inline Recomputed recompute_printed_formulas(const std::string &text) {
         prev = line;
         while (!prev.empty() && prev.back() == ' ') prev.pop_back();
         std::smatch m;
+        // the transformation parameter from its two moments: the formula's value, and the cap of 2
+        // said where the value exceeds it ("βj = |1 - Mj2/Mj1| = 3.21 > 2 → βj = 2.00 für Mj1 = …")
+        static const std::regex beta(
+            R"(βj = \|1 - Mj2/Mj1\| = (\d+\.\d+) +(≤ 2|> 2 +→ +βj = (\d+\.\d+)) +für Mj1 = (-?\d+\.\d+) kNm, +Mj2 = (-?\d+\.\d+) kNm)");
+        if (std::regex_search(line, m, beta)) {
+            const double shown = std::stod(m[1].str()), m1 = std::stod(m[4].str()), m2 = std::stod(m[5].str());
+            if (std::fabs(m1) > 0.005) {
+                const double f = std::fabs(1.0 - m2 / m1);
+                // the moments are printed to 0.005 kNm
+                const double spread = 0.005 * (1.0 / std::fabs(m1) + std::fabs(m2) / (m1 * m1)) + 0.005;
+                ++r.checked;
+                const bool capped = m[3].matched;
+                if (std::fabs(f - shown) > spread && !(f < 0.001 && shown < 0.005))
+                    r.wrong.push_back(line + ": printed βj formula " + m[1].str() + ", recomputed " + std::to_string(f));
+                else if (capped != (shown > 2.0) || (capped && std::fabs(std::stod(m[3].str()) - 2.0) > 1e-9))
+                    r.wrong.push_back(line + ": the cap of 2 not as the value asks");
+            }
+        }
         if (!shared && std::regex_search(line, m, quotient) && m[2].str() == m[4].str()) {
             std::size_t i = 0, j = 0, k = 0;
             const std::string a_s = m[1].str(), b_s = m[3].str(), u_s = m[5].str();

@@ -219,7 +219,9 @@ Breaks classify(const std::vector<Item> &f) {
         if (prev == none || next == f.size() || depth > 0) continue;
         const Glyph &p = f[prev].ch, &n = f[next].ch;
         const std::string after = word_at(f, next);
-        const bool verdict = after == "ok" || (after == "nicht" && word_at(f, next + 6) == "ok");
+        // a verdict stays with what it judges, and so do the marks of a failure ("… 4) !!")
+        const bool verdict = after == "ok" || (after == "nicht" && word_at(f, next + 6) == "ok") ||
+                             after.rfind("!!", 0) == 0;
         const std::string_view pv = p.view();
         const bool digit = pv.size() == 1 && pv[0] >= '0' && pv[0] <= '9';
         if (verdict || relation_sign(p) || operator_sign(p) || (digit && unit_word(after))) continue;
@@ -398,6 +400,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                 // do the words of a line among others
                 const double base = out.front().cells.empty() ? 0 : out.front().cells.front().x;
                 if (c == kList || (among && c == kWord)) at.push_back(base + 2 * pitch);
+                // words that go on from a continuation stand under it, not back at the margin,
+                // where they would read as a new line ("… unten an der" / "Konsole links):")
+                if (c == kWord && out.size() > 1 && indent > 0) at.push_back(indent);
                 at.push_back(0);
                 to = -1;
                 for (double a : at)
@@ -419,9 +424,16 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                         if (std::fabs(t - cur.cells[from].x) < 1e-6) moved->emplace_back(t, to);
                 cut = from;
             } else {
-                // no place the rule allows: after the last blank, else a hard break
+                // no place the rule allows: after the last blank, else a hard break; what goes on
+                // from a continuation stands under it
                 for (std::size_t k = cur.cells.size(); k > 1 && cut == none; --k)
                     if (cur.cells[k - 1].ch.blank()) cut = k;
+                if (out.size() > 1 && indent > 0 && cut != none && cut < cur.cells.size()) {
+                    double rest = 0;
+                    for (std::size_t k = src[cut]; k < f.size(); ++k)
+                        rest += f[k].tab ? pitch : advance_of(f[k].script, pitch);
+                    if (indent + rest <= width + 1e-6 || indent <= width / 2) to = indent;
+                }
             }
             VisualLine next;
             next.continued = true;
@@ -636,6 +648,7 @@ struct Layouter {
     void command(const OliCommand &c);
     void stop_mark();
     double follow_height(std::size_t index) const;
+    bool is_plain_paragraph(std::size_t index) const;
     // How many visual lines a line of the list wraps into, at the pitch and width it was last
     // wrapped at: what follows is measured again for each heading and highlighted line before it.
     struct Wrapped {
@@ -839,6 +852,10 @@ double Layouter::follow_height(std::size_t index) const {
             const double lh = line_h_of(p.fmt.style) * p.fmt.line_spacing;
             const double width = std::max(2.0, avail() - p.fmt.left_indent - p.fmt.right_indent - p.fmt.extra_indent);
             if (p.lines.empty()) break;
+            // a chapter that opens below ends what a paragraph must stand with: its heading finds
+            // its own page (the room reserved before it is its own), and the lines above it, a
+            // final result with its verdict, stay where they are (a heading keeps its sub-heading)
+            if (numbered_heading(p) && is_plain_paragraph(index)) return std::max(h, side);
             h += std::max(0.0, moves + p.fmt.space_before);
             moves = 0;
             // a heading that follows brings what it stands with: its lines count, and the two
@@ -902,6 +919,11 @@ double Layouter::follow_height(std::size_t index) const {
         }
     }
     return std::max({h, reserved, side});
+}
+
+// True when item `index` is a paragraph that is no heading itself.
+bool Layouter::is_plain_paragraph(std::size_t index) const {
+    return index < doc.items.size() && doc.items[index].kind == OliItemKind::Paragraph && !heads(doc.items[index].para);
 }
 
 // True when the next paragraph after item `index` (past commands only) introduces what follows.
