@@ -227,7 +227,8 @@ struct List_Facts {
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
 // design's list shares; the numbers that name a component, a bolt row, a weld or a load case
-// ("Gk 4", "Reihe 2", "Gruppe 1", "Naht 1", "Lk 1") stay
+// ("Gk 4", "Reihe 2", "Gruppe 1", "Schraubengruppe 2", "Naht 1", "Lk 1", "Pkt. 3") stay, so that a
+// value of one bolt group or fatigue point is never compared with another's
 std::string blanked(std::string l) {
     for (const char *sign : {"≤", "≥"})
         for (std::size_t at = l.find(sign); at != std::string::npos; at = l.find(sign))
@@ -237,7 +238,7 @@ std::string blanked(std::string l) {
     for (std::size_t i = 0; i < l.size(); ++i) {
         const bool digit = std::isdigit(static_cast<unsigned char>(l[i])) != 0;
         const bool label = digit && [&] {
-            for (const char *name : {"Gk ", "Reihe ", "Gruppe ", "Naht ", "Lk "}) {
+            for (const char *name : {"Gk ", "Reihe ", "Gruppe ", "Schraubengruppe ", "Naht ", "Lk ", "Pkt. "}) {
                 const std::size_t n = std::strlen(name);
                 if (k.size() >= n && k.compare(k.size() - n, n, name) == 0) return true;
             }
@@ -352,7 +353,7 @@ List_Facts facts_of(const std::string &text) {
         // a ratio that says whether a method applies is no utilisation of the design, nor the
         // ratio of a part's c/t to the limit of its class (EN 1993-1-1 Table 5.2), which says
         // whether the section's elastic check applies
-        if (l.find("nicht anwendbar") != std::string::npos || l.find("Uc/t") != std::string::npos) continue;
+        if (l.find("nicht anwendbar") != std::string::npos) continue;
         // Nor is the check of a welded flange on an unstiffened column flange that its welds carry
         // the flange's own resistance b_p t_p f_yp / gamma_M0 (EN 1993-1-8 4.10(6)): the ratio
         // "FEd/FRd" below the line "Fließbeanspruchbarkeit des Flanschs" compares two resistances,
@@ -366,6 +367,13 @@ List_Facts facts_of(const std::string &text) {
         }
         // a value's key is the line up to it: what follows changes with the value ("ok", "nicht ok")
         for (const auto &[at, u] : compared_to_one(l)) {
+            // the class condition "Uc/t = …" is left out, the utilisations beside it on its line
+            // (a stress's Uσ) are not
+            const std::size_t name_end = l.find_last_not_of(' ', at == 0 ? 0 : at - 1);
+            const std::size_t name_start = l.rfind(' ', name_end);
+            if (name_end != std::string::npos &&
+                l.substr(name_start == std::string::npos ? 0 : name_start + 1, name_end + 1 - (name_start == std::string::npos ? 0 : name_start + 1)) == "Uc/t")
+                continue;
             if (f.utilisations.empty() || u > *std::max_element(f.utilisations.begin(), f.utilisations.end()))
                 f.largest_line = l;
             f.utilisations.push_back(u);
