@@ -7,10 +7,7 @@
 #include "design_corpus.h"
 #include "example_run.h"
 
-#include "annex_active.h"
 #include "profile_record.h"
-#include "rec_version.h"
-#include "vexogrft_render.h"
 
 #include <gtest/gtest.h>
 
@@ -26,9 +23,9 @@ using example_components::expect_lists_of;
 using example_components::List_Design;
 using example_components::set_load;
 
-// K001 turned into the IPE 300 S355 bracket welded (flange welds 8, web weld 4 mm) to the
-// HE 300 B column with 15 mm stiffeners, without web stiffeners of its own: L_k, the load carrier IPE 200 at
-// a, F 58 kN, without fatigue.
+// K001 turned into the IPE 300 S355 bracket welded (flange welds 8, web weld 4 mm) to the HE 300 B
+// column with 15 mm stiffeners, without web stiffeners of its own: L_k, the load carrier IPE 200
+// at a, F 58 kN, without fatigue.
 std::function<void(Konsole_Record *)> ipe300_cantilever(double L_k, double a, bool stiffened) {
     return [=](Konsole_Record *r) {
         r->steel.grade = 2;
@@ -48,25 +45,6 @@ std::function<void(Konsole_Record *)> ipe300_cantilever(double L_k, double a, bo
     };
 }
 
-// The list of an input file of the fixtures run in batch as the main job runs it, as text with
-// runs of blanks made one.
-std::string list_of_fixture(const char *tag, const char *file) {
-    using namespace main_test;
-    const Shipped_Example e = shipped_example(tag, "K001");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
-    write_file(e.dir + "/K001_01.INP", read_file(std::string(TEST_FIXTURES) + "/designs/" + file));
-    Nad_Test_Reset();
-    const Run_Result run =
-        run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
-    Rec_Quiet_Mode = 0;
-    Nad_Test_Reset();
-    EXPECT_EQ(run.status, 1);
-    std::string error, broken;
-    const std::string txt = e.dir + "/list.txt";
-    EXPECT_EQ(OliRender_File(e.dir + "/K001_01.OLI", txt, &error, &broken), 0) << error;
-    return example_components::squeeze_blanks(read_file(txt));
-}
-
 }  // namespace
 
 // The design as entered: IPE 300 S355 welded (a_f 8, a_w 4) to a stiffened HE 300 B, L_k 3000,
@@ -74,7 +52,10 @@ std::string list_of_fixture(const char *tag, const char *file) {
 // by hand M_cr 176.3 kNm (warping held, the load on the top flange), lambda_LT 1.125, U 1.33 by
 // 6.3.2.3 with curve b.
 TEST(LtbDesigns, Ltb30sAsEntered) {
-    const std::string text = list_of_fixture("ltb30s_file", "LTB30S_01.INP");
+    const example_components::Example_List l =
+        example_components::run_design("ltb30s_file", example_components::design_fixture("LTB30S"));
+    ASSERT_EQ(l.status, 1);
+    const std::string &text = l.text;
     const auto has = [&](const char *part) { return text.find(part) != std::string::npos; };
     EXPECT_TRUE(has("Maximale Ausnutzung: max U = 0.851 < 1 ok"));
     EXPECT_TRUE(has("Lk 1: MEd = 168.20 kNm, Mcr = 174.81 kNm, Wy = Wpl,y = 628.29 cm³ (Klasse 1)"));
