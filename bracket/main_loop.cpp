@@ -593,8 +593,16 @@ int Main_Interactive(void) {
     g_dx = g_dy = 0;
     Init_Grafik_Mode();
     Init_Prop_Sheets();
-    g_frame_title = Main_Position_Caption();
+    // the position, and the file it comes from: a component's position file is found by the first
+    // four characters of its name, which another component's name may share
+    g_frame_title = Main_Position_Caption() + " (" + Main_Position_Source() + ")";
     NXESetFrameTitle(g_frame_title.c_str());
+    // one window at a time edits the component: a second one would undo the first one's save
+    if (!Main_Take_Edit_Lock()) {
+        Exit_Prop_Sheets();
+        Exit_Grafik_Mode();
+        return 0;
+    }
     int W = NPIXEL_X, H = NPIXEL_Y;
     WHITE_CI = Nearest_Color_Index(255, 255, 255);
     Init_Mouse_Move_Restriction(0, 0, W - 1, H - 1);

@@ -36,12 +36,14 @@
 #include <cstring>
 #include <string>
 #include <sys/stat.h>
+#include <unistd.h>
 
 static Konsole_Record g_main_record;
 static std::string g_main_exec_dir;
 static int g_main_read_failed = 0;
 static int g_main_input_unreadable = 0;  // the interactive run set defaults for an unreadable file
 static std::string g_main_read_reason;   // why the input file could not be read
+static bool g_main_position_read = false;  // the position file gave the title
 
 FILE *(*Main_Input_Stream_Hook)(FILE *input) = nullptr;
 
@@ -246,6 +248,13 @@ std::string Main_Position_Caption(void) {
     return caption;
 }
 
+std::string Main_Position_Source(void) {
+    std::string file = Path_Name_Text(OList_Position_File_Name(Main_Identifier()).c_str());
+    const std::size_t slash = file.find_last_of('/');
+    if (slash != std::string::npos) file.erase(0, slash + 1);
+    return (g_main_position_read ? "Positionsdatei " : "keine Positionsdatei ") + file;
+}
+
 void Main_Refresh_Viewer(void) {
     int n = CurOb_Application_Number();
     if (!Main_Batch_Mode()) Tab_Commit_Page_State(&g_main_record);
@@ -258,6 +267,65 @@ void Main_Refresh_Viewer(void) {
     Str_Blank_To_Tilde(title);
     const char *name = Path_Base_With_Suffix(Main_Viewer_Data_Suffix());
     Tool_Show_Sketch_Viewer(name ? name : "", title, n);
+}
+
+std::string Main_Edit_Lock_Name(void) {
+    const char *name = Path_Base_With_Suffix((std::string(Main_File_Number_Suffix()) + ".LCK").c_str());
+    return name ? name : "";
+}
+
+// The component as the boxes name it: its name without the folder.
+static std::string main_component_text(void) {
+    const std::string name = Path_Name_Text(Main_Identifier());
+    const std::size_t slash = name.find_last_of("/\\");
+    return slash == std::string::npos ? name : name.substr(slash + 1);
+}
+
+// "Prozess N des Benutzers U" of a lock's holder.
+static std::string main_holder_text(const Path_Edit_Lock &lock) {
+    std::string text = "Prozess " + (lock.holder > 0 ? std::to_string(lock.holder) : std::string("?"));
+    if (!lock.user.empty()) text += " des Benutzers " + lock.user;
+    return text;
+}
+
+std::string Main_Edit_Lock_Holder(void) {
+    const Path_Edit_Lock lock = Path_Probe_Edit_Lock(Main_Edit_Lock_Name().c_str());
+    if (lock.state == Path_Edit_Lock::HELD) return "wird gerade bearbeitet (" + main_holder_text(lock) + ")";
+    if (lock.state == Path_Edit_Lock::BLOCKED)
+        return "kann nicht auf Bearbeitung geprüft werden ("_cp + Path_Name_Text(Main_Edit_Lock_Name().c_str()) + ": " +
+               lock.reason + ")";
+    return "";
+}
+
+bool Main_Take_Edit_Lock(void) {
+    const std::string name = Main_Edit_Lock_Name();
+    const Path_Edit_Lock lock = Path_Take_Edit_Lock(name.c_str());
+    const std::string component = main_component_text();
+    if (lock.state == Path_Edit_Lock::TAKEN) {
+        if (lock.holder > 0 && lock.holder != static_cast<long>(getpid())) {
+            Init_Message();
+            Set_Message_Title("Sperre übernommen"_cp);
+            Fill_Message(
+                ("Die Sperre von " + component + " stammt von Prozess " + std::to_string(lock.holder) + ",").c_str());
+            Fill_Message("der nicht mehr läuft; sie wird übernommen."_cp);
+            Draw_Message();
+        }
+        return true;
+    }
+    // without write permission in the folder no run of this user can save there either
+    if (lock.state == Path_Edit_Lock::FAILED) return true;
+    std::string line =
+        component + (lock.state == Path_Edit_Lock::HELD ? " wird bereits bearbeitet (" + main_holder_text(lock) + ")."
+                                                        : " kann nicht zur Bearbeitung gesperrt werden (" +
+                                                              Path_Name_Text(name.c_str()) + ": " + lock.reason + ").");
+    main_error_line(line);
+    Init_Message();
+    Set_Message_Title(lock.state == Path_Edit_Lock::HELD ? "Bauteil wird bearbeitet" : "Bauteil nicht gesperrt");
+    Fill_Message(line.c_str());
+    Fill_Message("Ein Bauteil wird nur in einem Fenster zugleich bearbeitet:");
+    Fill_Message("es wird hier nicht geöffnet."_cp);
+    Draw_Message();
+    return false;
 }
 
 int Main_On_Close_Request(void) {
@@ -276,6 +344,13 @@ int Main_On_Close_Request(void) {
 // file missing, unreadable or incomplete) or the list cannot be written, the reason goes
 // to standard error and the status is 0 ("nothing changed").
 static int main_batch(void) {
+    // a window that edits the component writes its list itself when it saves, and puts back the
+    // list it started with when it quits: a list written now would be undone without a word
+    if (const std::string edited = Main_Edit_Lock_Holder(); !edited.empty()) {
+        const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
+        main_error_line(std::string(name ? name : "") + ": " + edited + "; die Ausgabeliste wird nicht geschrieben.");
+        return 0;
+    }
     Main_Read_Input_File();
     if (g_main_read_failed) {
         const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
@@ -352,7 +427,7 @@ int Main_Run(int argc, char **argv) {
     // a replacement of the list and its files that a stopped run left half done is completed or
     // rolled back before anything else reads or writes them
     if (const char *recovered = Path_Recover_Pairs(); *recovered) Plat_Console_Write(stderr, recovered);
-    OList_Read_Position_Title(Main_Identifier());
+    g_main_position_read = OList_Read_Position_Title(Main_Identifier()) == 0;
     const char *exec = std::getenv("EXEC");
     if (!exec) {
         Rec_Quiet_Mode = 0;
@@ -365,5 +440,7 @@ int Main_Run(int argc, char **argv) {
     Init_RFont();  // the batch road measures texts too
     main_empty_record();
     if (Rec_Quiet_Mode) return main_batch();
-    return Main_Interactive();
+    const int status = Main_Interactive();
+    Path_Release_Edit_Lock();
+    return status;
 }

@@ -90,9 +90,23 @@ void Main_Reset_Large_Output_Question(void);
 
 // The interactive run (set-up, main loop, end); returns the exit status.
 int Main_Interactive(void);
-// The frame title of the interactive run ("Position %s: %s") and its current register tab (1..7).
+// The editing lock of the component ("<base>_NN.LCK" beside the input), so that one window at a
+// time edits it. Main_Take_Edit_Lock takes it at the start of a window run: where another live
+// run holds it, a box names that run and false is returned (the window does not open: its save
+// would undo the other's); a lock left by a run that ended is taken over and said in a box. A
+// lock that cannot be made where nothing is written either (a folder without write permission)
+// lets the window open. Main_Edit_Lock_Holder: the live run that holds it, for the batch road
+// ("" when none does).
+std::string Main_Edit_Lock_Name(void);
+bool Main_Take_Edit_Lock(void);
+std::string Main_Edit_Lock_Holder(void);
+// The frame title of the interactive run ("Position %s: %s (Positionsdatei %s)") and its current register tab (1..7).
 const char *Main_Frame_Title(void);
 // The position the window titles carry: "Position <number>: <title>" from the position file,
 // the component's name for the number when the file gives none, no ": " without a title.
 std::string Main_Position_Caption(void);
+// Where the position comes from: "Positionsdatei Kons_01.TXT", the file named by the first four
+// characters of the component's name (see OList_Position_File_Name), or "keine Positionsdatei
+// Kons_01.TXT" where it is missing or unreadable. The frame title says it behind the position.
+std::string Main_Position_Source(void);
 int Main_Current_Tab(void);

@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <dirent.h>
+#include <pwd.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/file.h>
@@ -1152,4 +1153,191 @@ int Path_Remove_Stale_Temps(void) {
     }
     closedir(d);
     return removed;
+}
+
+namespace {
+
+int g_edit_lock_fd = -1;
+pid_t g_edit_lock_pid = 0;  // the process that took the lock (a child forked since holds none)
+std::string g_edit_lock_name;
+bool g_edit_lock_at_exit = false;
+
+// The process id a lock file names (0 when it names none), read from an open descriptor.
+long lock_file_pid(int fd) {
+    char text[32] = {};
+    const ssize_t n = pread(fd, text, sizeof text - 1, 0);
+    if (n <= 0) return 0;
+    char *end = nullptr;
+    const long pid = std::strtol(text, &end, 10);
+    return end != text && pid > 0 ? pid : 0;
+}
+
+std::string owner_name(uid_t uid) {
+    char buf[4096];
+    struct passwd pw {};
+    struct passwd *found = nullptr;
+    if (getpwuid_r(uid, &pw, buf, sizeof buf, &found) == 0 && found) return found->pw_name;
+    return std::to_string(static_cast<unsigned long>(uid));
+}
+
+// Whether the name still refers to the file open on fd (a run may have taken a stale lock over
+// or removed it since it was opened).
+bool still_named(int fd, const std::string &name) {
+    struct stat open_st {};
+    struct stat named {};
+    return fstat(fd, &open_st) == 0 && lstat(name.c_str(), &named) == 0 && open_st.st_dev == named.st_dev &&
+           open_st.st_ino == named.st_ino;
+}
+
+// A new lock file under a temporary name in the lock's folder, with this run's process id, locked;
+// its descriptor, or -1 (the name in tmp).
+int new_lock_file(const std::string &name, char *tmp, int size) {
+    const std::string prefix = temp_stem() + std::to_string(static_cast<long>(getpid())) + "-";
+    FILE *f = Plat_Temp_File_Create(folder_of(name).c_str(), prefix.c_str(), "w", tmp, size);
+    if (!f) return -1;
+    const int fd = dup(fileno(f));
+    const std::string text = std::to_string(static_cast<long>(getpid())) + "\n";
+    const bool written = std::fputs(text.c_str(), f) >= 0 && std::fclose(f) == 0;
+    if (fd < 0 || !written || fcntl(fd, F_SETFD, FD_CLOEXEC) != 0 || fchmod(fd, Plat_New_File_Mode()) != 0 ||
+        flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (fd >= 0) close(fd);
+        unlink(tmp);
+        Plat_Temp_File_Forget(tmp);
+        return -1;
+    }
+    return fd;
+}
+
+void hold_edit_lock(int fd, const std::string &name) {
+    g_edit_lock_fd = fd;
+    g_edit_lock_pid = getpid();
+    g_edit_lock_name = name;
+    Plat_Remove_On_Stop(name.c_str());
+    if (!g_edit_lock_at_exit) {
+        std::atexit([] { Path_Release_Edit_Lock(); });
+        g_edit_lock_at_exit = true;
+    }
+}
+
+const char *lock_reason(int err) {
+    switch (err) {
+    case ELOOP: return "Sperrdatei ist ein Verweis";
+    case EACCES:
+    case EPERM: return "Sperrdatei nicht lesbar";
+    case EISDIR: return "Sperrdatei ist ein Verzeichnis";
+    case EINVAL: return "Sperrdatei ist keine Datei";
+    default: return "Sperrdatei kann nicht geöffnet werden"_cp;
+    }
+}
+
+// Opens an existing lock file for locking: a regular file, not through a link; -1 with errno.
+int open_lock_file(const std::string &name) {
+    const int fd = open(name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        close(fd);
+        errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
+}  // namespace
+
+Path_Edit_Lock Path_Take_Edit_Lock(const char *name_text) {
+    Path_Edit_Lock result;
+    // a lock this process still holds (an earlier run of it in the same process) is given up first
+    Path_Release_Edit_Lock();
+    if (!name_text || !*name_text) {
+        result.reason = "kein Name";
+        return result;
+    }
+    const std::string name = name_text;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        const int old = open_lock_file(name);
+        if (old < 0 && errno != ENOENT) {
+            result.state = Path_Edit_Lock::BLOCKED;
+            result.reason = lock_reason(errno);
+            return result;
+        }
+        if (old >= 0 && flock(old, LOCK_EX | LOCK_NB) != 0) {
+            // a live run holds it
+            struct stat st {};
+            result.state = Path_Edit_Lock::HELD;
+            result.holder = lock_file_pid(old);
+            if (fstat(old, &st) == 0) result.user = owner_name(st.st_uid);
+            close(old);
+            return result;
+        }
+        if (old >= 0 && !still_named(old, name)) {
+            // taken over or removed meanwhile: once more from the start
+            close(old);
+            continue;
+        }
+        char tmp[1024];
+        const int fd = new_lock_file(name, tmp, sizeof tmp);
+        if (fd < 0) {
+            if (old >= 0) close(old);
+            result.reason = write_reason(errno);
+            return result;
+        }
+        // a new lock takes a free name (link fails on any file there); a stale one is replaced in
+        // one step while its lock is held, so that no other run takes it in between
+        const bool placed = old < 0 ? link(tmp, name.c_str()) == 0 : std::rename(tmp, name.c_str()) == 0;
+        const int err = errno;
+        if (old < 0 || !placed) unlink(tmp);
+        Plat_Temp_File_Forget(tmp);
+        const long stale = old >= 0 ? lock_file_pid(old) : 0;
+        if (old >= 0) close(old);
+        if (!placed) {
+            close(fd);
+            if (err == EEXIST) continue;  // another run made it first
+            result.reason = write_reason(err);
+            return result;
+        }
+        sync_file(folder_of(name).c_str(), O_RDONLY | O_DIRECTORY);
+        hold_edit_lock(fd, name);
+        result.state = Path_Edit_Lock::TAKEN;
+        result.holder = stale;
+        return result;
+    }
+    result.reason = "Sperrdatei wechselt laufend";
+    return result;
+}
+
+void Path_Release_Edit_Lock(void) {
+    if (g_edit_lock_fd < 0) return;
+    if (g_edit_lock_pid != getpid()) {
+        // a forked child: the lock and its file stay with the process that took them
+        close(g_edit_lock_fd);
+        g_edit_lock_fd = -1;
+        return;
+    }
+    // only the file this run holds goes (not one that took its name since)
+    if (still_named(g_edit_lock_fd, g_edit_lock_name)) unlink(g_edit_lock_name.c_str());
+    Plat_Keep_On_Stop(g_edit_lock_name.c_str());
+    close(g_edit_lock_fd);
+    g_edit_lock_fd = -1;
+    g_edit_lock_name.clear();
+}
+
+Path_Edit_Lock Path_Probe_Edit_Lock(const char *name) {
+    Path_Edit_Lock result;
+    result.state = Path_Edit_Lock::TAKEN;
+    if (!name || !*name) return result;
+    const int fd = open_lock_file(name);
+    if (fd < 0 && errno != ENOENT) {
+        result.state = Path_Edit_Lock::BLOCKED;
+        result.reason = lock_reason(errno);
+    }
+    if (fd < 0) return result;
+    if (flock(fd, LOCK_SH | LOCK_NB) != 0) {
+        struct stat st {};
+        result.state = Path_Edit_Lock::HELD;
+        result.holder = lock_file_pid(fd);
+        if (fstat(fd, &st) == 0) result.user = owner_name(st.st_uid);
+    }
+    close(fd);
+    return result;
 }

@@ -86,3 +86,26 @@ int Path_Remove_Stale_Temps(void);
 // "journal", "rename", "rename list", "restore"); non-zero makes that step fail. Null in the
 // programs.
 extern int (*Path_Fault_Hook)(const char *step);
+
+// The editing lock of a component: one run at a time edits it. The lock is the file `name` in
+// the component's folder, holding the process id of its run, on which the run holds an flock
+// lock for as long as it lives: the lock goes with the process however it ends (the file itself
+// goes when it ends through Path_Release_Edit_Lock, exit or a stopping signal; after a crash it
+// stays, and the next run takes it over). The file is made under a new temporary name, never
+// through a link, and linked into place; an existing one is opened only when it is a regular
+// file, without following a link.
+struct Path_Edit_Lock {
+    // TAKEN by this run; HELD by another live run; BLOCKED: the name holds something that is no
+    // lock file this run can read (a link, a folder, another user's unreadable file); FAILED: no
+    // lock file can be made (a folder without write permission)
+    enum State { TAKEN, HELD, BLOCKED, FAILED } state = FAILED;
+    long holder = 0;     // HELD: the run that holds it; TAKEN: the ended run whose lock was taken over (0: none)
+    std::string user;    // HELD: the user who owns the lock file
+    std::string reason;  // BLOCKED, FAILED: why no lock could be taken (in the words of a box)
+};
+Path_Edit_Lock Path_Take_Edit_Lock(const char *name);
+// Gives the lock up (the file goes while the run still holds it).
+void Path_Release_Edit_Lock(void);
+// Another live run's lock on `name` (state HELD, holder and user), without taking it; TAKEN when
+// none holds it (nothing is made or changed).
+Path_Edit_Lock Path_Probe_Edit_Lock(const char *name);

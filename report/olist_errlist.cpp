@@ -54,15 +54,18 @@ int OList_Read_Position_File(const char *path) {
     return result;
 }
 
-int OList_Read_Position_Title(const char *identifier) {
+std::string OList_Position_File_Name(const char *identifier) {
     std::string id = identifier ? identifier : "";
     for (char &c : id)
         if (c == '\\') c = '/';
     size_t slash = id.rfind('/');
     std::string dir = slash == std::string::npos ? std::string() : id.substr(0, slash + 1);
     std::string stem = slash == std::string::npos ? id : id.substr(slash + 1);
-    std::string path = dir + Path_Name_Prefix(stem, 4) + Main_File_Number_Suffix() + ".TXT";
-    return OList_Read_Position_File(path.c_str());
+    return dir + Path_Name_Prefix(stem, 4) + Main_File_Number_Suffix() + ".TXT";
+}
+
+int OList_Read_Position_Title(const char *identifier) {
+    return OList_Read_Position_File(OList_Position_File_Name(identifier).c_str());
 }
 
 FILE *ErrList_Open(const char *suffix) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdio>
+#include <string>
 
 struct Position_Title_Record {
     char number[7];   // up to 6 characters
@@ -11,6 +12,10 @@ struct Position_Title_Record {
 };
 extern Position_Title_Record Position_Title;
 
+// The position file of a component: the first four characters of its name and the File-Id
+// ("<dir>/Kons_01.TXT" for the component "<dir>/Konsole2"), so that components whose names begin
+// alike share one position file.
+std::string OList_Position_File_Name(const char *identifier);
 int OList_Read_Position_Title(const char *identifier);
 int OList_Read_Position_File(const char *path);
 FILE *ErrList_Open(const char *suffix);

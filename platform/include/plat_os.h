@@ -37,6 +37,10 @@ char *Plat_Temp_Name(const char *dir, const char *prefix, char *name, int size);
 void Plat_Temp_File_Forget(const char *name);
 // Deletes every temporary file of the run that is still on the list; returns the number deleted.
 int Plat_Remove_Temp_Files();
+// A file of the run that a stopping signal (SIGTERM, SIGHUP, SIGINT, as above) removes, without
+// being a temporary file of the run (exit leaves it to its owner); Plat_Keep_On_Stop takes it off.
+void Plat_Remove_On_Stop(const char *name);
+void Plat_Keep_On_Stop(const char *name);
 
 // Puts the finished file tmp in the place of the file name: name refers to the earlier file or to
 // the new one at every moment, never to neither or to a part. Where the system swaps the two

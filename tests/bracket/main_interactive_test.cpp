@@ -64,7 +64,7 @@ TEST(MainInteractive, QuitWithoutSaving) {
     Run_Result r = run_main({dir + "/K001", "0", "1", "12"}, dir.c_str());
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(plat::script_pending(), 0u);
-    EXPECT_STREQ(Main_Frame_Title(), "Position 12: Konsole Achse B");
+    EXPECT_STREQ(Main_Frame_Title(), "Position 12: Konsole Achse B (Positionsdatei K001_01.TXT)");
     EXPECT_EQ(plat::headless::help_topics(), std::vector<std::string>{"di322_register3"});
     EXPECT_EQ(read_file(dir + "/K001_01.INP"), example_input());
     EXPECT_EQ(read_file(dir + "/K001_01.EXP"), "Import am Start\n");
@@ -410,8 +410,8 @@ TEST(MainInteractive, TitlesCarryThePosition) {
         const char *position_file;
         const char *frame, *viewer;
     } cases[] = {
-        {kPosition, "Position 12: Konsole Achse B", "Skizze~Position~12:~Konsole~Achse~B"},
-        {nullptr, "Position K001", "Skizze~Position~K001"},
+        {kPosition, "Position 12: Konsole Achse B (Positionsdatei K001_01.TXT)", "Skizze~Position~12:~Konsole~Achse~B"},
+        {nullptr, "Position K001 (keine Positionsdatei K001_01.TXT)", "Skizze~Position~K001"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.frame);

@@ -46,8 +46,9 @@ TEST(WindowSaid, TitleShowsTheComponentNameAsTyped) {
         std::string position;  // the position file's text (code page 850), "" for none
         const char *title;     // UTF-8
     } cases[] = {
-        {"new component", "", "Position Kö 1"},
-        {"position file", std::string("Position\n12\n") + "Konsole Kö 1"_cp + "\n", "Position 12: Konsole Kö 1"},
+        {"new component", "", "Position Kö 1 (keine Positionsdatei Kö 1_01.TXT)"},
+        {"position file", std::string("Position\n12\n") + "Konsole Kö 1"_cp + "\n",
+         "Position 12: Konsole Kö 1 (Positionsdatei Kö 1_01.TXT)"},
     };
     for (const bool with_wm : {false, true})
         for (const auto &c : cases) {

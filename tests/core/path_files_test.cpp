@@ -888,4 +888,102 @@ TEST_F(Paths, IgnoredStopBetweenTheRenamesIsNoStop) {
     Path_Set_Component_Base("");
 }
 
+// The editing lock of a component, held by a run in a child process: another run finds it held by
+// that process and takes nothing; the lock goes with the run however it ends. Ended by its own
+// release or a stopping signal, the run takes its file with it; killed, it leaves the file, whose
+// lock the next run takes over, naming the process that held it.
+TEST_F(Paths, EditLockIsHeldByOneRunAndGoesWithIt) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string lock = dir + "/K001_01.LCK";
+    enum Ending { RELEASED, STOPPED, KILLED };
+    for (Ending ending : {RELEASED, STOPPED, KILLED}) {
+        SCOPED_TRACE(ending == RELEASED ? "released" : ending == STOPPED ? "SIGTERM" : "SIGKILL");
+        int ready[2], go[2];
+        ASSERT_EQ(pipe(ready), 0);
+        ASSERT_EQ(pipe(go), 0);
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            const Path_Edit_Lock held = Path_Take_Edit_Lock(lock.c_str());
+            const char taken = held.state == Path_Edit_Lock::TAKEN ? 'y' : 'n';
+            (void)!write(ready[1], &taken, 1);
+            char word = 0;
+            (void)!read(go[0], &word, 1);
+            if (ending == RELEASED) Path_Release_Edit_Lock();
+            _exit(0);  // no exit handlers: a killed run's way out
+        }
+        char taken = 0;
+        ASSERT_EQ(read(ready[0], &taken, 1), 1);
+        ASSERT_EQ(taken, 'y') << "the first run takes the lock";
+        const std::string text = slurp(lock);
+        EXPECT_EQ(text, std::to_string(child) + "\n");
+
+        // a second run: held by the first, which it names, and left as it is
+        for (const Path_Edit_Lock &other : {Path_Probe_Edit_Lock(lock.c_str()), Path_Take_Edit_Lock(lock.c_str())}) {
+            EXPECT_EQ(other.state, Path_Edit_Lock::HELD);
+            EXPECT_EQ(other.holder, static_cast<long>(child));
+            EXPECT_FALSE(other.user.empty());
+        }
+        EXPECT_EQ(slurp(lock), text);
+
+        if (ending == STOPPED || ending == KILLED)
+            kill(child, ending == STOPPED ? SIGTERM : SIGKILL);
+        else
+            (void)!write(go[1], "x", 1);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        for (int fd : {ready[0], ready[1], go[0], go[1]}) close(fd);
+        EXPECT_EQ(std::filesystem::exists(lock), ending == KILLED) << "the lock file after the run";
+        EXPECT_EQ(Path_Probe_Edit_Lock(lock.c_str()).state, Path_Edit_Lock::TAKEN) << "no run holds it";
+
+        const Path_Edit_Lock next = Path_Take_Edit_Lock(lock.c_str());
+        EXPECT_EQ(next.state, Path_Edit_Lock::TAKEN);
+        EXPECT_EQ(next.holder, ending == KILLED ? static_cast<long>(child) : 0L) << "the ended run it took over";
+        EXPECT_EQ(slurp(lock), std::to_string(getpid()) + "\n");
+        // a later run of the same process takes it anew
+        EXPECT_EQ(Path_Take_Edit_Lock(lock.c_str()).state, Path_Edit_Lock::TAKEN);
+        Path_Release_Edit_Lock();
+        EXPECT_FALSE(std::filesystem::exists(lock));
+    }
+    EXPECT_EQ(entries_in(dir), 0) << "nothing of the runs is left";
+    Path_Set_Component_Base("");
+}
+
+// The lock's name taken by a link or a folder: no lock is taken, the
+// reason is given, nothing is written through the link, and nothing is removed.
+TEST_F(Paths, EditLockNeverGoesThroughALink) {
+    Path_Set_Component_Base((dir + "/K001").c_str());
+    const std::string lock = dir + "/K001_01.LCK", target = dir + "/target";
+    struct Case {
+        const char *what;
+        std::function<void()> plant;
+        const char *reason;
+    } cases[] = {
+        {"a link to a file",
+         [&] {
+             put(target, "the user's file");
+             ASSERT_EQ(symlink(target.c_str(), lock.c_str()), 0);
+         },
+         "Verweis"},
+        {"a dangling link", [&] { ASSERT_EQ(symlink(target.c_str(), lock.c_str()), 0); }, "Verweis"},
+        {"a folder", [&] { ASSERT_EQ(mkdir(lock.c_str(), 0700), 0); }, "Verzeichnis"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        c.plant();
+        for (const Path_Edit_Lock &got : {Path_Take_Edit_Lock(lock.c_str()), Path_Probe_Edit_Lock(lock.c_str())}) {
+            EXPECT_EQ(got.state, Path_Edit_Lock::BLOCKED);
+            EXPECT_NE(got.reason.find(c.reason), std::string::npos) << got.reason;
+        }
+        Path_Release_Edit_Lock();
+        if (std::filesystem::exists(target)) { EXPECT_EQ(slurp(target), "the user's file"); }
+        EXPECT_TRUE(std::filesystem::symlink_status(lock).type() != std::filesystem::file_type::not_found);
+        std::filesystem::remove(lock);
+        std::filesystem::remove(target);
+        EXPECT_EQ(entries_in(dir), 0) << "no temporary file is left";
+    }
+    Path_Set_Component_Base("");
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

@@ -242,6 +242,20 @@ char *Plat_Temp_Name(const char *dir, const char *prefix, char *name, int size) 
     return name;
 }
 
+void Plat_Remove_On_Stop(const char *name) {
+    if (!name) return;
+    static const bool installed = [] {
+        install_signal_removal();
+        return true;
+    }();
+    (void)installed;
+    signal_table_add(name);
+}
+
+void Plat_Keep_On_Stop(const char *name) {
+    if (name) signal_table_remove(name);
+}
+
 void Plat_Temp_File_Forget(const char *name) {
     if (!name) return;
     signal_table_remove(name);
