@@ -7,6 +7,7 @@
 #include "konsole_page_state.h"
 #include "plat_cp850.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -43,6 +44,9 @@ Konsole_Followers Konsole_Take_Followers(const Konsole_Record &r) {
         s.alpha_v = p.alpha_v;
         s.l_p = side.end_plate.l;
         s.e_u = Konsole_Bottom_Row_Distance(&side);
+        s.rows = side.rows;
+        static_assert(sizeof s.spacing == sizeof side.spacing, "one spacing for each of the record's");
+        for (int i = 0; i < KONSOLE_MAX_SPACINGS; ++i) s.spacing[i] = side.spacing[i];
         s.t_w_v = side.t_w_v, s.b_f_v = side.b_f_v, s.t_f_v = side.t_f_v, s.a_v = side.a_v, s.r_v = side.r_v;
         s.t_w_v_cell = &side.t_w_v, s.b_f_v_cell = &side.b_f_v, s.t_f_v_cell = &side.t_f_v;
         s.a_v_cell = &side.a_v, s.r_v_cell = &side.r_v;
@@ -95,6 +99,16 @@ std::vector<std::string> Konsole_Follower_Changes(const Konsole_Followers &befor
         if (edited != a.l_p_cell && differs("%.1f", b.l_p, a.l_p))
             say(lines, prefix, "Länge des Stirnblechs l_p"_cp, shown("%.1f mm", a.l_p), shown("%.1f mm", b.l_p),
                 "l_p = h_p,o + Trägerhöhe am Anschnitt (mit Voute) + h_p,u"_cp);
+        // rows the count added stand at spacings the data check gave them: the first one below a
+        // single row at the least spacing, each further one at the spacing before it
+        for (int i = std::max(b.rows - 1, 0); i < a.rows - 1 && i < KONSOLE_MAX_SPACINGS; ++i) {
+            const std::string name = "Schraubenabstand p_" + std::to_string(i + 1) + "-" + std::to_string(i + 2);
+            const std::string rule =
+                i == 0 ? "kleinster Abstand p_1 der Schrauben, auf 5 mm aufgerundet"
+                       : "wiederholt den Abstand p_" + std::to_string(i) + "-" + std::to_string(i + 1) + " darüber"_cp;
+            say(lines, prefix, name.c_str(), shown("%.1f mm", a.spacing[i]), "ohne Reihe " + std::to_string(i + 2),
+                rule);
+        }
         if (differs("%.1f", b.e_u, a.e_u))
             say(lines, prefix, "Randabstand der untersten Schraubenreihe e_u", shown("%.1f mm", a.e_u),
                 shown("%.1f mm", b.e_u), "e_u = l_p - e_o - Summe der Schraubenabstände p"_cp);

@@ -1,7 +1,8 @@
 // The values of a bracket side that follow others: the haunch's height and angle (tied to each
 // other and to the bracket's length), the haunch's web and flange (taken from the bracket's
 // section where they are 0, or always for a welded section), the end plate's length and the
-// distance of the lowest bolt row to the plate's lower edge. A page edit that changes one of them
+// distance of the lowest bolt row to the plate's lower edge, and the spacings of rows added by a
+// raised row count. A page edit that changes one of them
 // without the user typing it into that field is said in a box, as a corrected value is: what was
 // entered, and for each value that followed its rule and what it holds now.
 #pragma once
@@ -16,6 +17,8 @@ struct Konsole_Followers {
         bool present = false, haunch = false, bolted = false, rolled = false;
         double L_k = 0, h_v = 0, alpha_v = 0, l_p = 0, e_u = 0;
         double t_w_v = 0, b_f_v = 0, t_f_v = 0, a_v = 0, r_v = 0;  // the haunch's section, from the record
+        int rows = 0;                                              // the bolt rows and their spacings
+        double spacing[20] = {};
         const double *h_v_cell = nullptr, *alpha_v_cell = nullptr, *l_p_cell = nullptr;
         const double *t_w_v_cell = nullptr, *b_f_v_cell = nullptr, *t_f_v_cell = nullptr, *a_v_cell = nullptr,
                      *r_v_cell = nullptr;

@@ -47,7 +47,7 @@ void recompute_height() {
 // A range that follows the side's other values, with the text its box names (the bound and why).
 struct Side_Range {
     Value_Range bounds;
-    char text[160];
+    char text[400];
     void set(double lo, double hi, const char *why = "") {
         bounds = {lo, hi};
         std::snprintf(text, sizeof text, "%s%s", Value_Range_Text(bounds).c_str(), why);
@@ -69,16 +69,47 @@ int rows_on_plate(const Konsole_Side_Record *s, int wanted) {
     return Konsole_Rows_On_Plate(&raised, wanted);
 }
 
+// What would make room for one row more than the `fit` that lie on the side's end plate, for a line
+// of its own: with the spacings the rows take (a spacing not given repeats the one before) the
+// further row needs the plate longer (by the overhang h_p,u) by what it lacks of the least end
+// distance e_1 below it; or all spacings as short as leaves that end distance, where that is not
+// below the least spacing p_1. "" where the rows lack nothing.
+std::string room_for_one_more(const Konsole_Side_Record &side, int fit) {
+    Konsole_Side_Record s = side;
+    if (s.rows < 2 && s.spacing[0] < 0.1) s.spacing[0] = Konsole_New_Row_Spacing(&side);
+    const int n = fit + 1;
+    if (n > KONSOLE_MAX_ROWS || n - 1 > KONSOLE_MAX_SPACINGS) return "";
+    double last_row = s.e_o, p = 0;
+    for (int i = 0; i < n - 1; ++i) {
+        p = s.spacing[i] >= 0.1 || i == 0 ? s.spacing[i] : p;
+        last_row += p;
+    }
+    const double e1 = Bolt_Min_End_Distance(&s.bolt), p1 = Bolt_Min_Spacing_1(&s.bolt);
+    const double lacking = std::ceil((last_row + e1 - s.end_plate.l) * 10.0 - 1e-6) / 10.0;
+    if (lacking <= 0) return "";
+    char text[240];
+    const double equal = std::floor((s.end_plate.l - s.e_o - e1) / (n - 1) * 10.0 + 1e-6) / 10.0;
+    std::string spacing;
+    if (equal >= p1 && equal > 0) {
+        std::snprintf(text, sizeof text, "Abstände p höchstens %.1f mm, oder "_cp, equal);
+        spacing = text;
+    }
+    std::snprintf(text, sizeof text, "Für %d Reihen: %sdas Stirnblech %.1f mm länger (h_p,u = %.1f mm)"_cp, n,
+                  spacing.c_str(), lacking, s.h_p_u + lacking);
+    return text;
+}
+
 // The row count's range for the side: 1 to the rows that fit, with the reason when the plate
-// holds fewer than the page allows.
+// holds fewer than the page allows, and what would make room for one more.
 void set_rows_range(const Konsole_Side_Record *s) {
     const int fit = s ? rows_on_plate(s, KONSOLE_MAX_ROWS) : KONSOLE_MAX_ROWS;
     if (fit >= KONSOLE_MAX_ROWS) {
         g_rows_range.set(1.0, double(KONSOLE_MAX_ROWS));
     } else {
-        char why[120];
-        std::snprintf(why, sizeof why, " (weitere Reihen lägen außerhalb des Stirnblechs, l_p = %.1f mm)"_cp,
-                      s->end_plate.l);
+        char why[360];
+        const std::string room = room_for_one_more(*s, std::max(fit, 1));
+        std::snprintf(why, sizeof why, " (weitere Reihen lägen außerhalb des Stirnblechs, l_p = %.1f mm)%s%s"_cp,
+                      s->end_plate.l, room.empty() ? "" : "\n", room.c_str());
         // a plate that holds no row takes one row all the same: the data check says it is off the plate
         g_rows_range.set(1.0, double(std::max(fit, 1)), why);
     }

@@ -176,13 +176,22 @@ std::string range_of(const SvArea_Node *n) {
     return range ? range : "";
 }
 
+// "Zulässig: " and the range into the box being filled, a line of the box for each of its lines
+// (a range may say on a line of its own what would widen it).
+void fill_range(const std::string &range) {
+    std::size_t from = 0;
+    for (std::size_t nl; (nl = range.find('\n', from)) != std::string::npos; from = nl + 1)
+        Fill_Message(((from == 0 ? "Zulässig: "_cp : std::string()) + range.substr(from, nl - from)).c_str());
+    Fill_Message(((from == 0 ? "Zulässig: "_cp : std::string()) + range.substr(from)).c_str());
+}
+
 // A value typed beyond the field's range: the field keeps the value it had, and the box says so
 // with the range.
 void tell_out_of_range(const SvArea_Node *n, const SvArea_Edit_Report &r) {
     box_head("Eingabe nicht übernommen"_cp, r.label);
     Fill_Message(("Eingegeben: " + shown_value(n->text, r.entered, r.unit)).c_str());
     const std::string range = range_of(n);
-    if (!range.empty()) Fill_Message(("Zulässig: "_cp + range).c_str());
+    if (!range.empty()) fill_range(range);
     Fill_Message(("Das Feld behält den Wert "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
     Draw_Message();
 }
@@ -202,10 +211,25 @@ bool tell_edit(const SvArea_Node *n, const SvArea_Edit_Report &r, const char *re
     box_head("Eingabe korrigiert", r.label);
     Fill_Message(("Eingegeben: " + shown_value(n->text, r.entered, r.unit)).c_str());
     const std::string range = range_of(n);
-    if (!range.empty()) Fill_Message(("Zulässig: "_cp + range).c_str());
+    if (!range.empty()) fill_range(range);
     Fill_Message(("Das Feld enthält jetzt "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
     Draw_Message();
     return true;
+}
+
+// A text typed beyond its field's length: the field takes what fits, and the box says so with the
+// length and what was taken.
+void tell_cut_text(const SvArea_Record *rec, const SvArea_Node *n, const char *taken, int max_len, int cut) {
+    SvArea_Edit_Report words{};
+    row_words(rec, n, words);
+    box_head("Eingabe gekürzt"_cp, words.label[0] ? words.label : "Bezeichnung");
+    std::string text(taken, strnlen(taken, static_cast<std::size_t>(max_len)));
+    text.erase(text.find_last_not_of(' ') == std::string::npos ? 0 : text.find_last_not_of(' ') + 1);
+    Fill_Message(("Das Feld nimmt höchstens "_cp + std::to_string(max_len) + " Zeichen; " + std::to_string(cut) +
+                  (cut == 1 ? " Zeichen ging" : " Zeichen gingen") + " nicht mehr hinein.")
+                     .c_str());
+    Fill_Message(("Übernommen: \""_cp + text + "\"").c_str());
+    Draw_Message();
 }
 
 // Steps 1 to 5 of in-place editing for one field; returns the editor's result: 1 on to the next
@@ -225,6 +249,7 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n, bool &changed) {
         if (n->text) std::memcpy(buf.data(), n->text, strnlen(n->text, (std::size_t)max_len));
         if (n->y2 < max_len) Set_Short_Edit_Text_Scrollmode(max_len);
         r = Short_Edit_Text(X - 8, Y - 14, buf.data(), n->y2, 0);
+        if (const int cut = Short_Edit_Text_Cut(); cut > 0 && n->text) tell_cut_text(rec, n, buf.data(), max_len, cut);
         if (n->text) {
             std::size_t len = strnlen(buf.data(), (std::size_t)max_len);
             // trailing blanks of a fixed-width text are no change

@@ -53,6 +53,9 @@ int Short_Edit_Float(int x, int y, const char *fmt, double *v);
 const char *Short_Edit_Float_Refused(void);
 int Short_Edit_Text(int x, int y, char *buf, int visible, int a);
 void Set_Short_Edit_Text_Scrollmode(int maxlen);
+// The characters the last Short_Edit_Text could not take, as the text was at its length (keys
+// typed or a text given beyond it); 0 when all were taken or the edit was cancelled.
+int Short_Edit_Text_Cut(void);
 
 // menus and pickers
 int Menue_Manager(const Menue_Item *menu);

@@ -440,4 +440,109 @@ TEST(WindowSaid, TheLoadPictureShowsTheShaftOfEachArrowBesideItsLabel) {
 #endif
 }
 
+// The way on said, on the left side of K002 made a flush end plate (l_p = 270 mm) with two rows,
+// e_o 40 mm and p_1-2 115 mm: a third row is refused, and the box says what would make room for it
+// (the spacings at most 101.8 mm, or the plate 26.4 mm longer by an overhang h_p,u, so that the
+// least end distance e_1 = 1.2 d_0 = 26.4 mm stays below the row); with p_1-2 100 mm the third row is taken, and
+// the box of the values that followed names the new row's spacing p_2-3 beside e_u. A load case's
+// name typed with 43 characters is cut to the field's 40, and a box says so with what was taken.
+TEST(WindowSaid, TheWayOnIsSaidForARowThatFindsNoRoomAndANameCutShort) {
+#ifndef HAVE_XTEST
+    WINDOW_TEST_SKIP() << "no X11 headers or no XTEST: the window test cannot act as a user";
+#else
+    for (bool with_wm : {true, false}) {
+        SCOPED_TRACE(with_wm ? "with a window manager" : "without a window manager");
+        const std::string tag = with_wm ? "way_on_wm" : "way_on";
+        Session s;
+        use_changed_k002(s, tag.c_str(), [](Konsole_Record &r) {
+            Konsole_Side_Record &left = r.data.side[1];
+            left.h_p_o = left.h_p_u = 0.0;
+            left.end_plate.l = 270.0;
+            left.rows = 2;
+            left.e_o = 40.0;
+            for (double &p : left.spacing) p = 0.0;
+            left.spacing[0] = 115.0;
+        });
+        const std::string log = s.start_logged(tag, with_wm);
+        if (log.empty()) return;
+        const std::vector<unsigned> tab1 = s.now(tag + "_tab1");
+        std::size_t mark = log_lines(log).size();
+        s.click_at(tab_x(4), 30, true);
+        Drawn rows, spacing, said;
+        ASSERT_TRUE(wait_drawn(log, mark, "\"Anzahl der Schraubenreihen\"", rows)) << log << ": no bolt rows";
+        const std::vector<unsigned> tab4 = s.after(tab1, tag + "_tab4");
+        // the rows scrolled into view
+        mark = log_lines(log).size();
+        s.wheel(5);
+        ASSERT_TRUE(wait_drawn(log, mark, "\"Anzahl der Schraubenreihen\"", rows))
+            << log << ": the page did not scroll";
+        ASSERT_TRUE(wait_drawn(log, mark, "115.0", spacing)) << log << ": p_1-2 is not shown";
+        s.after(tab4, tag + "_tab4_scrolled");
+        ASSERT_LT(spacing.y, kScreenH - 40) << s.shots.back() << ": p_1-2 is not in view";
+
+        // three rows: refused, with what would make room
+        mark = edit_field(s, log, spacing.x + 20, rows.y - 4, "3", tag + "_rows3");
+        ASSERT_TRUE(wait_drawn(log, mark, "Eingabe nicht übernommen", said)) << log << ": the third row was taken";
+        EXPECT_TRUE(wait_drawn(log, mark, "weitere Reihen lägen außerhalb des Stirnblechs, l_p = 270.0 mm", said))
+            << log;
+        EXPECT_TRUE(wait_drawn(log, mark,
+                               "\"Für 3 Reihen: Abstände p höchstens 101.8 mm, oder das Stirnblech 26.4 mm länger "
+                               "(h_p,u = 26.4 mm)\"",
+                               said))
+            << log;
+        close_box(s, tag + "_rows3_box");
+
+        // the shorter spacing: e_u follows
+        mark = edit_field(s, log, spacing.x + 20, spacing.y - 4, "100", tag + "_p12");
+        ASSERT_TRUE(wait_drawn(log, mark, "Folgewerte", said)) << log;
+        close_box(s, tag + "_p12_box");
+
+        // now the third row is taken: its spacing is said with e_u
+        mark = edit_field(s, log, spacing.x + 20, rows.y - 4, "3", tag + "_rows3_taken");
+        ASSERT_TRUE(wait_drawn(log, mark, "Folgewerte", said)) << log << ": the third row was not taken";
+        EXPECT_TRUE(wait_drawn(log, mark, "Schraubenabstand p_2-3 jetzt 100.0 mm (vorher ohne Reihe 3)", said)) << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "wiederholt den Abstand p_1-2 darüber", said)) << log;
+        EXPECT_TRUE(
+            wait_drawn(log, mark, "Randabstand der untersten Schraubenreihe e_u jetzt 30.0 mm (vorher 130.0 mm)", said))
+            << log;
+        close_box(s, tag + "_rows3_taken_box");
+
+        // the first load case's name, typed with 43 characters
+        const Record_Ptr before = read_record(s.dir + "/K002_01.INP");
+        std::string name = before->uls_cases[0].name;
+        name.erase(name.find_last_not_of(' ') + 1);
+        ASSERT_FALSE(name.empty());
+        std::vector<unsigned> page = s.now(tag + "_before_loads");
+        mark = log_lines(log).size();
+        s.click_at(tab_x(5), 30, true);
+        Drawn shown;
+        ASSERT_TRUE(wait_drawn(log, mark, name, shown)) << log << ": the name " << name << " is not shown";
+        page = s.after(page, tag + "_loads");
+        const std::string typed = "lastfall mit einem namen von dreiundvierzig";
+        ASSERT_EQ(typed.size(), 43u);
+        s.click_at(shown.x + 10, shown.y - 4, true);
+        s.after(page, tag + "_name_open");
+        type_text(s, typed);
+        mark = log_lines(log).size();
+        s.press_key(XK_Return);
+        ASSERT_TRUE(wait_drawn(log, mark, "Eingabe gekürzt", said)) << log << ": the cut name was not said";
+        EXPECT_TRUE(
+            wait_drawn(log, mark, "Das Feld nimmt höchstens 40 Zeichen; 3 Zeichen gingen nicht mehr hinein.", said))
+            << log;
+        EXPECT_TRUE(wait_drawn(log, mark, "Übernommen: \"" + typed.substr(0, 40) + "\"", said)) << log;
+        close_box(s, tag + "_name_box");
+
+        s.end(true);
+        ASSERT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
+        const Record_Ptr after = read_record(s.dir + "/K002_01.INP");
+        EXPECT_EQ(after->data.side[1].rows, 3);
+        EXPECT_NEAR(after->data.side[1].spacing[1], 100.0, 1e-6);
+        std::string kept = after->uls_cases[0].name;
+        kept.erase(kept.find_last_not_of(' ') + 1);
+        EXPECT_EQ(kept, typed.substr(0, 40));
+        if (!std::getenv("KEEP_SNAPSHOT")) std::remove(log.c_str());
+    }
+#endif
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

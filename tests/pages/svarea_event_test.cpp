@@ -1,6 +1,8 @@
 // The event handler of view areas driven through the headless script: hit zones per node kind,
 // greyed elements, clickable-text selection, the move to the next field, choice pop-ups, short
 // keys, long text fields, and the multi-line editor's keys, clipboard and selection.
+#include "plat_cp850.h"
+#include "plat_headless.h"
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"
@@ -481,8 +483,31 @@ TEST_F(Events, LongTextFieldIsEditedWithoutOverrunningAnyBuffer) {
     SvArea_Add_Text_Field(h, 50, 50, text.data(), 0, 0, &on);
     SvArea_Set_Text_Field_Width(h, 20);
     std::string answer(700, 'b');
+    // the 100 characters beyond the field's length are not taken, and a box says so
+    plat::headless::queue_ok();
     EXPECT_EQ(click(55, 47, [&] { plat::script_edit(answer.c_str()); }), 1);
     EXPECT_EQ(std::string(text.data()), std::string(600, 'b'));
+    ASSERT_FALSE(plat::headless::boxes().empty());
+    const auto &box = plat::headless::boxes().back();
+    EXPECT_EQ(box.title, std::string("Eingabe gekürzt"_cp));
+    ASSERT_GE(box.lines.size(), 3u);
+    EXPECT_EQ(box.lines[1],
+              std::string("Das Feld nimmt höchstens 600 Zeichen; 100 Zeichen gingen nicht mehr hinein."_cp));
+    EXPECT_EQ(box.lines[2], std::string("Übernommen: \""_cp) + std::string(600, 'b') + "\"");
+}
+
+// A text that fits is taken without a word, also when it fills the field to its last place.
+TEST_F(Events, TextThatFitsItsFieldIsTakenWithoutABox) {
+    std::vector<char> text(41, ' ');
+    text[40] = 0;
+    int on = 1;
+    SvArea_Add_Text_Field(h, 50, 50, text.data(), 0, 0, &on);
+    SvArea_Set_Text_Field_Width(h, 20);
+    const std::size_t before = plat::headless::boxes().size();
+    const std::string answer(40, 'c');
+    EXPECT_EQ(click(55, 47, [&] { plat::script_edit(answer.c_str()); }), 1);
+    EXPECT_EQ(std::string(text.data()), answer);
+    EXPECT_EQ(plat::headless::boxes().size(), before);
 }
 
 // ---- the multi-line editor ----

@@ -20,6 +20,7 @@ using plat::core::Event;
 int g_scroll_max = 0;
 std::string g_float_refused;  // the text the last float edit could not read
 bool g_float_was_refused = false;
+std::size_t g_text_cut = 0;  // characters the last line edit could not take (beyond its length)
 
 // Draws the edit box at (x, y) (top left) showing `text` with the cursor at `cur`; with `all`
 // the whole text is shown selected (white on blue).
@@ -77,6 +78,7 @@ std::size_t caret_at(int box_x, int visible, const std::string &text, std::size_
 int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string &text, const char *caller) {
     std::string work = text;
     std::size_t cur = work.size();
+    g_text_cut = 0;
     const int right = x + visible * 8 + 8;
     if (M_XPOS >= x && M_XPOS <= right && M_YPOS >= y - 4 && M_YPOS <= y + 22)
         cur = caret_at(x, std::max(visible, 1), work, work.size(), M_XPOS);
@@ -87,6 +89,7 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
         plat::core::next_event(e, -1, caller);
         switch (e.kind) {
         case Event::Edit:
+            if (e.text.size() > max_len) g_text_cut = e.text.size() - max_len;
             work = e.text.substr(0, max_len);
             text = work;
             return e.value ? e.value : 13;
@@ -110,7 +113,10 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
                 text = work;
                 return k;
             }
-            if (k == 27) return 27;
+            if (k == 27) {
+                g_text_cut = 0;
+                return 27;
+            }
             if (k == KEY_F1) {
                 // help: the edit ends as a click elsewhere ends it, and the key goes on to the
                 // sheet, which answers it with its help
@@ -137,6 +143,8 @@ int run_line_editor(int x, int y, int visible, std::size_t max_len, std::string 
             else if (k == KEY_HOME) cur = 0;
             else if (k == KEY_END) cur = work.size();
             else if (k >= 32 && k <= 255 && work.size() < max_len) work.insert(cur++, 1, (char)k);
+            else if (k >= 32 && k <= 255)
+                ++g_text_cut;  // no room: the key is not taken
             break;
         }
         default: plat::core::apply_pointer(e); break;
@@ -203,6 +211,8 @@ int Short_Edit_Text(int x, int y, char *buf, int visible, int) {
 }
 
 void Set_Short_Edit_Text_Scrollmode(int maxlen) { g_scroll_max = maxlen; }
+
+int Short_Edit_Text_Cut(void) { return static_cast<int>(g_text_cut); }
 
 int Menue_Manager(const Menue_Item *menu) {
     if (!menu) return -1;
