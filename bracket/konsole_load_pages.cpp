@@ -747,9 +747,12 @@ void Konsole_Load_Page(Konsole_Record *r, int page, int area, int x, int *y) {
                     "erzeugt unten Zug)",
                     RFONT_SMALL, brown, 0);
     *y += 14;
-    const char *derivation = r->node_forces_given || !uls
-                                 ? "Berechnung der Belastung der Konsole aus den Tr\x84gerschnittgr\x94\xE1" "en"
-                                 : "Berechnung der Tr\x84gerschnittgr\x94\xE1" "en aus der Belastung der Konsole";
+    // what the table holds and what follows from it: the same on both pages, as the form is one
+    const char *derivation = r->node_forces_given
+                                 ? "Berechnung der Belastung der Konsole aus den Tr\x84gerschnittgr\x94\xE1"
+                                   "en"
+                                 : "Berechnung der Tr\x84gerschnittgr\x94\xE1"
+                                   "en aus der Belastung der Konsole";
     SvArea_Add_Text(area, x + 10, *y, derivation, RFONT_SMALL, brown, 0);
     *y += 22;
     if (g.tool_present) {

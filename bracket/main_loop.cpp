@@ -453,6 +453,8 @@ void draw_tab() {
     int view_w = 0;
     SvArea_Get_View_Size(g_area, &view_w, nullptr);
     const int right = view_w + 20, bottom = NPIXEL_Y - 1;
+    // the boxes of the connection pages name the side a field belongs to
+    SvArea_Set_Field_Part(g_tab == 3 || g_tab == 4 ? kTabCaption[g_tab - 1] : "");
     switch (g_tab) {
     case 1: Tab_Draw_General(g_area, g_dx, g_dy, right, bottom); break;
     case 2: Tab_Draw_Column(g_area, g_dx, g_dy, right, bottom); break;

@@ -41,6 +41,7 @@ struct Pick_List {
     std::vector<SvArea_Choice_Item> family_items, name_items;
     int family = 0, name = -1;                   // the choices' cells
     int shown_family = -1, shown_name = -1;      // what the page showed last
+    bool family_picked = false;                  // a family chosen whose size is not chosen yet
 };
 
 struct Profile_Page_Slot {
@@ -525,19 +526,21 @@ void fill_name_items(Pick_List &l) {
     for (const std::string &n : l.names[std::size_t(l.family)]) l.name_items.push_back({Screen_Colours.black, n.c_str()});
 }
 
-// What was picked since the page was built last goes into the section's name: a name of the
-// family, or the first name of a family chosen anew.
+// What was picked since the page was built last: a name of the family goes into the section's
+// name; a family chosen anew only shows its sizes, and the name stays until one of them is chosen.
 void take_pick(Pick_List &l, Profile_Record *p) {
     const int families = int(l.families.size());
     std::string chosen;
-    if (l.shown_family >= 0 && l.family != l.shown_family && l.family >= 0 && l.family < families &&
-        !l.names[std::size_t(l.family)].empty())
-        chosen = l.names[std::size_t(l.family)].front();
-    else if (l.shown_name >= 0 || l.shown_family >= 0)
+    if (l.shown_family >= 0 && l.family != l.shown_family && l.family >= 0 && l.family < families) {
+        l.family_picked = true;
+        return;
+    }
+    if (l.shown_name >= 0 || l.shown_family >= 0)
         if (l.name != l.shown_name && l.name >= 0 && l.family >= 0 && l.family < families &&
             l.name < int(l.names[std::size_t(l.family)].size()))
             chosen = l.names[std::size_t(l.family)][std::size_t(l.name)];
     if (chosen.empty()) return;
+    l.family_picked = false;
     Str_Copy_Bounded(p->name, chosen.c_str(), sizeof p->name);
     Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
 }
@@ -550,11 +553,13 @@ void show_pick(Pick_List &l, const Profile_Record *p) {
     l.name = -1;
     for (std::size_t f = 0; f < l.names.size(); ++f) {
         auto at = std::find(l.names[f].begin(), l.names[f].end(), std::string(name));
-        if (at != l.names[f].end()) {
-            l.family = int(f);
-            l.name = int(at - l.names[f].begin());
-            break;
-        }
+        if (at == l.names[f].end()) continue;
+        // a family just chosen stays shown, with no size chosen, until the name is one of it
+        if (l.family_picked && int(f) != l.family) break;
+        l.family = int(f);
+        l.name = int(at - l.names[f].begin());
+        l.family_picked = false;
+        break;
     }
     if (l.family < 0 || l.family >= int(l.families.size())) l.family = 0;
     fill_name_items(l);

@@ -198,6 +198,10 @@ void SvArea_Set_Field_Bounds(int handle, const double *cell, const Value_Range *
 // The name and unit the boxes that tell of a value of the area's last numeric field say, where its
 // row names it not (a table's cell: "F_1,Ed, Lastkombination 2", "kN"); copied.
 void SvArea_Set_Field_Name(int handle, const char *name, const char *unit);
+// The part of the design the fields of the page being shown belong to ("Anschluss links"), which
+// the boxes put before a field's name ("Anschluss links: Anzahl der Schraubenreihen"); "" or
+// null for none.
+void SvArea_Set_Field_Part(const char *part);
 // The text a numeric field shows: its value in the field's format, held to the field's length only
 // by dropping zeros at the end of the fraction, which leaves the value exact; a longer value is
 // shown whole, never cut into another number. Returns the text's length.

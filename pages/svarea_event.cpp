@@ -132,6 +132,7 @@ bool hit(const SvArea_Node *n, const Area_Screen &a, int mx, int my) {
 }
 
 SvArea_Edit_Report g_edit{};
+std::string g_field_part;  // SvArea_Set_Field_Part
 bool g_edit_waiting = false;
 
 bool is_label(const SvArea_Node *n) { return n->kind == 1 && n->text && std::strlen(n->text) > 3; }
@@ -147,8 +148,11 @@ void row_words(const SvArea_Record *rec, const SvArea_Node *field, SvArea_Edit_R
         const std::size_t len = std::strlen(n->text);
         if (len > 0 && len <= 6 && n->x > field->x && n->x - field->x <= 90 && (!unit || n->x < unit->x)) unit = n;
     }
-    // a field that carries its own name and unit (a table's cell) is told by them
-    std::snprintf(r.label, sizeof r.label, "%s", field->name ? field->name : label ? label->text : "");
+    // a field that carries its own name and unit (a table's cell) is told by them, after the part
+    // of the design the page shows
+    const char *name = field->name ? field->name : label ? label->text : "";
+    std::snprintf(r.label, sizeof r.label, "%s%s%s", *name && !g_field_part.empty() ? g_field_part.c_str() : "",
+                  *name && !g_field_part.empty() ? ": " : "", name);
     std::snprintf(r.unit, sizeof r.unit, "%s", field->unit ? field->unit : unit ? unit->text : "");
 }
 
@@ -202,7 +206,10 @@ void tell_out_of_range(const SvArea_Node *n, const SvArea_Edit_Report &r) {
 bool tell_edit(const SvArea_Node *n, const SvArea_Edit_Report &r, const char *refused) {
     if (refused) {
         box_head("Eingabe nicht übernommen"_cp, r.label);
-        Fill_Message(("\"" + std::string(refused) + "\" ist keine Zahl.").c_str());
+        // a field emptied and left: no value entered, rather than an empty text that is no number
+        const std::string typed = refused;
+        Fill_Message(typed.find_first_not_of(' ') == std::string::npos ? "Es wurde kein Wert eingegeben."
+                                                                       : ("\"" + typed + "\" ist keine Zahl.").c_str());
         Fill_Message(("Das Feld behält den Wert "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
         Draw_Message();
         return true;
@@ -586,6 +593,8 @@ int SvArea_Take_Edit_Report(SvArea_Edit_Report *out) {
     if (out) *out = g_edit;
     return 1;
 }
+
+void SvArea_Set_Field_Part(const char *part) { g_field_part = part ? part : ""; }
 
 void SvArea_Tell_Refused_Value(const SvArea_Edit_Report &edit, const char *reason) {
     box_head("Eingabe nicht übernommen"_cp, edit.label);

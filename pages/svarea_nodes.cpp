@@ -328,6 +328,15 @@ int SvArea_Field_Text(const SvArea_Node *n, char *buf, int size) {
     if (!n) return 0;
     int len = std::snprintf(buf, (std::size_t)size, n->text ? n->text : "%g", n->value ? *n->value : 0.0);
     len = std::clamp(len, 0, size - 1);
+    // a value that rounds to zero from below (a load converted to -1e-13) shows as zero, not "-0.00"
+    if (char *minus = std::strchr(buf, '-'); minus && !std::strpbrk(buf, "123456789")) {
+        if (minus > buf && minus[-1] == ' ') {
+            *minus = ' ';
+        } else {
+            std::memmove(minus, minus + 1, std::strlen(minus));
+            --len;
+        }
+    }
     const char *dot = std::strchr(buf, '.');
     if (!dot || std::strpbrk(buf, "eE")) return len;
     const int point = int(dot - buf);

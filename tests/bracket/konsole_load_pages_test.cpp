@@ -352,6 +352,26 @@ TEST_F(LoadPage, SwitchingTheFormShowsTheDerivedNodeForces) {
     }
 }
 
+// The line under the form's switch says what is derived from what, on both pages alike: the
+// section forces from the bracket's loads (form 0), or the bracket's loads from the section forces
+// at the node (form 1).
+TEST_F(LoadPage, TheDerivationLineFollowsTheForm) {
+    const char *from_loads = "Berechnung der Tr\x84gerschnittgr\x94\xE1"
+                             "en aus der Belastung der Konsole";
+    const char *from_forces = "Berechnung der Belastung der Konsole aus den Tr\x84gerschnittgr\x94\xE1"
+                              "en";
+    for (int page : {KONSOLE_PAGE_ULS, KONSOLE_PAGE_FATIGUE})
+        for (int form : {0, 1}) {
+            SCOPED_TRACE(std::string(page == KONSOLE_PAGE_ULS ? "ULS" : "fatigue") + " form " + std::to_string(form));
+            Konsole_Load_Pages_Reset();
+            set_cases(page, 1);
+            rec->node_forces_given = form;
+            build(page);
+            EXPECT_NE(text(form ? from_forces : from_loads), nullptr);
+            EXPECT_EQ(text(form ? from_loads : from_forces), nullptr);
+        }
+}
+
 // Combinations of the component import: leading empty rows are overwritten, the rest appended;
 // N, M_y and V_z of each cut go to the beam, the column below and above; rounded to 0.01.
 TEST_F(LoadPage, ImportedCombinationsFillEmptyLeadingRowsThenAppend) {

@@ -124,8 +124,8 @@ TEST_F(Pages, SectionSketchScale) {
 namespace {
 // Without the profile manager a catalogue section is picked from two lists: the families the
 // block allows (I sections for the column: HE and IPE, no angles) and the names of the family
-// shown. A name picked becomes the section's name and values; a family picked anew takes its
-// first name.
+// shown. A name picked becomes the section's name and values; a family picked anew shows its
+// names with none chosen, and the section stays until one is.
 TEST_F(Pages, CatalogueSectionsArePickedWithoutTheProfileManager) {
     test_support::Shipped_Catalogue catalogue;
     Profile_Set_From_Library(&r->data.column, "HE300B");
@@ -171,7 +171,23 @@ TEST_F(Pages, CatalogueSectionsArePickedWithoutTheProfileManager) {
     *family->target = item(family, "IPE");
     Tab_Sync_Sides(r);
     build(2);
+    // a family picked shows its sizes with none chosen: the section stays until a size is
+    EXPECT_EQ(std::string(r->data.column.name).substr(0, 7), "HE320B ") << r->data.column.name;
+    family = name = nullptr;
+    for (SvArea_Node *n : choices()) {
+        if (!family && item(n, "IPE") >= 0)
+            family = n;
+        else if (family && !name && item(n, "IPE80") >= 0)
+            name = n;
+    }
+    ASSERT_NE(family, nullptr);
+    ASSERT_NE(name, nullptr) << "the sizes of IPE are not shown";
+    EXPECT_EQ(*family->target, item(family, "IPE"));
+    EXPECT_EQ(*name->target, -1) << "a size is chosen before the user chose one";
     // the names stand by size, as the engineer looks for them: the family's smallest first
+    *name->target = item(name, "IPE80");
+    Tab_Sync_Sides(r);
+    build(2);
     EXPECT_EQ(std::string(r->data.column.name).substr(0, 6), "IPE80 ") << r->data.column.name;
     EXPECT_NEAR(r->data.column.h, 80, 0.5);
     name = nullptr;

@@ -604,4 +604,38 @@ TEST_F(Editor, GreyedEditorStillOpens) {
 
 } // namespace
 
+// A number field's box names the field by its row's label, after the part of the design the page
+// shows where one is set; a field left empty says that no value was entered, another text that
+// it is no number. The field keeps its value.
+TEST_F(Events, RefusedNumberBoxNamesTheFieldWithItsPart) {
+    const struct {
+        const char *part, *typed, *label, *said;
+    } cases[] = {
+        {"", "", "Länge der Konsole:"_cp, "Es wurde kein Wert eingegeben."},
+        {"Anschluss links", "", "Anschluss links: Länge der Konsole:"_cp, "Es wurde kein Wert eingegeben."},
+        {"Anschluss links", "3x0", "Anschluss links: Länge der Konsole:"_cp, "\"3x0\" ist keine Zahl."},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(std::string(c.part) + " / \"" + c.typed + "\"");
+        SvArea_Close_All();
+        h = SvArea_Create(0, 0, 400, 300, 0, 0);
+        int on = 1;
+        double v = 300.0;
+        SvArea_Add_Text(h, 20, 50, "Länge der Konsole"_cp, 0x1000, 0, 0);
+        SvArea_Add_Float_Field(h, 200, 50, &v, "%6.1f", 0x1000, 0, &on);
+        SvArea_Add_Text(h, 270, 50, "mm", 0x1000, 0, 0);
+        SvArea_Set_Field_Part(c.part);
+        plat::headless::queue_ok();
+        click(205, 47, [&] { plat::script_edit(c.typed); });
+        SvArea_Set_Field_Part("");
+        EXPECT_DOUBLE_EQ(v, 300.0);
+        ASSERT_FALSE(plat::headless::boxes().empty());
+        const auto &box = plat::headless::boxes().back();
+        ASSERT_GE(box.lines.size(), 3u);
+        EXPECT_EQ(box.lines[0], c.label);
+        EXPECT_EQ(box.lines[1], c.said);
+        EXPECT_EQ(box.lines[2], std::string("Das Feld behält den Wert 300.0 mm."_cp));
+    }
+}
+
 }  // namespace BRACKET_TEST_FILE_ID

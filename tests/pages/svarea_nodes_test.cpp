@@ -156,4 +156,21 @@ TEST_F(Nodes, EditorBreaksALongWordAtTheOverflowingCharacter) {
 
 } // namespace
 
+// A value that rounds to zero from below shows as zero: the sign of -0.00 would read as a load
+// in the other direction. Other values keep their text.
+TEST_F(Nodes, FieldTextShowsNoMinusBeforeZero) {
+    const struct {
+        double v;
+        const char *format, *shown;
+    } cases[] = {{-1e-13, "%8.2f", "    0.00"},    {-0.0, "%8.2f", "    0.00"},  {-0.004, "%.2f", "0.00"},
+                 {-0.005001, "%8.2f", "   -0.01"}, {-12.5, "%8.2f", "  -12.50"}, {-1e-13, "%g", "-1e-13"}};
+    for (const auto &c : cases) {
+        double v = c.v;
+        SvArea_Add_Float_Field(h, 10, 20, &v, c.format, 0x1000, 0, nullptr);
+        char text[32];
+        SvArea_Field_Text(rec()->last, text, sizeof text);
+        EXPECT_STREQ(text, c.shown) << c.v << " " << c.format;
+    }
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
