@@ -121,12 +121,14 @@ void transverse_points(Details_Fatigue_Work_Record *w, Details_Notch_Point &p, i
     const double t_st = w->transverse_stiffeners ? w->transverse_profile.t_w : 0.0;
     if (pos == 2 || pos == 3 || pos == 8 || pos == 9) {
         // The stiffener ends in the web short of the flange: the web there is a detail 7 of Table
-        // 8.4 checked with the range of its principal stress (normal and shear stresses together),
-        // not the parent metal in shear. The weld at the end is the stiffener's web weld.
+        // 8.4, checked with the range of its principal stress (normal and shear stresses together),
+        // beside the parent metal in shear. The weld at the end is the stiffener's web weld.
         p.flags |= FAT_CATEGORY | FAT_PRINCIPAL;
         const double a = w->a_st_qw > 0.001 ? w->a_st_qw : w->a_st_qf;
         p.category_sigma_x = stiffener_category(t_st, w->transverse_stiffeners ? a : 0.0);
         set_reference(p, " 8.4(7)");
+        p.category_tau = 100;
+        append(p, " 8.1(6)");
     } else if (pos < 12) {
         p.flags |= FAT_CATEGORY;
         p.category_sigma_x = stiffener_category(t_st, w->transverse_stiffeners ? w->a_st_qf : 0.0);

@@ -160,8 +160,7 @@ void range_table(const Details_Fatigue_Work_Record *w, const Details_Fatigue_Con
                 OList_Printf(list, "╬t"_cp);
                 if (p.category_sigma_x > 0.001) OList_Printf(list, "╠╬\\x╬r = %.1lf N/mm²"_cp, w->load_cases[i].sigma_x[k]);
                 OList_Printf(list, "╬t"_cp);
-                if (p.category_tau > 0.001 || principal(p))
-                    OList_Printf(list, "Í╬\\xz╬r = %.1lf N/mm²"_cp, w->load_cases[i].tau[k]);
+                if (p.category_tau > 0.001) OList_Printf(list, "Í╬\\xz╬r = %.1lf N/mm²"_cp, w->load_cases[i].tau[k]);
                 OList_Printf(list, "\n");
                 if (i == 98 && n > 100) OList_Printf(list, "╬t...\n"_cp);
             }
@@ -452,7 +451,7 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
                                  excess_x ? Rec_Verdict_Red_Marks() : Rec_Verdict_Ok());
                 }
             }
-            if (p.category_tau > 0.001 || (p.flags & FAT_PRINCIPAL)) {
+            if (p.category_tau > 0.001) {
                 const double limit = 0.8660254037844388 * c->f_y;
                 excess_t = p.range_tau > limit + 0.1;
                 if (list && (excess_t || (reached && p.range_tau > 0.001))) {
@@ -471,10 +470,10 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
         p.range_sigma_y = std::fabs(w->local_stresses[3][k]);
         p.range_tau += 2 * std::fabs(w->local_stresses[1][k]);
         if (p.flags & FAT_PRINCIPAL) {
-            // the range of the principal stress from the ranges of the normal and the shear stress
+            // the range of the principal stress from the ranges of the normal and the shear stress;
+            // the shear range keeps its own check of the parent metal
             const double ds = p.range_sigma_x, dt = p.range_tau;
             p.range_sigma_x = 0.5 * ds + std::sqrt(0.25 * ds * ds + dt * dt);
-            p.range_tau = 0;
             if (printing && p.range_sigma_x > 0.001) {
                 open_point(list, p, k, &opened);
                 printed = true;
@@ -527,7 +526,9 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
         // A bolt in shear and tension always takes the interaction of both ranges (EN 1993-1-9,
         // 8(3)); other unwelded details only when the shear range is not small beside the normal one.
         const bool bolt = (p.flags & FAT_BOLT) != 0;
-        const bool interaction = bolt || (!(p.flags & FAT_WELD) && p.range_tau > 0.15 * p.range_sigma_x + 0.001);
+        // A principal stress range holds the shear range already: no interaction beside it.
+        const bool interaction =
+            bolt || (!(p.flags & (FAT_WELD | FAT_PRINCIPAL)) && p.range_tau > 0.15 * p.range_sigma_x + 0.001);
         if (interaction && p.u_sigma_x > 0.001 && p.u_tau > 0.001) {
             double u = p.u_sigma_x * p.u_sigma_x * p.u_sigma_x + std::pow(p.u_tau, 5);
             if (p.u_sigma_z > 0.001) u += p.u_sigma_z * p.u_sigma_z * p.u_sigma_z;

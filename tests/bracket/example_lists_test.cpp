@@ -144,9 +144,11 @@ TEST(ExampleLists, K001EveryChapterAndTheHandWorkedValues) {
     // (the welds at the upper and the lower flange give the same range on this symmetric section;
     // the first of them is named)
     EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 21]: max U = 0.297 < 1 ok"));
-    // the web where the load rib ends (EN 1993-1-9 Table 8.4, detail 7, category 80 with m = 3):
-    // the principal stress range of the shear range, 28.8 N/mm², U = 1.15 * 0.315 * 28.8 / 80
-    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 23]: max U = 0.130 < 1 ok"));
+    // the web where the load rib ends: in shear (category 100, m = 5) U = 1.15 * 0.5 * 28.8 / 100 =
+    // 0.165 governs beside detail 7 of Table 8.4 with the principal stress range 28.8 N/mm²
+    // (category 80, m = 3), U = 1.15 * 0.315 * 28.8 / 80 = 0.130
+    EXPECT_TRUE(has(l.text, "UΔσ1 = 0.130 ok"));
+    EXPECT_TRUE(has(l.text, "Ermüdungsnachweis [Pkt. 23]: max U = 0.165 < 1 ok"));
 }
 
 TEST(ExampleLists, K002BothSidesTheEndPlateAndItsBolts) {

@@ -99,15 +99,15 @@ TEST(WeldRuleDesigns, FatigueOfWebWeldsAndRibEnds) {
         // IPE 400 S355 with 12 mm load ribs (web welds 4 mm: l = 12 + 2·√2·4 = 23.3 mm ≤ 50) at
         // a = 80, shear range 250 kN: the web where the rib ends (z = 45 mm) takes Δτ = 68.7 N/mm²,
         // detail 7 of Table 8.4 with the principal stress Δσ_1 = 68.7 N/mm²: U = 1.15 · 68.7 / 80 =
-        // 0.988 (not 0.790 of the parent metal in shear, category 100).
+        // 0.988 (the parent metal in shear, category 100, 0.790, governed alone before).
         {"FATR",
          fixture("FATR"),
-         {"23 -4.3 45.0 80.0 0.0 0.0 infolge Quersteife 8.4(7)",
+         {"23 -4.3 45.0 80.0 100.0 0.0 infolge Quersteife 8.4(7) 8.1(6)",
           "Steife endet im Steg, EC 3-1-9 Tab. 8.4(7): Δσx,Ed = 0.0 N/mm², ΔτEd = 68.7 N/mm²",
           "Hauptspannung Δσ1,Ed = Δσx,Ed/2 + ((Δσx,Ed/2)² + ΔτEd²)0.5 = 68.7 N/mm²",
           "Pkt. 23: y = -4.3 mm, z = 45.0 mm Δσ1,f = 68.7 N/mm² < Δσ1,Rd,f = 69.6 N/mm² → UΔσ1 = 0.988 ok",
-          "Maximale Ausnutzung: max U = 0.988 < 1 ok"},
-         {"UΔτ = 0.790"},
+          "Δτf = 68.7 N/mm² < ΔτRd,f = 87.0 N/mm² → UΔτ = 0.790 ok", "Maximale Ausnutzung: max U = 0.988 < 1 ok"},
+         {},
          true},
         // The ribs 40 mm thick: l = 40 + 2·√2·4 = 51.3 mm, category 71: U = 1.15 · 68.7 / 71 = 1.113.
         {"FATR_t40",

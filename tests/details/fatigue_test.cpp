@@ -115,16 +115,18 @@ TEST(FatigueRanges, ReferenceCaseUtilisationsAndInteraction) {
 
 // A transverse stiffener ending in the web (EN 1993-1-9 Table 8.4, detail 7) is checked with the
 // range of the principal stress, Δσ_1 = Δσ/2 + ((Δσ/2)² + Δτ²)^0.5, against its category with
-// m = 3; no shear check and no interaction beside it. Pure shear (the web of a rib under the load):
-// Δτ 68.7 gives Δσ_1 68.7, U = 1.15 x 68.7 / 80 = 0.988 (against 100 in shear 0.790).
+// m = 3, beside the parent metal's shear check (category 100, m = 5) and with no interaction of the
+// two, the principal stress holding the shear. Pure shear (the web of a rib under the load): Δτ
+// 68.7 gives Δσ_1 68.7, U = 1.15 x 68.7 / 80 = 0.988 (in shear 1.15 x 68.7 / 100 = 0.790).
 TEST(FatigueRanges, StiffenerEndingInTheWebTakesThePrincipalStress) {
     struct Case {
-        double sigma, tau, range, u;
+        double sigma, tau, range, u, u_tau;
         const char *line;
     } cases[] = {
-        {0, 68.7, 68.7, 1.15 * 68.7 / 80,
+        {0, 68.7, 68.7, 1.15 * 68.7 / 80, 1.15 * 68.7 / 100,
          "ú╠╬\\1,Ed╬r = ú╠╬\\x,Ed╬r/2 + ((ú╠╬\\x,Ed╬r/2)² + úÍ╬\\Ed╬r²)╬/0.5╬r = 68.7 N/mm²"_cp},
         {30, 40, 15 + std::sqrt(15.0 * 15 + 40 * 40), 1.15 * (15 + std::sqrt(15.0 * 15 + 40 * 40)) / 80,
+         1.15 * 40 / 100,
          "Steife endet im Steg, EC 3-1-9 Tab. 8.4(7): ú╠╬\\x,Ed╬r = 30.0 N/mm², úÍ╬\\Ed╬r = 40.0 N/mm²\n"_cp},
     };
     for (const Case &c : cases) {
@@ -132,7 +134,7 @@ TEST(FatigueRanges, StiffenerEndingInTheWebTakesThePrincipalStress) {
         Work t;
         t.w->lambda_sigma = t.w->lambda_tau = 1;
         t.w->range_limit = 1;
-        t.point(1, FAT_CATEGORY | FAT_PRINCIPAL, 80, 0);
+        t.point(1, FAT_CATEGORY | FAT_PRINCIPAL, 80, 100);
         t.load_cases(2);
         t.stresses(0, {c.sigma, 0}, {c.tau, 0});
         t.w->load_cases[0].forces[1] = 1e3;
@@ -141,7 +143,7 @@ TEST(FatigueRanges, StiffenerEndingInTheWebTakesThePrincipalStress) {
         const Details_Notch_Point &p = t.w->notch_points[0];
         EXPECT_NEAR(p.range_sigma_x, c.range, 1e-9);
         EXPECT_NEAR(p.u_sigma_x, c.u, 1e-4);
-        EXPECT_EQ(p.u_tau, 0);
+        EXPECT_NEAR(p.u_tau, c.u_tau, 1e-4);
         EXPECT_EQ(p.u_interaction, 0);
         EXPECT_NEAR(t.w->max_utilisation, c.u, 1e-4);
         EXPECT_TRUE(has(s, c.line)) << s;
@@ -490,7 +492,8 @@ TEST(FatigueCategories, TableOfKindsAndPositions) {
 
     // transverse stiffeners (EN 1993-1-9 Table 8.4, detail 7): l = t_st + 2 sqrt2 a along the
     // stress, 80 up to 50 mm and 71 up to 80 mm, whatever the stiffener's length across; the web
-    // where the stiffener ends takes the principal stress range with the web weld's legs
+    // where the stiffener ends takes the principal stress range with the web weld's legs, and
+    // keeps the parent metal in shear
     struct Stiffener {
         double t_st, a_f, a_w, l_st, flange, web;
     } stiffeners[] = {
@@ -512,8 +515,7 @@ TEST(FatigueCategories, TableOfKindsAndPositions) {
         for (int k : {0, 1, 4, 5})
             expect_point(t.w->notch_points[k], {st.flange, 0, 0, " 8.4(7)", FAT_CATEGORY}, "flange");
         for (int k : {2, 3, 8, 9}) {
-            expect_point(t.w->notch_points[k], {st.web, 0, 0, " 8.4(7)", FAT_CATEGORY | FAT_PRINCIPAL}, "web");
-            EXPECT_EQ(t.w->notch_points[k].category_tau, 0);
+            expect_point(t.w->notch_points[k], {st.web, 0, 100, " 8.4(7) 8.1(6)", FAT_CATEGORY | FAT_PRINCIPAL}, "web");
         }
     }
 
