@@ -248,7 +248,7 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
         const char *title;
     };
     static const Detail conn_details[6] = {{&Konsole_Side_Result::u_j_column, "Querschnittsnachweis St\x81tze"},
-                                           {&Konsole_Side_Result::u_j_bracket, "Querschnittsnachweis Konsole"},
+                                           {&Konsole_Side_Result::u_j_bracket, "Konsole / Biegedrillknicken"},
                                            {&Konsole_Side_Result::u_j_bending, "Biegung / Stegpressung"},
                                            {&Konsole_Side_Result::u_j_shear, "Schub / Querlastbeulen"},
                                            {&Konsole_Side_Result::u_j_welds, "Schwei\xE1n\x84hte / Interaktion"},
@@ -674,7 +674,7 @@ void Tab_Draw_Results(int area) {
                                                          &Konsole_Side_Result::u_l_ribs};
                     const char *labels[6];
                     labels[0] = "Querschnittsnachweis Stütze"_cp;
-                    labels[1] = "Querschnittsnachweis Konsole";
+                    labels[1] = "Konsole / Biegedrillknicken";
                     labels[2] = "Biegung / Stegpressung";
                     labels[3] = "Schub / Querlastbeulen";
                     labels[4] = "Schweißnähte / Interaktion"_cp;

@@ -257,7 +257,7 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
              v.side[0].u_j = v.u_j = v.u = -1.0;
              v.side[0].u_j_column = 0.2, v.side[0].u_j_bracket = 1.683;
          },
-         {{"Lastkombination 1 - Anschluss an die St\x81tze: Querschnittsnachweis Konsole", "max U = 1.683  >  1  nicht ok !!"},
+         {{"Lastkombination 1 - Anschluss an die St\x81tze: Konsole / Biegedrillknicken", "max U = 1.683  >  1  nicht ok !!"},
           {"Lastkombination 1 - Anschluss an die St\x81tze", "Fehler bei der Berechnung !!"}},
          {"Querschnittsnachweis St\x81tze"}},
         {"the load introduction of the left side above 1", KONSOLE_SIDES_BOTH,
