@@ -333,8 +333,11 @@ bool OliRender_Write_Png(const OliLayout &layout, int page, double x, double y, 
 // The plain UTF-8 text dump of a document (markup removed, tables as text, graphics' texts).
 std::string OliRender_Text(const OliDocument &doc);
 // Renders IN (a list file) into OUT: ".pdf" gives a PDF, ".png" the first page as a picture (or,
-// with block >= 1, the block-th graphic block of the list as it stands on its page), anything
-// else the text dump. 0 ok, 1 input missing, 2 output not written or no such block. A list that
+// with block >= 1, the block-th graphic block of the list as it stands on its page), ".txt" the
+// text dump (the ending in any case); any other name is refused, and so is an OUT that is the list
+// itself (by another path, a hard or a symbolic link) or a file of its component beside it (its
+// input, its position file, its plot files). 0 ok, 1 input missing, 2 output refused or not
+// written, or no such block. A list that
 // breaks off is rendered as far as it could be read (0); broken, when given, then gets where it
 // breaks ("Zeile N: reason"), else "".
 int OliRender_File(const std::string &in, const std::string &out, std::string *error,

@@ -217,6 +217,64 @@ TEST(OliOutput, ProgramReplacesItsOutputOnlyByAWholeList) {
     EXPECT_NE(testing::internal::GetCapturedStderr().find("Aufruf: olirender"), std::string::npos);
 }
 
+// The output is named by its kind: a name ending in anything but .pdf, .png or .txt is refused,
+// and so is the list itself (under its own name, another path, a hard or a symbolic link) and a
+// file of its component beside it (its input, its position file, a plot file): each stays as it
+// was, with one line on standard error. The list's text beside it under a name of its own is
+// written.
+TEST(OliOutput, ProgramNeverWritesOverTheListOrAFileOfItsComponent) {
+    const std::string full = slurp(std::string(TEST_FIXTURES) + "/oli_full.OLI");
+    const std::string dir = temp_dir(), list = dir + "/K001_01.OLI";
+    const std::vector<std::pair<std::string, std::string>> component = {{"K001_01.OLI", full},
+                                                                        {"K001_01.INP", " 7\n 1 2 3\n"},
+                                                                        {"K001_01.TXT", "Position\n12\nKonsole\n"},
+                                                                        {"K0010012.SPF", "plot\n"}};
+    for (const auto &[name, text] : component) std::ofstream(dir + "/" + name, std::ios::binary) << text;
+    ASSERT_EQ(mkdir((dir + "/sub").c_str(), 0755), 0);
+    ASSERT_EQ(link(list.c_str(), (dir + "/hard.txt").c_str()), 0);
+    ASSERT_EQ(symlink(list.c_str(), (dir + "/soft.txt").c_str()), 0);
+    ASSERT_EQ(symlink((dir + "/K001_01.INP").c_str(), (dir + "/input.pdf").c_str()), 0);
+    ASSERT_EQ(symlink((dir + "/K0010012.SPF").c_str(), (dir + "/plot.png").c_str()), 0);
+    struct Case {
+        std::string out;
+        const char *err;
+    } cases[] = {
+        {dir + "/K001_01.INP", "unbekannte Art der Ausgabe"},
+        {list, "unbekannte Art der Ausgabe"},
+        {dir + "/K001_01.lst", "unbekannte Art der Ausgabe"},
+        {dir + "/K001_01", "unbekannte Art der Ausgabe"},
+        {dir + "/K001_01.TXT", "ist eine Datei des Bauteils"},
+        {dir + "/sub/../K001_01.TXT", "ist eine Datei des Bauteils"},
+        {dir + "/hard.txt", "ist die Liste selbst"},
+        {dir + "/soft.txt", "ist die Liste selbst"},
+        {dir + "/input.pdf", "ist eine Datei des Bauteils"},
+        {dir + "/plot.png", "ist eine Datei des Bauteils"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.out);
+        std::string a[] = {"olirender", list, c.out};
+        char *argv[] = {a[0].data(), a[1].data(), a[2].data(), nullptr};
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(OliRender_Main(3, argv), 2);
+        const std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.rfind("olirender: ", 0), 0u) << err;
+        EXPECT_NE(err.find(c.err), std::string::npos) << err;
+        EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+        for (const auto &[name, text] : component) EXPECT_TRUE(slurp(dir + "/" + name) == text) << name;
+        EXPECT_FALSE(std::filesystem::exists(dir + "/K001_01.lst"));
+        EXPECT_FALSE(std::filesystem::exists(dir + "/K001_01"));
+    }
+    // the list as text, as PDF and as picture beside it: its name's case decides nothing else
+    for (const char *name : {"/K001_01.txt", "/K001_01.PDF", "/K001_01.png"}) {
+        std::string a[] = {"olirender", list, dir + name};
+        char *argv[] = {a[0].data(), a[1].data(), a[2].data(), nullptr};
+        EXPECT_EQ(OliRender_Main(3, argv), 0) << name;
+        EXPECT_TRUE(std::filesystem::is_regular_file(dir + name)) << name;
+    }
+    EXPECT_TRUE(slurp(dir + "/K001_01.txt").find("POS. 12: Konsole") != std::string::npos);
+    EXPECT_TRUE(slurp(list) == full);
+}
+
 // A PNG of the first page or of one graphic block, at the fixed resolution, through the program.
 TEST(OliOutput, PngOfThePageOrOfOneGraphicBlock) {
     const std::string dir = temp_dir();

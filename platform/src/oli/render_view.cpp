@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <fstream>
 #include <iterator>
@@ -18,6 +19,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
@@ -201,10 +203,75 @@ int OliRender_File(const std::string &in, const std::string &out, std::string *e
     return OliRender_Document_File(doc, in, out, error, block);
 }
 
+namespace {
+
+std::string folder_of(const std::string &path) {
+    const std::size_t cut = path.find_last_of('/');
+    return cut == std::string::npos ? "." : path.substr(0, cut == 0 ? 1 : cut);
+}
+
+std::string bare_name(const std::string &path) { return path.substr(path.find_last_of('/') + 1); }
+
+bool same_file(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// Whether the name out (itself, or what a link there names) is the file `st` stands for.
+bool names_file(const std::string &out, const struct stat &st) {
+    struct stat o;
+    return (lstat(out.c_str(), &o) == 0 && same_file(o, st)) || (stat(out.c_str(), &o) == 0 && same_file(o, st));
+}
+
+// Why out must not be written for the list in, "" when it may: the output is neither the list
+// (by any name or link) nor a file of its component beside it (the input, the position file, the
+// plot files), and a name that the component's own position file has is not taken either.
+std::string output_refusal(const std::string &in, const std::string &out) {
+    struct stat list;
+    if (stat(in.c_str(), &list) == 0 && names_file(out, list)) return out + " ist die Liste selbst";
+    // the component's names: the list's stem with the input's and the position file's
+    // extension, and the plot files, whose names begin with the component's identifier
+    const std::string name = bare_name(in);
+    const std::size_t dot = name.find_last_of('.');
+    const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+    const std::size_t under = stem.find_last_of('_');
+    const std::string id = under == std::string::npos ? stem : stem.substr(0, under);
+    const std::string folder = folder_of(in);
+    const std::string own = " ist eine Datei des Bauteils (Eingabe, Positionsdatei oder Plotdatei)";
+    struct stat out_dir, in_dir;
+    const bool same_folder =
+        stat(folder_of(out).c_str(), &out_dir) == 0 && stat(folder.c_str(), &in_dir) == 0 && same_file(out_dir, in_dir);
+    if (same_folder && (bare_name(out) == stem + ".TXT" || bare_name(out) == stem + ".INP")) return out + own;
+    std::vector<std::string> files = {folder + "/" + stem + ".INP", folder + "/" + stem + ".TXT"};
+    if (DIR *d = opendir(folder.c_str())) {
+        while (const dirent *e = readdir(d)) {
+            const std::string n = e->d_name;
+            std::string ext = n.size() > 4 ? n.substr(n.size() - 4) : "";
+            for (char &c : ext) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+            if (ext == ".SPF" && n.compare(0, id.size(), id) == 0) files.push_back(folder + "/" + n);
+        }
+        closedir(d);
+    }
+    for (const std::string &f : files) {
+        struct stat st;
+        if (stat(f.c_str(), &st) == 0 && names_file(out, st)) return out + own;
+    }
+    return "";
+}
+
+}  // namespace
+
 int OliRender_Document_File(const OliDocument &doc, const std::string &in, const std::string &out, std::string *error,
                             int block) {
     std::string ext = out.size() >= 4 ? out.substr(out.size() - 4) : "";
     for (char &c : ext) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    // the kind of output follows its name; nothing else is written, and never over the list or
+    // a file of its component
+    if (ext != ".pdf" && ext != ".png" && ext != ".txt") {
+        if (error) *error = out + ": unbekannte Art der Ausgabe (.pdf, .png oder .txt); nichts geschrieben";
+        return 2;
+    }
+    if (const std::string why = output_refusal(in, out); !why.empty()) {
+        if (error) *error = why + "; sie bleibt, wie sie war";
+        return 2;
+    }
     if (block > 0 && ext != ".png") {
         if (error) *error = "--block schreibt nur PNG";
         return 2;
