@@ -232,7 +232,11 @@ struct SvArea_Edit_Report {
     double *cell;
     double before, entered;
     char format[16], label[96], unit[16];
+    char typed[48];  // the entered value as the user typed it ("" when not known)
 };
+// The entered value of a report as the user typed it, with the row's unit: never rounded to the
+// field's decimals (a value just beyond a range must not read as inside it).
+std::string SvArea_Entered_Text(const SvArea_Edit_Report &edit);
 // 1 and the report when a numeric field took a value since the last call (the report is then
 // taken); 0 otherwise.
 int SvArea_Take_Edit_Report(SvArea_Edit_Report *out);

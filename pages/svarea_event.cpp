@@ -166,6 +166,19 @@ std::string shown_value(const char *format, double v, const char *unit) {
     return t;
 }
 
+// The value entered into a field as typed, else in the shortest form that gives it back, with
+// the row's unit.
+std::string entered_text(const char *typed, double v, const char *unit) {
+    std::string t = typed ? typed : "";
+    if (t.empty()) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", v);
+        t = buf;
+    }
+    if (unit && *unit) t += std::string(" ") + unit;
+    return t;
+}
+
 void box_head(const char *title, const char *label) {
     Init_Message();
     Set_Message_Title(title);
@@ -193,7 +206,7 @@ void fill_range(const std::string &range) {
 // with the range.
 void tell_out_of_range(const SvArea_Node *n, const SvArea_Edit_Report &r) {
     box_head("Eingabe nicht übernommen"_cp, r.label);
-    Fill_Message(("Eingegeben: " + shown_value(n->text, r.entered, r.unit)).c_str());
+    Fill_Message(("Eingegeben: " + entered_text(r.typed, r.entered, r.unit)).c_str());
     const std::string range = range_of(n);
     if (!range.empty()) fill_range(range);
     Fill_Message(("Das Feld behält den Wert "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
@@ -216,7 +229,7 @@ bool tell_edit(const SvArea_Node *n, const SvArea_Edit_Report &r, const char *re
     }
     if (*n->value == r.entered) return false;
     box_head("Eingabe korrigiert", r.label);
-    Fill_Message(("Eingegeben: " + shown_value(n->text, r.entered, r.unit)).c_str());
+    Fill_Message(("Eingegeben: " + entered_text(r.typed, r.entered, r.unit)).c_str());
     const std::string range = range_of(n);
     if (!range.empty()) fill_range(range);
     Fill_Message(("Das Feld enthält jetzt "_cp + shown_value(n->text, *n->value, r.unit) + ".").c_str());
@@ -295,6 +308,7 @@ int edit_field(SvArea_Record *rec, SvArea_Node *n, bool &changed) {
         SvArea_Edit_Report report{};
         report.cell = n->value, report.before = before, report.entered = *n->value;
         std::snprintf(report.format, sizeof report.format, "%s", n->text ? n->text : "%g");
+        std::snprintf(report.typed, sizeof report.typed, "%s", refused ? "" : Short_Edit_Float_Typed());
         row_words(rec, n, report);
         if (!refused && n->bounds && !Value_In_Range(*n->bounds, *n->value)) {
             // beyond the field's range: refused, the value before kept (and the check, which may
@@ -596,9 +610,13 @@ int SvArea_Take_Edit_Report(SvArea_Edit_Report *out) {
 
 void SvArea_Set_Field_Part(const char *part) { g_field_part = part ? part : ""; }
 
+std::string SvArea_Entered_Text(const SvArea_Edit_Report &edit) {
+    return entered_text(edit.typed, edit.entered, edit.unit);
+}
+
 void SvArea_Tell_Refused_Value(const SvArea_Edit_Report &edit, const char *reason) {
     box_head("Eingabe nicht übernommen"_cp, edit.label);
-    Fill_Message(("Eingegeben: " + shown_value(edit.format, edit.entered, edit.unit)).c_str());
+    Fill_Message(("Eingegeben: " + SvArea_Entered_Text(edit)).c_str());
     if (reason && *reason) Fill_Message(reason);
     Fill_Message(("Das Feld behält den Wert "_cp + shown_value(edit.format, edit.before, edit.unit) + ".").c_str());
     Draw_Message();

@@ -51,6 +51,9 @@ int Short_Edit_Float(int x, int y, const char *fmt, double *v);
 // The text the last Short_Edit_Float could not take as a finite number (it left the value as it
 // was), or null when it took the text or the edit was cancelled.
 const char *Short_Edit_Float_Refused(void);
+// The text the last Short_Edit_Float took as the new value, as the user typed it (blanks around it
+// taken away); "" when it took nothing.
+const char *Short_Edit_Float_Typed(void);
 int Short_Edit_Text(int x, int y, char *buf, int visible, int a);
 void Set_Short_Edit_Text_Scrollmode(int maxlen);
 // The characters the last Short_Edit_Text could not take, as the text was at its length (keys

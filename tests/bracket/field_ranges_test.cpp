@@ -223,6 +223,12 @@ TEST_F(FieldRanges, EachFieldTakesWhatTheDataCheckTakes) {
         EXPECT_TRUE(std::any_of(box.lines.begin(), box.lines.end(), [](const std::string &l) {
             return l.rfind("Zul\x84ssig: ", 0) == 0;
         })) << "no range said";
+        // the refused value as it was typed, never rounded to the field's decimals (where it would
+        // read as inside the range)
+        const std::string entered = "Eingegeben: " + typed_text(beyond);
+        EXPECT_TRUE(std::any_of(box.lines.begin(), box.lines.end(),
+                                [&](const std::string &l) { return l == entered || l.rfind(entered + " ", 0) == 0; }))
+            << "not said as typed: " << entered;
         build(c.member);
         type_into(cell, typed_text(c.bound));
         EXPECT_DOUBLE_EQ(*cell, c.bound) << "the field refused its bound";

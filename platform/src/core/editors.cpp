@@ -19,6 +19,7 @@ using plat::core::Event;
 
 int g_scroll_max = 0;
 std::string g_float_refused;  // the text the last float edit could not read
+std::string g_float_typed;    // the text the last edit took, as typed
 bool g_float_was_refused = false;
 std::size_t g_text_cut = 0;  // characters the last line edit could not take (beyond its length)
 
@@ -172,6 +173,7 @@ int Short_Edit_Float(int x, int y, const char *fmt, double *v) {
     int visible = std::max<int>((int)std::strlen(probe), 8);
     const std::string shown = text;
     g_float_was_refused = false;
+    g_float_typed.clear();
     int key = run_line_editor(x, y, visible, 40, text, "Short_Edit_Float");
     if (key != 27 && text != shown) {
         std::string t = text;
@@ -182,6 +184,9 @@ int Short_Edit_Float(int x, int y, const char *fmt, double *v) {
         // "inf" and "nan" read as numbers but are none a field can hold
         if (end && end != t.c_str() && *end == 0 && std::isfinite(value)) {
             *v = value;
+            g_float_typed = text;
+            g_float_typed.erase(g_float_typed.find_last_not_of(' ') + 1);
+            g_float_typed.erase(0, std::min(g_float_typed.find_first_not_of(' '), g_float_typed.size()));
         } else {
             g_float_refused = text;
             g_float_was_refused = true;
@@ -191,6 +196,7 @@ int Short_Edit_Float(int x, int y, const char *fmt, double *v) {
 }
 
 const char *Short_Edit_Float_Refused(void) { return g_float_was_refused ? g_float_refused.c_str() : nullptr; }
+const char *Short_Edit_Float_Typed(void) { return g_float_typed.c_str(); }
 
 int Short_Edit_Text(int x, int y, char *buf, int visible, int) {
     if (!buf) return 0;
