@@ -166,23 +166,17 @@ int Nad_User_File_Save(int number, const Nad_Annex_Set *set) {
 }
 
 void Safeguard_Proper_Version(void) {
+    // without a user folder there is nothing to move: the run says so where it needs the folder
     const char *dram = std::getenv("DRAM");
-    if (!dram) {
-        std::printf("Safeguard_Proper_Version: ERROR %d\n", 1);
-        return;
-    }
+    if (!dram) return;
     std::string folder = std::string(dram) + "/NADS";
     Plat_Path_Normalise(folder.data());
     if (is_dir(folder)) return;   // the move was done before
-    // The folder is made here, once. A folder that cannot be made (no user folder, or a file named
-    // NADS in its place) gives the error line 2 on standard output, one that cannot be reached
-    // afterwards the line 3; the reason in words goes to standard error.
+    // The folder is made here, once. One that cannot be made (no user folder, or a file named
+    // NADS in its place) or reached afterwards is said in words on standard error.
     const bool made = mkdir(folder.c_str(), 0777) == 0;
-    if (!made) std::printf("Safeguard_Proper_Version: ERROR %d\n", 2);
     const bool reached = is_dir(folder);
-    if (!reached) std::printf("Safeguard_Proper_Version: ERROR %d\n", 3);
     if (!made || !reached) {
-        std::fflush(stdout);
         const std::string line = "Nationaler Anhang: der Ordner " + folder + " kann nicht angelegt werden.\n";
         Plat_Console_Write(stderr, line.c_str());
         return;

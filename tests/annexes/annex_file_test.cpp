@@ -405,18 +405,20 @@ TEST_F(NadFileLoad, OlderListMovedOnce) {
     // the list of annexes offers the moved annexes (up to the first missing number)
     Nad_Build_List();
     EXPECT_EQ(Nad_List_Count(), 4);
-    // without DRAM the error line goes to standard output
+    // without DRAM nothing is moved, and nothing is said beside the program's own lines
     unsetenv("DRAM");
     testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     Safeguard_Proper_Version();
-    EXPECT_EQ(testing::internal::GetCapturedStdout(), "Safeguard_Proper_Version: ERROR 1\n");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
 // The user folder is made once: a user folder that is missing, or a file named NADS in the place
-// of the folder, gives the error lines 2 and 3 on standard output and the reason on standard error,
-// moves nothing and still lists the built-in annexes; a second listing says the same again.
+// of the folder, gives the reason on standard error and nothing on standard output, moves nothing
+// and still lists the built-in annexes; a second listing says the same again.
 TEST_F(NadFileLoad, UserFolderMissingOrBlocked) {
-    const std::string lines = "Safeguard_Proper_Version: ERROR 2\nSafeguard_Proper_Version: ERROR 3\n";
+    const std::string lines = "";
     std::filesystem::remove_all(dram);
     for (int pass = 0; pass < 2; ++pass) {
         testing::internal::CaptureStdout();

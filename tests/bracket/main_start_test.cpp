@@ -183,6 +183,25 @@ TEST(MainStart, BatchWithoutInputFile) {
     Rec_Quiet_Mode = 0;
 }
 
+// Without a user folder DRAM, or with one where the annexes' folder cannot be made, a run says
+// only its own lines: nothing on standard output, on standard error at most why the annexes'
+// folder is missing.
+TEST(MainStart, BatchWithoutAUserFolderSaysOnlyItsOwnLines) {
+    std::string dir = fresh_dir("nodram");
+    write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+    write_file(dir + "/DRAM", "a file, no folder\n");
+    for (const bool given : {false, true}) {
+        SCOPED_TRACE(given ? "DRAM a file" : "no DRAM");
+        const std::string dram = dir + "/DRAM";
+        Run_Result r =
+            run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str(), given ? dram.c_str() : nullptr);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, given ? "Nationaler Anhang: der Ordner " + dram + "/NADS kann nicht angelegt werden.\n" : "");
+    }
+    Rec_Quiet_Mode = 0;
+}
+
 // When the list cannot be written the batch run says why and does not report a refresh.
 TEST(MainStart, BatchListNotWritable) {
     std::string dir = fresh_dir("nolist");
