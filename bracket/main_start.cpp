@@ -198,13 +198,20 @@ std::string Main_List_Failure_Text(void) {
 
 void Main_Restore_Import_Info(void) {
     Path_Remove_With_Suffix(Main_Import_Info_Suffix());
-    if (Path_Exists_With_Suffix(Main_Import_Backup_Suffix()))
+    // only the copy this user's run made goes back: a link or another user's file under the
+    // copy's name is not taken for it
+    const char *backup = Path_Base_With_Suffix(Main_Import_Backup_Suffix());
+    struct stat st;
+    if (backup && lstat(backup, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == geteuid())
         Path_Rename_With_Suffix(Main_Import_Backup_Suffix(), Main_Import_Info_Suffix());
 }
+
+static std::string main_component_path(const char *suffix);
 
 void Main_Delete_Temp_Files(void) {
     Path_Remove_With_Suffix(Main_Import_Backup_Suffix());
     Path_Remove_With_Suffix(Main_Viewer_Data_Suffix());
+    Plat_Keep_On_Stop(main_component_path(Main_Viewer_Data_Suffix()).c_str());
     Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.OLI").c_str());
     Path_Remove_With_Suffix((std::string(Main_File_Number_Suffix()) + "_QV.pdf").c_str());
     Main_Remove_Combination_Lists();
@@ -218,11 +225,18 @@ int Main_Write_File(const char *path, int (*writer)(FILE *file, void *data), voi
     return Path_End_Replace(f, tmp, path, writer(f, data));
 }
 
-int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
+// The full name of the component's file base + suffix ("" when it is too long).
+static std::string main_component_path(const char *suffix) {
     const char *target = Path_Base_With_Suffix(suffix);
-    if (!target) return 1;
+    if (!target) return "";
     std::string name = target;
     if (name.find('/') == std::string::npos) name = std::string(Path_Get_Component_Dir()) + "/" + name;
+    return name;
+}
+
+int Main_Write_Component_File(const char *suffix, int (*writer)(FILE *file, void *data), void *data) {
+    const std::string name = main_component_path(suffix);
+    if (name.empty()) return 1;
     return Main_Write_File(name.c_str(), writer, data);
 }
 
@@ -261,6 +275,10 @@ void Main_Refresh_Viewer(void) {
     const int failed = Main_Write_Component_File(Main_Viewer_Data_Suffix(), main_write_viewer_data, &g_main_record);
     if (!Main_Batch_Mode()) Tab_Load_Page_State(&g_main_record);
     if (failed != 0) return;
+    // only this run and its viewer read it: a run stopped by a signal takes it along
+    const std::string data = main_component_path(Main_Viewer_Data_Suffix());
+    Plat_Keep_On_Stop(data.c_str());  // named once however often it is written
+    Plat_Remove_On_Stop(data.c_str());
     // the viewer's own title, so that its window is told apart from the main window's
     char title[256];
     std::snprintf(title, sizeof title, "Skizze %s", Main_Position_Caption().c_str());
@@ -387,10 +405,14 @@ static int main_batch(void) {
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
         // the list stays as it was also when the plot file of its drawing could not be written
+        // each with why, as the window's box says it
         const std::string failed = Path_Join_Failed_Name();
-        if (failed == Main_Plot_File_Name())
-            main_error_line(failed + ": Die Plotdatei kann nicht geschrieben werden!");
-        main_error_line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!");
+        const char *why = Path_Write_Error_Reason();
+        const std::string reason = why && *why ? " (" + std::string(why) + ")" : "";
+        const bool plot = failed == Main_Plot_File_Name();
+        if (plot) main_error_line(failed + ": Die Plotdatei kann nicht geschrieben werden!" + reason);
+        main_error_line(std::string(name ? name : "") + ": " + "Die Ausgabeliste kann nicht geschrieben werden!" +
+                        (plot ? "" : reason));
         Main_Delete_Temp_Files();
         return 0;
     }

@@ -144,6 +144,7 @@ const char *Path_Base_With_Suffix(const char *suffix) {
 FILE *Path_Open_With_Suffix(const char *suffix, const char *mode) {
     std::string name;
     if (!build(name, suffix) || !mode) return nullptr;
+    if (mode[0] == 'w' || mode[0] == 'a') return Path_Open_Replacing(name.c_str(), mode);
     return std::fopen(name.c_str(), mode);
 }
 
@@ -562,7 +563,8 @@ void say_before_stop(const Held_Signals &signals, const char *list, bool replace
 
 } // namespace
 
-FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
+namespace {
+FILE *begin_replace(const char *final_name, char *tmp, int size, const char *mode) {
     if (!final_name || !*final_name || !tmp || size < 1) return nullptr;
     note_write_failure("", "");
     // a file the user made read-only is left as it is: its writer fails as on a file it cannot open
@@ -572,7 +574,7 @@ FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
         return nullptr;
     }
     const std::string prefix = temp_stem() + std::to_string(static_cast<long>(getpid())) + "-";
-    FILE *f = Plat_Temp_File_Create(folder_of(final_name).c_str(), prefix.c_str(), "w", tmp, size);
+    FILE *f = Plat_Temp_File_Create(folder_of(final_name).c_str(), prefix.c_str(), mode, tmp, size);
     if (!f) note_write_failure(final_name, write_reason(errno));
     // the lock tells a later run that this file belongs to a live run (Path_Remove_Stale_Temps)
     if (f) (void)flock(fileno(f), LOCK_EX | LOCK_NB);
@@ -581,6 +583,90 @@ FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
     if (!f) {
         std::remove(tmp);
         Plat_Temp_File_Forget(tmp);
+    }
+    return f;
+}
+
+// A stream that writes a file the journal's way (Path_Open_Replacing): its writes go to a new
+// temporary file, which its close puts in place.
+struct Replacing_Stream {
+    FILE *inner;
+    std::string tmp, final_name;
+    bool failed = false;
+};
+
+ssize_t replacing_read(void *cookie, char *buf, size_t n) {
+    auto *s = static_cast<Replacing_Stream *>(cookie);
+    const size_t got = std::fread(buf, 1, n, s->inner);
+    return got == 0 && std::ferror(s->inner) ? -1 : static_cast<ssize_t>(got);
+}
+
+ssize_t replacing_write(void *cookie, const char *buf, size_t n) {
+    auto *s = static_cast<Replacing_Stream *>(cookie);
+    const size_t put = std::fwrite(buf, 1, n, s->inner);
+    if (put < n) s->failed = true;
+    return put == 0 && n > 0 ? -1 : static_cast<ssize_t>(put);
+}
+
+int replacing_seek(void *cookie, off64_t *pos, int whence) {
+    auto *s = static_cast<Replacing_Stream *>(cookie);
+    if (std::fflush(s->inner) != 0 || fseeko(s->inner, *pos, whence) != 0) return -1;
+    *pos = ftello(s->inner);
+    return *pos < 0 ? -1 : 0;
+}
+
+int replacing_close(void *cookie) {
+    auto *s = static_cast<Replacing_Stream *>(cookie);
+    const int r = Path_End_Replace(s->inner, s->tmp.c_str(), s->final_name.c_str(), s->failed ? 1 : 0);
+    delete s;
+    return r == 0 ? 0 : -1;
+}
+
+// Copies what the file `path` holds to the end of out: only a regular file of its own, never what
+// a link names; true when there is no file.
+bool copy_present(const char *path, FILE *out) {
+    const int in = open(path, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (in < 0) return errno == ENOENT;
+    struct stat st;
+    bool good = fstat(in, &st) == 0 && S_ISREG(st.st_mode);
+    char buf[65536];
+    while (good) {
+        const ssize_t n = read(in, buf, sizeof buf);
+        if (n <= 0) {
+            good = n == 0;
+            break;
+        }
+        good = std::fwrite(buf, 1, static_cast<size_t>(n), out) == static_cast<size_t>(n);
+    }
+    close(in);
+    return good;
+}
+}  // namespace
+
+FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size) {
+    return begin_replace(final_name, tmp, size, "w");
+}
+
+FILE *Path_Open_Replacing(const char *path, const char *mode) {
+    if (!path || !*path || !mode || (mode[0] != 'w' && mode[0] != 'a')) return nullptr;
+    const bool update = std::strchr(mode, '+') != nullptr;
+    char tmp[1024];
+    FILE *inner = begin_replace(path, tmp, sizeof tmp, update ? "w+" : "w");
+    if (!inner) return nullptr;
+    if (mode[0] == 'a' && !copy_present(path, inner)) {
+        note_write_failure(path, "Datei lässt sich nicht öffnen"_cp);
+        std::fclose(inner);
+        drop(tmp);
+        errno = EACCES;
+        return nullptr;
+    }
+    auto *s = new Replacing_Stream{inner, tmp, path};
+    const cookie_io_functions_t io{replacing_read, replacing_write, replacing_seek, replacing_close};
+    FILE *f = fopencookie(s, update ? "w+" : "w", io);
+    if (!f) {
+        std::fclose(inner);
+        drop(tmp);
+        delete s;
     }
     return f;
 }
@@ -990,10 +1076,12 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
     } else {
         // Each file goes back only while it is still the stopped run's new file; one that a later
         // run has written since stays, and its backup goes.
+        bool undone = false;  // whether a file was put back or removed (else nothing had been replaced)
         for (size_t i = j.files.size(); i-- > 0;) {
             const Pair_Entry &e = j.files[i];
             const bool exists = stat_of(e.final_name, st);
             const bool is_new = exists && is(j.ids[i], st);
+            undone |= is_new || (!exists && !e.backup.empty());
             struct stat kept;
             const bool has_backup = !e.backup.empty() && stat_of(e.backup, kept);
             if (e.backup.empty()) {
@@ -1018,6 +1106,9 @@ std::string recover_journal(int dir, const std::string &dir_name, const std::str
         if (!done)
             text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf kann nicht "
                           "zurückgenommen werden.\n"_cp;
+        else if (!undone && later.empty())
+            text = list + ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde vor ihrem ersten "
+                          "Schritt unterbrochen; keine Datei war ersetzt, alle sind unverändert.\n"_cp;
         else if (!later.empty())
             text = list +
                    ": Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde verworfen; ein "

@@ -17,6 +17,8 @@ const char *Path_Get_Component_Base(void);
 const char *Path_Get_Component_Dir(void);
 char *Path_Build_From_Base(char *buf, const char *suffix, int n);
 const char *Path_Base_With_Suffix(const char *suffix);
+// Opens base + suffix with an fopen mode; a mode that writes ("w", "a", with or without "+") opens
+// it as Path_Open_Replacing does.
 FILE *Path_Open_With_Suffix(const char *suffix, const char *mode);
 // Opens an input file for reading only when it is a regular file, without blocking on a FIFO or a
 // device. Null when it cannot be read: *reason is then null when no file of that name exists, and
@@ -48,6 +50,13 @@ int Temp_File_Close(FILE *stream);
 // previous file stays as it was. Returns 0 when final_name was replaced.
 FILE *Path_Begin_Replace(const char *final_name, char *tmp, int size);
 [[nodiscard]] int Path_End_Replace(FILE *stream, const char *tmp, const char *final_name, int failed);
+// A stream that makes or replaces the file `path` as Path_Begin_Replace does: its writes go to a
+// new temporary file in the file's folder (made with O_EXCL, so never through a link), which
+// fclose puts in place by a rename when every write succeeded (fclose then returns 0; otherwise
+// EOF, and the file stays as it was). mode is "w" or "a", each with or without "+"; "a" starts
+// with what the file holds now (only a regular file of its own: a link there is refused) and
+// writes where the stream stands. Null when it cannot be begun.
+FILE *Path_Open_Replacing(const char *path, const char *mode);
 // Test seam: when set, Path_Begin_Replace hands the new stream to it and returns the stream it
 // returns (which owns the one it was given). Null in the programs.
 extern FILE *(*Path_Replace_Stream_Hook)(FILE *stream, const char *final_name);

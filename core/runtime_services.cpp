@@ -2,6 +2,7 @@
 // substitution in files and small file queries. All state lives for the whole run.
 #include "runtime_services.h"
 
+#include "path_files.h"
 #include "plat_os.h"
 #include "vexowin_sheet.h"
 
@@ -104,8 +105,10 @@ int File_Replace_Text(const char *name, const char *pattern, const char *replace
     if (!name || !pattern || !replacement || !*pattern) return -1;
     FILE *in = std::fopen(name, "r");
     if (!in) return -1;
-    std::string tmp_name = std::string(name) + ".tmp";
-    FILE *out = std::fopen(tmp_name.c_str(), "w");
+    // the new text is written under a new name beside the file and renamed into place, so the
+    // original is never lost and nothing is written through a link
+    char tmp_name[1024];
+    FILE *out = Path_Begin_Replace(name, tmp_name, sizeof tmp_name);
     if (!out) {
         std::fclose(in);
         return -1;
@@ -129,21 +132,9 @@ int File_Replace_Text(const char *name, const char *pattern, const char *replace
     }
     bool read_ok = !std::ferror(in);
     std::fclose(in);
-    if (std::fclose(out) != 0) write_ok = false;
-    if (!read_ok || !write_ok) {
-        std::remove(tmp_name.c_str());
-        return -1;
-    }
-    if (count == 0) {
-        // nothing to change: the original stays untouched
-        std::remove(tmp_name.c_str());
-        return 0;
-    }
-    // the rename replaces the original in one step, so it is never lost
-    if (std::rename(tmp_name.c_str(), name) != 0) {
-        std::remove(tmp_name.c_str());
-        return -1;
-    }
+    // nothing to change: the original stays untouched
+    const int failed = !read_ok || !write_ok || count == 0 ? 1 : 0;
+    if (Path_End_Replace(out, tmp_name, name, failed) != 0) return read_ok && write_ok && count == 0 ? 0 : -1;
     return count;
 }
 

@@ -315,7 +315,8 @@ bool choose_name(int write_flag) {
 
 FILE *KwFile_Choose_File(int write_flag) {
     if (!choose_name(write_flag)) return nullptr;
-    FILE *f = std::fopen(disk_name().c_str(), write_flag ? "w" : "r");
+    // a file written goes the journal's way: whole, under a new name renamed into place by fclose
+    FILE *f = write_flag ? Path_Open_Replacing(disk_name().c_str(), "w") : std::fopen(disk_name().c_str(), "r");
     if (!f) cannot_open_message();
     return f;
 }

@@ -5,6 +5,7 @@
 
 #include "io_text.h"
 #include "kit_text.h"
+#include "path_files.h"
 #include "vexowin_env.h"
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 #include <unistd.h>
@@ -230,8 +232,8 @@ int Profil_Write_Catalogue(const char *path, const Profil_Catalogue_Record *reco
     std::sort(order.begin(), order.end());
     for (size_t i = 1; i < order.size(); ++i)
         if (order[i].first == order[i - 1].first) return 0;
-    std::string tmp = std::string(path) + ".tmp";
-    FILE *f = std::fopen(tmp.c_str(), "wb");
+    // made under a new name beside the catalogue and renamed into place when whole
+    FILE *f = Path_Open_Replacing(path, "wb");
     if (!f) return 0;
     bool ok = true;
     for (const auto &[name, i] : order) {
@@ -243,15 +245,49 @@ int Profil_Write_Catalogue(const char *path, const Profil_Catalogue_Record *reco
         ok = ok && std::fwrite(b, 1, sizeof b, f) == sizeof b;
     }
     ok = (std::fclose(f) == 0) && ok;
-    if (!ok || std::rename(tmp.c_str(), path) != 0) {
-        std::remove(tmp.c_str());
-        return 0;
-    }
-    return 1;
+    return ok ? 1 : 0;
 }
+
+namespace {
+// Whether every record of the catalogue (count records) carries a name as the catalogue writes
+// them: 1 to 15 printable characters without blanks, padded with zero bytes (or blanks).
+bool names_well_formed(FILE *file, int count) {
+    for (int k = 0; k < count; ++k) {
+        unsigned char b[PROFIL_NAME_SIZE];
+        if (!read_at(file, k, 0, b, PROFIL_NAME_SIZE)) return false;
+        int n = 0;
+        while (n < PROFIL_NAME_SIZE && b[n] > 0x20 && b[n] < 0x7F) ++n;
+        if (n == 0 || n == PROFIL_NAME_SIZE) return false;
+        for (int i = n; i < PROFIL_NAME_SIZE; ++i)
+            if (b[i] != 0 && b[i] != ' ') return false;
+    }
+    return true;
+}
+
+// The catalogue file last found well formed (device, inode, size and time of change): its names
+// are checked once, not on each lookup.
+struct Checked_File {
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    long long changed = 0;
+};
+Checked_File g_checked;
+
+void report_damaged(const char *text) {
+    if (damaged_reported) return;
+    std::fprintf(stderr, "%s\n", text);
+    damaged_reported = 1;
+}
+}  // namespace
 
 int Profil_Catalogue_Count(FILE *file) {
     if (!file) return -1;
+    struct stat st;
+    if (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+        report_damaged("Profilkatalog PROFIL ist ein Verzeichnis, kein Profilkatalog.");
+        return -1;
+    }
     if (std::fseek(file, 0, SEEK_END) != 0) return -1;
     long size = std::ftell(file);
     if (size < 0 || size % PROFIL_RECORD_SIZE != 0 || size / PROFIL_RECORD_SIZE > 0x7fffffffL) {
@@ -262,7 +298,18 @@ int Profil_Catalogue_Count(FILE *file) {
         }
         return -1;
     }
-    return static_cast<int>(size / PROFIL_RECORD_SIZE);
+    const int count = static_cast<int>(size / PROFIL_RECORD_SIZE);
+    const bool known = fstat(fileno(file), &st) == 0;
+    const long long changed = known ? static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec : 0;
+    if (known && S_ISREG(st.st_mode) && st.st_dev == g_checked.dev && st.st_ino == g_checked.ino &&
+        st.st_size == g_checked.size && changed == g_checked.changed)
+        return count;
+    if (!names_well_formed(file, count)) {
+        report_damaged("Profilkatalog PROFIL ist kein Profilkatalog: seine Datensaetze tragen keine Profilnamen.");
+        return -1;
+    }
+    if (known && S_ISREG(st.st_mode)) g_checked = {st.st_dev, st.st_ino, st.st_size, changed};
+    return count;
 }
 
 int Profil_Catalogue_Search(char *key, FILE *file, int count, float *values, char *code) {
@@ -363,6 +410,7 @@ int Profil_Registry_Find(const char *name, float *values, char *code) {
 
 void Profil_Reset_Lookup_Cache(void) {
     forget_last();
+    g_checked = Checked_File{};
     damaged_reported = 0;
     reported.clear();
 }

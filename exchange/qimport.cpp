@@ -80,7 +80,7 @@ QImport_Section *write_model(const QImport_Model_Description *d, bool full) {
     std::string text = QImport_Model_Text(d, full);
     if (text.empty()) return nullptr;
     const std::string path = QImport_Exchange_File_Name();
-    FILE *f = std::fopen(path.c_str(), "wb");
+    FILE *f = Path_Open_Replacing(path.c_str(), "wb");
     if (!f) return nullptr;
     bool ok = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     ok = std::fclose(f) == 0 && ok;
@@ -159,9 +159,9 @@ QImport_Section *QImport_Edit_Section(int mask, QImport_Section *section) {
     std::remove(xprt.c_str());
     File_Stamp question;
     if (section && (section->type & mask) && section->text && section->length > 1) {
-        if (FILE *f = std::fopen(xprt.c_str(), "wb")) {
-            bool ok = std::fwrite(section->text, 1, section->length - 1, f) == static_cast<size_t>(section->length - 1);
-            if (std::fclose(f) != 0 || !ok) std::remove(xprt.c_str());
+        if (FILE *f = Path_Open_Replacing(xprt.c_str(), "wb")) {
+            (void)std::fwrite(section->text, 1, section->length - 1, f);
+            (void)std::fclose(f);  // a file not written whole is not put in place
         }
         question = stamp_of(xprt);
     }

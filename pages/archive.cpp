@@ -1,9 +1,12 @@
 // Archive member extraction: 7za is started directly with an argument vector (no shell), so
 // quotes, ';', '$' or blanks in the paths reach it as plain characters; its console output goes to
-// 7zprot.txt in TEMP. Also the file-name check of typed names and the apostrophe replacement.
+// 7zprot.txt in TEMP, made under a new name and renamed into place. Also the file-name check of typed names and the
+// apostrophe replacement.
 #include "archive.h"
 
 #include "vexowin.h"
+
+#include "plat_os.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -12,6 +15,7 @@
 #include <fcntl.h>
 #include <spawn.h>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -72,15 +76,28 @@ int Kit_Extract_Archive_Member(const char *archive, const char *member, const ch
 
     int cursor = currentMouseCursor();
     setMouseCursor(6);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, protocol, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    // the protocol is written under a new name of its own (never through a link that stands under
+    // its name) and takes its place when the tool has ended
+    const std::string prot = protocol;
+    const std::size_t slash = prot.find_last_of('/');
+    const std::string prot_dir = slash == std::string::npos ? std::string(".") : prot.substr(0, slash);
+    char tmp[1100];
+    FILE *out = Plat_Temp_File_Create(prot_dir.c_str(), ".7zprot-", "w", tmp, sizeof tmp);
     pid_t pid = 0;
     int status = -1;
-    if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0) {
-        while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+    if (out) {
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, fileno(out), 1);
+        if (posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ) == 0) {
+            while (waitpid(pid, &status, 0) < 0 && errno == EINTR) {}
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        (void)fchmod(fileno(out), static_cast<mode_t>(Plat_New_File_Mode()));
+        const bool closed = std::fclose(out) == 0;
+        if (!closed || Plat_Replace_File(tmp, protocol) != 0) std::remove(tmp);
+        Plat_Temp_File_Forget(tmp);
     }
-    posix_spawn_file_actions_destroy(&actions);
     setMouseCursor(cursor);
     return (WIFEXITED(status) && WEXITSTATUS(status) == 0) ? 0 : 5;
 }

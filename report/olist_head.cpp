@@ -18,7 +18,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
 
@@ -160,18 +162,35 @@ int OList_Close(FILE *list) {
 
 int OList_Copy_File(const char *src, const char *dst) {
     if (!src || !dst) return 1;
-    FILE *in = std::fopen(src, "r");
-    if (!in) return 1;
-    FILE *out = std::fopen(dst, "w");
-    if (!out) {
-        std::fclose(in);
+    // the source only as a file of its own: a link there would hand its target's bytes to a copy
+    // that anyone who can read the folder reads; the copy goes the journal's way
+    const int in = open(src, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (in < 0 || fstat(in, &st) != 0 || !S_ISREG(st.st_mode)) {
+        if (in >= 0) close(in);
         return 1;
     }
-    int c;
-    while ((c = std::fgetc(in)) != EOF) std::fputc(c, out);
-    std::fclose(in);
-    std::fclose(out);
-    return 0;
+    char tmp[1024];
+    FILE *out = Path_Begin_Replace(dst, tmp, sizeof tmp);
+    if (!out) {
+        close(in);
+        return 1;
+    }
+    int failed = 0;
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = read(in, buf, sizeof buf);
+        if (n <= 0) {
+            failed = n < 0;
+            break;
+        }
+        if (std::fwrite(buf, 1, static_cast<size_t>(n), out) != static_cast<size_t>(n)) {
+            failed = 1;
+            break;
+        }
+    }
+    close(in);
+    return Path_End_Replace(out, tmp, dst, failed);
 }
 
 void OList_Write_Picture(FILE *list, const char *name, double width, double height) {

@@ -18,6 +18,8 @@ int OList_Close(FILE *list);
 // Test seam: when set, OList_Open hands the new list's stream to it and writes to the stream it
 // returns (which owns the one it was given). Null in the programs.
 extern FILE *(*OList_Stream_Hook)(FILE *list);
+// Copies the regular file src (never what a link there names) to dst, which is made or replaced
+// whole (Path_Begin_Replace); 0 when dst holds the copy.
 int OList_Copy_File(const char *src, const char *dst);
 void OList_Write_Picture(FILE *list, const char *name, double width, double height);
 int OList_Write_List_Item(FILE *list, int index, int per_line, const char *item);

@@ -44,7 +44,7 @@ void Plot_Show_Fill_Sample(void) {
     FILE *f = Path_Open_With_Suffix(".TMP", "w");
     if (!f) return;
     Plot_Write_Fill_Sample(f);
-    std::fclose(f);
+    if (std::fclose(f) != 0) return;
     char name[261];
     Path_Build_From_Base(name, ".TMP", sizeof name);
     Quick_OLI_View(Path_Get_Component_Base(), name);

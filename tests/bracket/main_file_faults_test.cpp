@@ -4,6 +4,7 @@
 #include "main_start.h"
 #include "main_test_util.h"
 #include "failing_input.h"
+#include "planted_link.h"
 
 #include "io_text.h"
 #include "main_names.h"
@@ -137,21 +138,27 @@ const std::string kOldList = "#CONTENTS\n POS. 12: alte Liste\n" + std::string(8
 }  // namespace
 
 // A list that cannot be written whole ends the batch run with status 0 and one line naming the
-// list; the previous list stays byte for byte and no temporary file is left.
+// list and why, as the window's box does; the previous list stays byte for byte and no temporary
+// file is left.
 TEST(MainFileFaults, ListWriteFailureKeepsThePreviousList) {
     struct Case {
         const char *what;
         std::function<void()> prepare;
+        const char *why;  // the reason the line gives, in UTF-8
     } cases[] = {
         {"disk full",
          [] {
              std::signal(SIGXFSZ, SIG_IGN);
              rlimit lim{16, 16};
              setrlimit(RLIMIT_FSIZE, &lim);
-         }},
-        {"write fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, true, false); }; }},
-        {"close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; }},
-        {"folder read-only", [] { as_plain_user(); }},
+         },
+         "Datei zu gro\xC3\x9F"},
+        {"write fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, true, false); }; },
+         "kein Platz auf dem Datentr\xC3\xA4ger"},
+        {"close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; },
+         "E/A-Fehler beim Schreiben"},
+        {"folder read-only", [] { as_plain_user(); }, "keine Schreibberechtigung im Verzeichnis"},
+        {"list read-only", [] {}, "Datei schreibgesch\xC3\xBCtzt"},
     };
     for (const Case &c : cases) {
         std::string dir = fresh_dir("listfault");
@@ -160,11 +167,13 @@ TEST(MainFileFaults, ListWriteFailureKeepsThePreviousList) {
         if (std::string(c.what) == "folder read-only" && !plain_user_reaches(dir)) continue;
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
         write_file(dir + "/K001_01.OLI", kOldList);
+        if (std::string(c.what) == "list read-only") chmod((dir + "/K001_01.OLI").c_str(), 0444);
         chmod(dir.c_str(), std::string(c.what) == "folder read-only" ? 0555 : 0755);
         Run_Result r = run_batch_child(dir, c.prepare);
         chmod(dir.c_str(), 0700);
         EXPECT_EQ(r.status, 0) << c.what;
-        EXPECT_EQ(r.err, dir + "/K001_01.OLI: Die Ausgabeliste kann nicht geschrieben werden!\n") << c.what;
+        EXPECT_EQ(r.err, dir + "/K001_01.OLI: Die Ausgabeliste kann nicht geschrieben werden! (" + c.why + ")\n")
+            << c.what;
         EXPECT_TRUE(read_file(dir + "/K001_01.OLI") == kOldList) << c.what;
         EXPECT_EQ(files_in(dir), (std::set<std::string>{"K001_01.TXT", "K001_01.OLI"})) << c.what;
     }
@@ -408,6 +417,67 @@ const std::set<std::string> kComponentFiles = {"K001_01.TXT", "K001_01.INP", "K0
 
 }  // namespace
 
+// A batch run in a folder that others share, where one of them has planted an import information
+// file K001_01.EXP and links under the names the run makes (the information's copy, the list, the
+// plot file) to a file of the user's elsewhere: the run never writes through them.
+TEST(MainFileFaults, BatchRunNeverWritesThroughALinkPlantedInASharedFolder) {
+    const std::string data = annex_only_data();
+    for (const std::string &d : {data, data + "/NAD"}) chmod(d.c_str(), 0755);
+    for (const char *name : {"/NAD/Standard.NAD", "/NAD/Deutschland.NAD"}) chmod((data + name).c_str(), 0644);
+    planted_link::expect_nothing_written_through(
+        "batch",
+        [](const std::string &share) {
+            write_file(share + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
+            write_file(share + "/K001_01.INP",
+                       read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
+            for (const char *name : {"/K001_01.TXT", "/K001_01.INP"}) {
+                (void)chown((share + name).c_str(), planted_link::kUser, planted_link::kGroup);
+                chmod((share + name).c_str(), 0644);
+            }
+        },
+        [](const planted_link::Share &s) {
+            bool ok = planted_link::plant_file(s.share, "K001_01.EXP", "planted\n");
+            for (const char *name : {"K001_01_TMP.EXP", "K001_01.OLI", "K0010012.SPF"})
+                ok = planted_link::plant(s.share, name, s.target) && ok;
+            return ok;
+        },
+        [&](const std::string &share) {
+            if (FILE *null = std::freopen("/dev/null", "w", stdout)) (void)null;
+            if (FILE *null = std::freopen("/dev/null", "w", stderr)) (void)null;
+            setenv("EXEC", share.c_str(), 1);
+            unsetenv("DRAM");
+            setenv("DATA", data.c_str(), 1);
+            setenv("PLAT_MODE", "headless", 1);
+            Nad_Test_Reset();
+            std::string a[] = {"bracket", share + "/K001", "0", "1", "12", "-refresh"};
+            char *argv[] = {a[0].data(), a[1].data(), a[2].data(), a[3].data(), a[4].data(), a[5].data(), nullptr};
+            (void)Main_Run(6, argv);
+        });
+}
+
+// The drawing viewer's data file that a window run writes beside the input (the whole record, or
+// the word to end) goes with the run when SIGTERM, SIGHUP or SIGINT stops it.
+TEST(MainFileFaults, ViewerDataGoesWithARunStoppedBySignal) {
+    for (int sig : {SIGTERM, SIGHUP, SIGINT}) {
+        SCOPED_TRACE(sig);
+        const std::string dir = component_with_old_files("viewerdata");
+        std::fflush(nullptr);
+        const pid_t pid = fork();
+        if (pid == 0) {
+            if (!open_component_in_child(dir + "/K001", dir, std::string(BRACKET_SOURCE_DIR) + "/data")) _exit(91);
+            Main_Refresh_Viewer();
+            if (access((dir + "/K001_01.tmp").c_str(), F_OK) != 0) _exit(92);
+            raise(sig);
+            _exit(93);
+        }
+        int ws = 0;
+        waitpid(pid, &ws, 0);
+        ASSERT_TRUE(WIFSIGNALED(ws)) << (WIFEXITED(ws) ? WEXITSTATUS(ws) : -1);
+        EXPECT_EQ(WTERMSIG(ws), sig);
+        EXPECT_EQ(files_in(dir), kComponentFiles);
+    }
+}
+
 // The plot file of the list's drawing and the list change together or not at all, and a failure
 // of either ends the batch run with status 0 and the line naming what could not be written.
 TEST(MainFileFaults, PlotFileAndListChangeTogether) {
@@ -415,24 +485,27 @@ TEST(MainFileFaults, PlotFileAndListChangeTogether) {
         const char *what;
         std::function<void()> prepare;
         std::string err;   // after the folder; "" for a run that writes both
+        const char *list_why;  // the reason on the list's line, "" for none
     } cases[] = {
-        {"no fault", [] {}, ""},
+        {"no fault", [] {}, "", ""},
         {"plot file write fails",
          [] {
              Path_Replace_Stream_Hook = [](FILE *f, const char *name) {
                  return is_plot_file(name) ? wrap(f, true, false) : f;
              };
          },
-         "/K0010012.SPF: Die Plotdatei kann nicht geschrieben werden!\n"},
+         "/K0010012.SPF: Die Plotdatei kann nicht geschrieben werden! (kein Platz auf dem Datentr\xC3\xA4ger)\n", ""},
         {"plot file close fails",
          [] {
              Path_Replace_Stream_Hook = [](FILE *f, const char *name) {
                  return is_plot_file(name) ? wrap(f, false, true) : f;
              };
          },
-         "/K0010012.SPF: Die Plotdatei kann nicht geschrieben werden!\n"},
-        {"list write fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, true, false); }; }, ""},
-        {"list close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; }, ""},
+         "/K0010012.SPF: Die Plotdatei kann nicht geschrieben werden! (E/A-Fehler beim Schreiben)\n", ""},
+        {"list write fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, true, false); }; }, "",
+         " (kein Platz auf dem Datentr\xC3\xA4ger)"},
+        {"list close fails", [] { OList_Stream_Hook = [](FILE *f) { return wrap(f, false, true); }; }, "",
+         " (E/A-Fehler beim Schreiben)"},
     };
     for (const Case &c : cases) {
         const std::string dir = component_with_old_files("plotfault");
@@ -450,7 +523,7 @@ TEST(MainFileFaults, PlotFileAndListChangeTogether) {
         } else {
             EXPECT_EQ(r.status, 0) << c.what;
             EXPECT_EQ(r.err, (c.err.empty() ? "" : dir + c.err) + dir +
-                                 "/K001_01.OLI: Die Ausgabeliste kann nicht geschrieben werden!\n")
+                                 "/K001_01.OLI: Die Ausgabeliste kann nicht geschrieben werden!" + c.list_why + "\n")
                 << c.what;
             EXPECT_TRUE(oli == kOldList) << c.what;
             EXPECT_TRUE(spf == kOldPlot) << c.what;
@@ -503,7 +576,7 @@ TEST(MainFileFaults, OutputsTakeTheModesTheUserAsked) {
             EXPECT_NE(read_file(list).find(" POS. 12: Konsole Achse B"), std::string::npos);
         } else {
             EXPECT_EQ(r.status, 0);
-            EXPECT_NE(r.err.find(list + ": Die Ausgabeliste kann nicht geschrieben werden!\n"), std::string::npos)
+            EXPECT_NE(r.err.find(list + ": Die Ausgabeliste kann nicht geschrieben werden!"), std::string::npos)
                 << r.err;
             EXPECT_TRUE(read_file(list) == kOldList);
             EXPECT_TRUE(read_file(plot) == kOldPlot);

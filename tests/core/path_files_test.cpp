@@ -270,8 +270,12 @@ const char *g_kill_at = nullptr;
 int g_kill_signal = SIGKILL;
 const char *const kSteps[] = {"link", "copy", "journal", "rename", "rename list", "restore"};
 
+// The folder renamed at the step "rename" (from, to), as a user may do while a run works.
+std::string g_move_from, g_move_to;
+
 int injected_fault(const char *step) {
     if (g_kill_at && std::strcmp(step, g_kill_at) == 0) raise(g_kill_signal);
+    if (!g_move_from.empty() && std::strcmp(step, "rename") == 0) (void)rename(g_move_from.c_str(), g_move_to.c_str());
     for (unsigned i = 0; i < 6; ++i)
         if ((g_failing & (1u << i)) && std::strcmp(step, kSteps[i]) == 0) return 1;
     return 0;
@@ -349,8 +353,8 @@ TEST_F(Paths, PairKeepsBothOldFilesUnderEveryFault) {
 
 // A run killed between the renames (the plot file replaced, the list not yet) leaves its journal:
 // the next run puts the old plot file back before anything else and says so; killed before the
-// first rename, the old pair simply stays; killed after the list's rename, the next run completes
-// the pair (the backup goes). Without an old plot file the new one is removed.
+// first rename, the old pair simply stays, and the next run says that nothing had been replaced; killed after the
+// list's rename, the next run completes the pair (the backup goes). Without an old plot file the new one is removed.
 TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
     Path_Set_Component_Base((dir + "/K001").c_str());
     const std::string list = dir + "/K001_01.OLI", plot = dir + "/K0010012.SPF";
@@ -359,9 +363,7 @@ TEST_F(Paths, PairStoppedBetweenItsRenamesIsRecovered) {
         bool old_plot;
         const char *list_after, *plot_after, *said;
     } cases[] = {
-        {"rename", true, "old list", "old plot",
-         "zur\x81"
-         "ckgenommen"},
+        {"rename", true, "old list", "old plot", "vor ihrem ersten Schritt unterbrochen; keine Datei war ersetzt"},
         {"rename list", true, "old list", "old plot",
          "zur\x81"
          "ckgenommen"},
@@ -500,6 +502,32 @@ TEST_F(Paths, JournalActsOnlyOnItsOwnFolder) {
     EXPECT_EQ(slurp(dir + "/K001_01.OLI"), "old list");
     std::remove(journal.c_str());
     std::filesystem::remove_all(sibling);
+    Path_Set_Component_Base("");
+}
+
+// The folder renamed while a run replaces its pair, after the journal and before the first
+// rename: the run replaces nothing, and what it leaves lies in the renamed folder. The next run
+// there clears it and says that nothing had been replaced (not that it put files back).
+TEST_F(Paths, PairWhoseFolderWasRenamedBeforeItsFirstRenameReplacedNothing) {
+    const std::string before = dir + "/before", after = dir + "/after";
+    ASSERT_EQ(mkdir(before.c_str(), 0755), 0);
+    Path_Set_Component_Base((before + "/K001").c_str());
+    put(before + "/K001_01.OLI", "old list");
+    put(before + "/K0010012.SPF", "old plot");
+    g_failing = 0;
+    g_move_from = before, g_move_to = after;
+    EXPECT_EQ(replace_pair_in_child(before + "/K001_01.OLI", before + "/K0010012.SPF"), 1);
+    g_move_from.clear(), g_move_to.clear();
+    ASSERT_FALSE(journal_in(after).empty()) << "left in the renamed folder";
+    Path_Set_Component_Base((after + "/K001").c_str());
+    const std::string said = Path_Recover_Pairs();
+    Path_Remove_Stale_Temps();
+    EXPECT_EQ(said, after + "/K001_01.OLI: Die Ersetzung der Ausgabeliste durch einen abgebrochenen Lauf wurde vor "
+                            "ihrem ersten Schritt unterbrochen; keine Datei war ersetzt, alle sind unver\x84ndert.\n");
+    EXPECT_EQ(slurp(after + "/K001_01.OLI"), "old list");
+    EXPECT_EQ(slurp(after + "/K0010012.SPF"), "old plot");
+    EXPECT_EQ(entries_in(after), 2) << "journal, backup and temporary files gone";
+    std::filesystem::remove_all(after);
     Path_Set_Component_Base("");
 }
 

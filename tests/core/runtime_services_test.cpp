@@ -2,6 +2,9 @@
 // substitution in files, file queries.
 #include "runtime_services.h"
 
+#include "path_files.h"
+#include "planted_link.h"
+
 #include "plat_headless.h"
 #include "plat_script.h"
 #include "temp_dir.h"
@@ -11,6 +14,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -104,10 +108,28 @@ TEST(Ulmo, ReplaceTextKeepsTheOriginalWhenTheTempFileCannotBeWritten) {
     std::string dir = temp_dir();
     std::string f = dir + "/b.txt";
     write_all(f, "a\n");
-    // a directory in the way of the .tmp name makes writing it fail
-    ASSERT_EQ(mkdir((f + ".tmp").c_str(), 0700), 0);
+    // the new text's file cannot be begun
+    Path_Replace_Stream_Hook = [](FILE *stream, const char *) -> FILE * {
+        std::fclose(stream);
+        return nullptr;
+    };
     EXPECT_EQ(File_Replace_Text(f.c_str(), "a", "b"), -1);
+    Path_Replace_Stream_Hook = nullptr;
     EXPECT_EQ(read_all(f), "a\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir), std::filesystem::directory_iterator()), 1);
+}
+
+// The file's replacement in a folder that others share: a link planted under the name a
+// temporary file once had is never written through (the new text takes a new name of its own).
+TEST(Ulmo, ReplaceTextNeverWritesThroughAPlantedLink) {
+    planted_link::expect_nothing_written_through(
+        "replace",
+        [](const std::string &share) {
+            write_all(share + "/b.txt", "a\n");
+            (void)chown((share + "/b.txt").c_str(), planted_link::kUser, planted_link::kGroup);
+        },
+        [](const planted_link::Share &s) { return planted_link::plant(s.share, "b.txt.tmp", s.target); },
+        [](const std::string &share) { (void)File_Replace_Text((share + "/b.txt").c_str(), "a", "b"); });
 }
 
 TEST(Ulmo, FileQueries) {

@@ -2,6 +2,7 @@
 // folder, a small ProfilData.bin with rotated names and an alias, the class of a name, the
 // round-tube series, the profile series and the registry of profiles in use.
 #include "profil.h"
+#include "planted_link.h"
 #include "profil_fixtures.h"
 #include "temp_dir.h"
 
@@ -11,7 +12,10 @@
 
 #include <cctype>
 #include <cstdlib>
+#include <cstdio>
 #include <cstring>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <set>
 #include <string>
 #include <vector>
@@ -135,6 +139,55 @@ TEST_F(ProfilCatalogue, DamagedCatalogueFindsNothingAndIsReportedOnce) {
     const std::string err = ::testing::internal::GetCapturedStderr();
     EXPECT_NE(err.find("PROFIL"), std::string::npos);
     EXPECT_EQ(err.find("PROFIL"), err.rfind("PROFIL")) << err;
+}
+
+// A folder in the catalogue's place, and random bytes of a whole number of records: each is said
+// to be no catalogue, once, and no lookup reports a profile of its own as missing from it.
+TEST_F(ProfilCatalogue, AFolderOrRandomBytesAreSaidToBeNoCatalogue) {
+    const std::string path = dir + "/PROFIL";
+    std::string noise(160 * 40, '\0');
+    unsigned x = 4711;
+    for (char &c : noise) c = static_cast<char>((x = x * 1103515245u + 12345u) >> 23);
+    struct Case {
+        const char *what;
+        std::string said;
+    } cases[] = {
+        {"folder", "Profilkatalog PROFIL ist ein Verzeichnis, kein Profilkatalog.\n"},
+        {"random bytes", "Profilkatalog PROFIL ist kein Profilkatalog: seine Datensaetze tragen keine Profilnamen.\n"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        std::remove(path.c_str());
+        if (std::string(c.what) == "folder") {
+            ASSERT_EQ(mkdir(path.c_str(), 0755), 0);
+        } else {
+            FILE *f = std::fopen(path.c_str(), "wb");
+            ASSERT_NE(f, nullptr);
+            std::fwrite(noise.data(), 1, noise.size(), f);
+            std::fclose(f);
+        }
+        Profil_Reset_State();
+        ::testing::internal::CaptureStderr();
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        EXPECT_EQ(Profil_Find("L150X90X12"), nullptr);
+        EXPECT_EQ(Profil_Registry_Find("IPE300", v, code), 0);
+        EXPECT_EQ(Profil_Find("HE300X300X117"), nullptr);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), c.said);
+        rmdir(path.c_str());
+    }
+}
+
+// The catalogue written in a folder that others share: a link planted under the name its
+// temporary file once had is never written through.
+TEST_F(ProfilCatalogue, WriterNeverWritesThroughAPlantedLink) {
+    planted_link::expect_nothing_written_through(
+        "catalogue", nullptr,
+        [](const planted_link::Share &s) { return planted_link::plant(s.share, "PROFIL.tmp", s.target); },
+        [](const std::string &share) {
+            const Profil_Catalogue_Record rec = profil_record("IPE300", 'D', 300);
+            (void)Profil_Write_Catalogue((share + "/PROFIL").c_str(), &rec, 1);
+        });
 }
 
 TEST_F(ProfilCatalogue, EveryNameOfALargeCatalogueIsFound) {

@@ -5,6 +5,7 @@
 
 #include "olist_test_util.h"
 #include "plat_headless.h"
+#include "planted_link.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +94,28 @@ TEST_F(Archive, ResultCodesInTheirOrder) {
     // a missing tool is a failure, never success
     std::remove((exec + "/7za").c_str());
     EXPECT_EQ(Kit_Extract_Archive_Member(archive.c_str(), "m", out.c_str()), 5);
+}
+
+// The tool's protocol 7zprot.txt in a TEMP folder that others share: a link planted under its
+// name is replaced, its target never written.
+TEST(ArchiveProtocol, NeverWrittenThroughAPlantedLink) {
+    Env_Guard guard;
+    planted_link::expect_nothing_written_through(
+        "archive",
+        [](const std::string &share) {
+            const std::string prog = share + ".prog";
+            mkdir(prog.c_str(), 0755);
+            write_file(prog + "/7za", "#!/bin/sh\necho extracted\n");
+            chmod((prog + "/7za").c_str(), 0755);
+            write_file(share + ".7z", "7z");
+            chmod((share + ".7z").c_str(), 0644);
+        },
+        [](const planted_link::Share &s) { return planted_link::plant(s.share, "7zprot.txt", s.target); },
+        [](const std::string &share) {
+            setenv("EXEC", (share + ".prog").c_str(), 1);
+            setenv("TEMP", share.c_str(), 1);
+            (void)Kit_Extract_Archive_Member((share + ".7z").c_str(), "m", share.c_str());
+        });
 }
 
 TEST(ArchiveNames, FileNameCheck) {

@@ -7,6 +7,7 @@
 #include "olist_test_util.h"
 #include "path_files.h"
 #include "plat_headless.h"
+#include "planted_link.h"
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"
@@ -333,6 +334,33 @@ TEST(PageExportInfo, CountDrawAndDelete) {
 
     Page_Open_Export_Info(1, 0);
     EXPECT_EQ(Page_Count_Export_Info_Lines(), 0);
+    Main_Clear_Names();
+}
+
+// Lines added to the import information: the file is made anew with what it held and the new
+// lines, and a link in its place in a folder that others share is neither read nor written
+// through.
+TEST(PageExportInfo, AddedLinesGoTheWholeFileWay) {
+    std::string dir = olist_test::make_temp_dir("expinfo_add");
+    Path_Set_Component_Base((dir + "/POS").c_str());
+    Main_Set_Names("POS", 7, 1);
+    olist_test::write_file(dir + "/POS_07.EXP", "erste Zeile\n");
+    FILE *f = Page_Open_Export_Info(0, 0);
+    ASSERT_NE(f, nullptr);
+    std::fputs("zweite Zeile\n", f);
+    EXPECT_EQ(olist_test::read_file(dir + "/POS_07.EXP"), "erste Zeile\n") << "whole or not at all";
+    EXPECT_EQ(std::fclose(f), 0);
+    EXPECT_EQ(olist_test::read_file(dir + "/POS_07.EXP"), "erste Zeile\nzweite Zeile\n");
+    planted_link::expect_nothing_written_through(
+        "expinfo", nullptr,
+        [](const planted_link::Share &s) { return planted_link::plant(s.share, "POS_07.EXP", s.target); },
+        [](const std::string &share) {
+            Path_Set_Component_Base((share + "/POS").c_str());
+            if (FILE *e = Page_Open_Export_Info(0, 0)) {
+                std::fputs("Import\n", e);
+                std::fclose(e);
+            }
+        });
     Main_Clear_Names();
 }
 

@@ -3,7 +3,11 @@
 
 #include "olist_heading.h"
 #include "olist_para.h"
+#include "olist_errlist.h"
 #include "olist_test_util.h"
+#include "plat_headless.h"
+#include "planted_link.h"
+#include "plot_fill_sample.h"
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "plot_lines.h"
@@ -14,8 +18,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <unistd.h>
 #include <sys/stat.h>
 
 namespace BRACKET_TEST_FILE_ID {
@@ -170,6 +176,44 @@ TEST(OListHead, ProgramCodesAndCopy) {
     EXPECT_EQ(of_file, of_dir + dir.substr(dir.rfind('/')));
     EXPECT_NE(of_file, of_dir);
     EXPECT_STREQ(OList_Directory_Of(nullptr), "");
+}
+
+// The files of the report layer that a run makes beside the component, in a folder that others
+// share where a link stands under each name: the import information's copy, the error list, the
+// simple list and the fill sample. None of them is written through the link.
+TEST(OListHead, FilesMadeBesideTheComponentNeverGoThroughAPlantedLink) {
+    planted_link::expect_nothing_written_through(
+        "report",
+        [](const std::string &share) {
+            write_file(share + "/K001_01.EXP", "import\n");
+            (void)chown((share + "/K001_01.EXP").c_str(), planted_link::kUser, planted_link::kGroup);
+        },
+        [](const planted_link::Share &s) {
+            bool ok = true;
+            for (const char *name : {"K001_01_TMP.EXP", "K001.ERR", "K001_00.OLI", "K001.TMP"})
+                ok = planted_link::plant(s.share, name, s.target) && ok;
+            return ok;
+        },
+        [](const std::string &share) {
+            (void)OList_Copy_File((share + "/K001_01.EXP").c_str(), (share + "/K001_01_TMP.EXP").c_str());
+            Path_Set_Component_Base((share + "/K001").c_str());
+            if (FILE *f = ErrList_Open(".ERR")) std::fclose(f);
+            if (FILE *f = OList_Open_Simple("12", "Konsole", 0)) std::fclose(f);
+            setenv("PLAT_MODE", "headless", 1);
+            plat::headless::queue_ok();  // the viewer's headless note
+            Plot_Show_Fill_Sample();
+        });
+}
+
+// The copy is made only of a file of its own: a link in the source's place is not read (its
+// target's bytes would be handed to whoever reads the folder).
+TEST(OListHead, CopyReadsNoLink) {
+    const std::string dir = make_temp_dir("olist_copy");
+    write_file(dir + "/secret", "secret\n");
+    ASSERT_EQ(symlink((dir + "/secret").c_str(), (dir + "/a.EXP").c_str()), 0);
+    EXPECT_EQ(OList_Copy_File((dir + "/a.EXP").c_str(), (dir + "/b.EXP").c_str()), 1);
+    struct stat st;
+    EXPECT_NE(lstat((dir + "/b.EXP").c_str(), &st), 0);
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

@@ -6,6 +6,7 @@
 #include "vexowin_draw.h"
 #include "plat_cp850.h"
 #include "plat_glyphs.h"
+#include "plat_os.h"
 #include "plat_picture.h"
 #include "vexogrft_labels.h"
 
@@ -21,6 +22,8 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <string>
+#include <sys/stat.h>
 #include <vector>
 
 int NPIXEL_X = 1280, NPIXEL_Y = 1024;
@@ -879,7 +882,25 @@ unsigned pixel_rgb(int x, int y) {
 bool snapshot_png(const char *path) {
     core::ensure_screen();
     cairo_surface_flush(g_surface);
-    return cairo_surface_write_to_png(g_surface, path) == CAIRO_STATUS_SUCCESS;
+    if (!path || !*path) return false;
+    // under a new name beside it, renamed into place when whole: never written through a link
+    const std::string name = path;
+    const std::size_t slash = name.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : name.substr(0, slash == 0 ? 1 : slash);
+    char tmp[4096];
+    FILE *f = Plat_Temp_File_Create(folder.c_str(), ".snap-", "wb", tmp, sizeof tmp);
+    if (!f) return false;
+    auto put = [](void *closure, const unsigned char *data, unsigned int length) {
+        return std::fwrite(data, 1, length, static_cast<FILE *>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                                    : CAIRO_STATUS_WRITE_ERROR;
+    };
+    bool ok = cairo_surface_write_to_png_stream(g_surface, put, f) == CAIRO_STATUS_SUCCESS;
+    ok = fchmod(fileno(f), static_cast<mode_t>(Plat_New_File_Mode())) == 0 && ok;
+    ok = std::fclose(f) == 0 && ok;
+    ok = ok && Plat_Replace_File(tmp, path) == 0;
+    if (!ok) std::remove(tmp);
+    Plat_Temp_File_Forget(tmp);
+    return ok;
 }
 
 const std::vector<Drawn_Text> &texts_drawn() { return g_texts; }

@@ -8,9 +8,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -29,7 +31,12 @@ std::FILE *log_file() {
     const std::string wanted = path ? path : "";
     if (wanted != opened) {
         if (file) std::fclose(file);
-        file = wanted.empty() ? nullptr : std::fopen(wanted.c_str(), "a");
+        // appended to by every process of a test run, so opened in place: never through a link
+        const int fd = wanted.empty() ? -1
+                                      : open(wanted.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC,
+                                             static_cast<mode_t>(Plat_New_File_Mode()));
+        file = fd >= 0 ? fdopen(fd, "a") : nullptr;
+        if (fd >= 0 && !file) close(fd);
         opened = wanted;
     }
     return file;
