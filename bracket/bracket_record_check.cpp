@@ -713,8 +713,11 @@ int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t siz
 int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
     if (!d) return 0;
     if (const char *field = Konsole_Refused_Value_Field(d)) {
-        box_msg(box, "%s: %s", field, Rec_Value_Refusal());
-        if (list) OList_Printf(list, "%s%s: %s %s\n", Rec_Line_Prefix, field, Rec_Value_Refusal(), red());
+        const std::string detail =
+            *Konsole_Refused_Value_Detail() ? std::string(" (") + Konsole_Refused_Value_Detail() + ")" : "";
+        box_msg(box, "%s: %s%s", field, Rec_Value_Refusal(), detail.c_str());
+        if (list)
+            OList_Printf(list, "%s%s: %s%s %s\n", Rec_Line_Prefix, field, Rec_Value_Refusal(), detail.c_str(), red());
         return 1;
     }
     int result = 0;

@@ -79,7 +79,9 @@ bool rec_ok(int rc, const char *reason) {
     if (rc == 0) return true;
     g_reason = reason;
     if (*Rec_Value_Refusal()) {
-        g_reason_text = std::string(reason) + ": " + Rec_Value_Refusal();
+        // the value itself with its range, as the window's box names them
+        const std::string value = Rec_Refused_Value_Text();
+        g_reason_text = std::string(reason) + ": " + Rec_Value_Refusal() + (value.empty() ? "" : " (" + value + ")");
         g_reason = g_reason_text.c_str();
     }
     return false;
@@ -226,7 +228,10 @@ int Konsole_Read_Record(FILE *file, Konsole_Record *record) {
     } else if (read_body(file, r)) {
         // NaN, an infinity or a value beyond its range is refused like a value that cannot be read
         if (const char *field = Konsole_Refused_Record_Field(r)) {
-            g_reason_text = std::string(field) + ": " + Rec_Value_Refusal();
+            // the value itself with its range, as the window's box names them
+            const std::string detail = Konsole_Refused_Value_Detail();
+            g_reason_text =
+                std::string(field) + ": " + Rec_Value_Refusal() + (detail.empty() ? "" : " (" + detail + ")");
             g_reason = g_reason_text.c_str();
         } else {
             rc = 0;

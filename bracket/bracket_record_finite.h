@@ -14,6 +14,11 @@ const char *Konsole_Refused_Value_Field(const Konsole_Data_Block *d);
 // The same over the whole record: the safety factors in force, the data block, the load cases
 // ("Lastfälle") and the print control's reals ("Ausdrucksteuerung").
 const char *Konsole_Refused_Record_Field(const Konsole_Record *r);
+// The value that the last of the two calls above refused, in words: its part and symbol, the value
+// as it stands and the range it must lie in ("Stirnblech t: eingegeben 200000 mm, zulässig -100000
+// bis 100000 mm"); "" when the refusal has no such value (the safety factors in force, the
+// fatigue factor, which name their range themselves) or nothing was refused.
+const char *Konsole_Refused_Value_Detail(void);
 // The field names of a side (k 0 right, 1 left) as the reader and the data check name them;
 // index as in enum Konsole_Side_Field.
 enum Konsole_Side_Field {

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 int Rec_Quiet_Mode = 0;
 const void *Rec_Verdict_Silence = nullptr;
@@ -36,7 +37,30 @@ const char *coloured_text(char *buf, const char *start, bool h, const char *text
 
 namespace {
 const char *g_value_refusal = "";
+std::string g_refused_value;  // the last value refused, in words
+
+// The unit of the values a limit stands for ("" where several kinds share it).
+const char *unit_of(double limit) {
+    if (limit == REC_LIMIT_LENGTH) return " mm";
+    if (limit == REC_LIMIT_ANGLE) return "\xF8";  // the degree sign of code page 850
+    if (limit == REC_LIMIT_MOMENT) return " Nmm";
+    if (limit == REC_LIMIT_STRESS) return " N/mm\xFD";  // squared: code page 850's superscript 2
+    if (limit == REC_LIMIT_AREA) return " mm\xFD";
+    return "";
 }
+
+std::string number_text(double v) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", v);
+    return buf;
+}
+
+void note_refused(double v, double limit) {
+    const std::string unit = unit_of(limit);
+    g_refused_value = (std::isfinite(v) ? "eingegeben " + number_text(v) + unit + ", " : std::string()) +
+                      "zul\x84ssig " + number_text(-limit) + " bis " + number_text(limit) + unit;
+}
+}  // namespace
 
 const char *Rec_Non_Finite_Text(void) { return "kein endlicher Zahlenwert"; }
 const char *Rec_Out_Of_Range_Text(void) { return "Zahlenwert außerhalb des zulässigen Bereichs"_cp; }
@@ -44,10 +68,12 @@ const char *Rec_Out_Of_Range_Text(void) { return "Zahlenwert außerhalb des zul�
 int Rec_Value_In_Range(double v, double limit) {
     if (!std::isfinite(v)) {
         g_value_refusal = Rec_Non_Finite_Text();
+        note_refused(v, limit);
         return 0;
     }
     if (std::fabs(v) > limit) {
         g_value_refusal = Rec_Out_Of_Range_Text();
+        note_refused(v, limit);
         return 0;
     }
     return 1;
@@ -60,7 +86,11 @@ int Rec_Values_In_Range(const double *values, int count, double limit) {
 }
 
 const char *Rec_Value_Refusal(void) { return g_value_refusal; }
-void Rec_Set_Value_Refusal(const char *reason) { g_value_refusal = reason ? reason : ""; }
+void Rec_Set_Value_Refusal(const char *reason) {
+    g_value_refusal = reason ? reason : "";
+    if (!*g_value_refusal) g_refused_value.clear();
+}
+const char *Rec_Refused_Value_Text(void) { return g_refused_value.c_str(); }
 
 int Rec_Check_Version(int f, int p, int import_flag) {
     if (f <= p) return 1;

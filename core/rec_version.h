@@ -49,6 +49,10 @@ int Rec_Values_In_Range(const double *values, int count, double limit);
 // reader that names the field of a failed record adds it; the caller clears it before reading.
 const char *Rec_Value_Refusal(void);
 void Rec_Set_Value_Refusal(const char *reason);
+// The last value Rec_Value_In_Range refused, with the range it must lie in: "eingegeben 200000
+// mm, zulässig -100000 bis 100000 mm" ("" when none was refused since the refusal was last
+// cleared with Rec_Set_Value_Refusal("")). A reader that refuses a value names it with this.
+const char *Rec_Refused_Value_Text(void);
 // The two texts of a refused real.
 const char *Rec_Non_Finite_Text(void);
 const char *Rec_Out_Of_Range_Text(void);

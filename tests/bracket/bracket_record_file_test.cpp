@@ -480,7 +480,8 @@ TEST_F(KonsoleFile, OutOfRangeCountsAreReadErrors) {
 }
 
 // NaN and infinities in the geometry and the loads: the reader refuses them with the field's
-// name, and the data check refuses a record that holds one, as it refuses a value out of range.
+// name and the range the value must lie in, and the data check refuses a record that holds one, as it refuses a value
+// out of range.
 TEST_F(KonsoleFile, NonFiniteValuesAreRefused) {
     Rec_Quiet_Mode = 1;
     const std::string file = record_part(fixture("konsole_example.INP")) + "\n";
@@ -498,10 +499,15 @@ TEST_F(KonsoleFile, NonFiniteValuesAreRefused) {
         size_t token;
         const char *value, *reason;
     } cases[] = {
-        {column_h, "nan", "St\x81tzenprofil: kein endlicher Zahlenwert"},
-        {end_plate, "inf", "Stirnblechma\xE1""e rechts: kein endlicher Zahlenwert"},
-        {end_plate, "-INFINITY", "Stirnblechma\xE1""e rechts: kein endlicher Zahlenwert"},
-        {load_value, "NAN", "Lastf\x84lle: kein endlicher Zahlenwert"},
+        {column_h, "nan", "St\x81tzenprofil: kein endlicher Zahlenwert (zul\x84ssig -100000 bis 100000 mm)"},
+        {end_plate, "inf",
+         "Stirnblechma\xE1"
+         "e rechts: kein endlicher Zahlenwert (h_p,o: zul\x84ssig -100000 bis 100000 mm)"},
+        {end_plate, "-INFINITY",
+         "Stirnblechma\xE1"
+         "e rechts: kein endlicher Zahlenwert (h_p,o: zul\x84ssig -100000 bis 100000 mm)"},
+        {load_value, "NAN",
+         "Lastf\x84lle: kein endlicher Zahlenwert (Lastfall 1, Wert 1: zul\x84ssig -1000000000 bis 1000000000 N)"},
     };
     for (const Case &c : cases) {
         Record r;

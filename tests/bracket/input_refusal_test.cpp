@@ -72,7 +72,8 @@ Konsole_Side_Record &right(Konsole_Record *r) { return r->data.side[0]; }
 Konsole_Side_Record &left(Konsole_Record *r) { return r->data.side[1]; }
 
 // One value of a field: the edit, and what must come of it. `refused` set: the reader refuses the
-// file naming `named` (field and reason); otherwise the list holds `named` where the data check
+// file naming `named` (field and reason, and for a value beyond its range the value and the range
+// it must lie in); otherwise the list holds `named` where the data check
 // reports it and the final result is not a pass. An empty `named` is a sound value: the list's
 // final result is a pass.
 struct Case {
@@ -156,20 +157,28 @@ TEST(InputRefusal, EveryImpossibleValueIsRefusedOrFailsTheFinalResult) {
         {"steel grade 0 (S235)", K1, [](Konsole_Record *r) { r->steel.grade = 0; }, false, ""},
         // finite but absurd
         {"bracket length 1e9", K1, [](Konsole_Record *r) { right(r).L_k = 1e9; }, true,
-         "Neigung und Voute rechts: Zahlenwert außerhalb des zulässigen Bereichs"},
+         "Neigung und Voute rechts: Zahlenwert außerhalb des zulässigen Bereichs (L_k: eingegeben 1000000000 mm, "
+         "zulässig -100000 bis 100000 mm)"},
         {"bracket length -1e300", K1, [](Konsole_Record *r) { right(r).L_k = -1e300; }, true,
          "Neigung und Voute rechts: Zahlenwert außerhalb des zulässigen Bereichs"},
         {"load 1e300", K1, [](Konsole_Record *r) { r->uls_cases[0].v[KLC_F] = 1e300; }, true,
-         "Lastfälle: Zahlenwert außerhalb des zulässigen Bereichs"},
+         "Lastfälle: Zahlenwert außerhalb des zulässigen Bereichs (Lastfall 1, Wert 1: eingegeben 1e+300 N, "
+         "zulässig -1000000000 bis 1000000000 N)"},
         {"load -1e300", K1, [](Konsole_Record *r) { r->uls_cases[0].v[KLC_H] = -1e300; }, true,
          "Lastfälle: Zahlenwert außerhalb des zulässigen Bereichs"},
         {"load 200 kN", K1, [](Konsole_Record *r) { r->uls_cases[0].v[KLC_F] = 200e3; }, false, ""},
         {"column h 1e300", K1, [](Konsole_Record *r) { r->data.column.h = 1e300; }, true,
-         "Stützenprofil: Zahlenwert außerhalb des zulässigen Bereichs"},
+         "Stützenprofil: Zahlenwert außerhalb des zulässigen Bereichs (eingegeben 1e+300 mm, zulässig -100000 bis "
+         "100000 mm)"},
         {"bracket b 1e300", K1, [](Konsole_Record *r) { right(r).bracket.b_o = 1e300; }, true,
-         "Konsolprofil rechts: Zahlenwert außerhalb des zulässigen Bereichs"},
+         "Konsolprofil rechts: Zahlenwert außerhalb des zulässigen Bereichs (eingegeben 1e+300 mm, zulässig "
+         "-100000 bis 100000 mm)"},
+        {"end plate t 2e5", K2, [](Konsole_Record *r) { left(r).end_plate.t = 2e5; }, true,
+         "Stirnblech, Futter oder Rippe links: Zahlenwert außerhalb des zulässigen Bereichs (eingegeben 200000 mm, "
+         "zulässig -100000 bis 100000 mm)"},
         {"lambda_sigma 1e300", K1, [](Konsole_Record *r) { right(r).lambda_sigma = 1e300; }, true,
-         "Lastträger rechts: Zahlenwert außerhalb des zulässigen Bereichs"},
+         "Lastträger rechts: Zahlenwert außerhalb des zulässigen Bereichs (lambda_sigma: eingegeben 1e+300, "
+         "zulässig -100 bis 100)"},
         {"lambda_sigma 0.6", K1, [](Konsole_Record *r) { right(r).lambda_sigma = 0.6; }, false, ""},
         // not finite: the safety factors, the material, bolt and weld records
         {"gamma_M0 nan", K1, [](Konsole_Record *r) { r->safety.gamma[SAFETY_M0] = std::nan(""); }, true,
@@ -191,7 +200,7 @@ TEST(InputRefusal, EveryImpossibleValueIsRefusedOrFailsTheFinalResult) {
         {"bolt washer nan", K2, [](Konsole_Record *r) { left(r).bolt.d_p = std::nan(""); }, true,
          "Schrauben links: kein endlicher Zahlenwert"},
         {"weld length -inf", K1, [](Konsole_Record *r) { right(r).weld_web.l_w = -kInf; }, true,
-         "Schweißnähte rechts: kein endlicher Zahlenwert"},
+         "Schweißnähte rechts: kein endlicher Zahlenwert (zulässig -100000 bis 100000 mm)"},
         {"weld angle nan", K2, [](Konsole_Record *r) { left(r).weld_top.angle = std::nan(""); }, true,
          "Schweißnähte links: kein endlicher Zahlenwert"},
     };

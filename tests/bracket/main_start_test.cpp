@@ -376,7 +376,7 @@ TEST(MainStart, BatchOnInputFiles) {
          "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Formatversion fehlt)\n", nullptr},
         {"depth not a number", depth_nan, 0, false,
          "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (St\xC3\xBCtzenprofil: kein endlicher "
-         "Zahlenwert)\n",
+         "Zahlenwert (zul\xC3\xA4ssig -100000 bis 100000 mm))\n",
          nullptr},
         {"newer version", " 1\n", 0, false,
          "/K001_01.INP: Die Eingabedaten k\xC3\xB6nnen nicht gelesen werden! (Eingabedatei neuer als das Programm)\n",
