@@ -65,8 +65,10 @@ void ConnDraw_End_Sketch(FILE *list) {
         OLI_setYPositionCM(list, 1, static_cast<float>(-Frame.block_height));
         OLI_setMarginsCM(list, 1, static_cast<float>(Frame.block_width + 0.5), 0.0f);
         OList_Set_Paragraph_Style(3);
-        OList_Printf(list, "%s", "In der Skizze sind nur die wesentlichen Abmessungen maßstäblich\n"_cp);
-        OList_Printf(list, "angegeben. Die Geometrie des Anschlusses ist nur angedeutet.\n");
+        // one line of the list, which the page wraps beside the sketch: no sentence cut by the writer
+        OList_Printf(list, "%s",
+                     "In der Skizze sind nur die wesentlichen Abmessungen maßstäblich angegeben. Die Geometrie des "
+                     "Anschlusses ist nur angedeutet.\n"_cp);
         OList_End_Paragraph(list);
         OList_Set_Paragraph_Style(4);
         OLI_restoreYPosition(list, 1);

@@ -265,9 +265,9 @@ void Nchw_Print_Notes(Anschluss_Record *r, FILE *l, int mode) {
     if (on[24]) line(l, "Die lokale Schweißnahttragfähigkeit wird nicht berücksichtigt.\n"_cp);
     if (on[25] && f.column_stiffeners_only) {
         // the column web components count the stiffeners only as far as these checks allow
-        line(l, "Stegsteifen: Nachgewiesen werden ihre Steifigkeit, Drillknicken und Knicken mit dem Steg (Gk 2)\n");
-        line(l, "  sowie ihre Schweißnähte am Flansch, die ihren Anteil begrenzen (Gk 2, 3). Nicht nachgewiesen\n"_cp);
-        line(l, "  werden die Schweißnähte am Steg und die Steifen unter den Kräften des Steifennachweises.\n"_cp);
+        line(l, "Stegsteifen: Nachgewiesen werden ihre Steifigkeit, Drillknicken und Knicken mit dem Steg (Gk 2) sowie "
+                "ihre Schweißnähte am Flansch, die ihren Anteil begrenzen (Gk 2, 3). Nicht nachgewiesen werden die "
+                "Schweißnähte am Steg und die Steifen unter den Kräften des Steifennachweises.\n"_cp);
     } else if (on[25]) {
         line(l, "Stegsteifen werden nicht nachgewiesen.\n");
     }

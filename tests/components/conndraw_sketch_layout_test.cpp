@@ -71,13 +71,14 @@ TEST(ConnDrawSketchLayout, NoteBesideTheSketchAndTheTextBelowBoth) {
         ASSERT_EQ(layout.blocks.size(), 1u);
         const OliBlockPlace &b = layout.blocks[0];
         const Span before = text_span(layout, "Vor der Skizze"), note = text_span(layout, "In der Skizze"),
-                   note2 = text_span(layout, "angegeben."), after = text_span(layout, "Nach der Skizze erste");
+                   note2 = text_span(layout, "angedeutet."), after = text_span(layout, "Nach der Skizze erste");
         ASSERT_TRUE(before.found() && note.found() && note2.found() && after.found());
         // the sketch below the text before it; the note right of the sketch, from its top
         EXPECT_GE(b.y, before.bottom - 1e-6);
         EXPECT_GE(note.left, b.x + b.w);
         EXPECT_NEAR(note.top, b.y, 0.3);
-        EXPECT_GT(note2.top, note.top);
+        // the note is one sentence pair the page wraps beside the sketch: its end at or below its start
+        EXPECT_GE(note2.top, note.top);
         // what follows stands below the sketch and below the note
         EXPECT_GE(after.top, b.y + b.h - 1e-6);
         EXPECT_GE(after.top, note2.bottom - 1e-6);

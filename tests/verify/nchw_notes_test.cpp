@@ -75,7 +75,9 @@ TEST(NchwNotes, HeaderByWeights) {
              r->switch_m = 0;
          },
          "╬_Hinweise\n",
-         "Stegsteifen: Nachgewiesen werden ihre Steifigkeit, Drillknicken und Knicken mit dem Steg (Gk 2)\n"},
+         "Stegsteifen: Nachgewiesen werden ihre Steifigkeit, Drillknicken und Knicken mit dem Steg (Gk 2) sowie ihre "
+         "Schweißnähte am Flansch, die ihren Anteil begrenzen (Gk 2, 3). Nicht nachgewiesen werden die Schweißnähte am "
+         "Steg und die Steifen unter den Kräften des Steifennachweises.\n"},
         {"two weight-1 notes",
          [](Anschluss_Record *r) {
              r->section_check = 0;
