@@ -223,6 +223,8 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
     stop_child(child, 2);
     ASSERT_NE(w, 0u) << "the program opened no window";
     ASSERT_TRUE(shot_ok);
+    // the run stopped by SIGTERM leaves nothing beside the input, not the viewer's data either
+    EXPECT_FALSE(fs::exists(dir + "/K001_01.tmp"));
     auto at = [&](int xx, int yy) { return px[static_cast<std::size_t>(yy) * kScreenW + xx]; };
     // seven register tabs: the selected first one reaches up to y 6, the others start at y 9
     EXPECT_EQ(at(4 + 35, 6), 0xFFFFFFu);
