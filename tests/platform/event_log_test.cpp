@@ -4,6 +4,7 @@
 // "snap FILE" writing the screen; the return flag that ends one editor run only; and a resize
 // that ends a timed wait so that the editor sees its return flag at once.
 #include "plat_os.h"
+#include "planted_link.h"
 #include "plat_script.h"
 #include "temp_dir.h"
 #include "vexowin.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -85,6 +87,22 @@ TEST_F(EventLog, IdleItemsRunTheIdleFunctionAndSnapWritesTheScreen) {
     EXPECT_EQ(lines().back(), "SNAP " + png);
     for (const char *bad : {"idle 0", "idle x", "snap"}) EXPECT_EQ(plat::script_load(bad), 1) << bad;
     Set_CallSometimesFunc_to_PS(nullptr);
+}
+
+// The screen's picture and the log of a test run, in a folder that others share: a link planted
+// under either name is never written through.
+TEST_F(EventLog, SnapshotAndLogNeverWriteThroughAPlantedLink) {
+    planted_link::expect_nothing_written_through(
+        "snaplog", nullptr,
+        [](const planted_link::Share &s) {
+            return planted_link::plant(s.share, "screen.png", s.target) &&
+                   planted_link::plant(s.share, "events.log", s.target);
+        },
+        [](const std::string &share) {
+            (void)plat::snapshot_png((share + "/screen.png").c_str());
+            setenv("PLAT_LOG", (share + "/events.log").c_str(), 1);
+            plat::log_event("planted");
+        });
 }
 
 TEST_F(EventLog, AResizeEndsTheEditorThroughItsReturnFlagOnceOnly) {
