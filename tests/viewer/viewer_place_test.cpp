@@ -122,13 +122,34 @@ TEST(ViewerPlace, BesideTheProgramWindowOrWhereTheUserLeftIt) {
     EXPECT_NEAR(kx, beside.x, 2);
     std::filesystem::remove_all(config + "/sketchview_181");
 
-    // a program window over the whole screen: the lower right corner, never its middle
+    // a program window over the whole screen: the lower right corner, never its middle, at the
+    // least size, so that it covers no more of the program's window than it must
     Place corner = viewer_place(display, e, config, {{"PLAT_BESIDE", "0 0 1270 1000"}}, &status);
     EXPECT_NEAR(corner.x + corner.w, 1280, 2);
     EXPECT_NEAR(corner.y + corner.h, 1024, 2);
-    EXPECT_EQ(corner.w, 1280 / 3);
+    EXPECT_EQ(corner.w, 380);
+    EXPECT_EQ(corner.h, 320);
+
+    // the bracket's window of 1024 x 768 on this screen: no room for a third of the screen's width
+    // beside it, nor for half its height below; the viewer covers only the window's lower right
+    // 124 x 64 pixels (at the screen's third by half, 426 x 512, it covered 170 x 256 of the page)
+    std::filesystem::remove_all(config + "/sketchview_181");
+    Place small = viewer_place(display, e, config, {{"PLAT_BESIDE", "0 0 1024 768"}}, &status);
+    EXPECT_EQ(small.w, 380);
+    EXPECT_EQ(small.h, 320);
+    EXPECT_NEAR(small.x, 1280 - 380, 2);
+    EXPECT_NEAR(small.y, 1024 - 320, 30);
+
+    // a program window with room below it: the viewer stands there, right-aligned
+    std::filesystem::remove_all(config + "/sketchview_181");
+    Place below = viewer_place(display, e, config, {{"PLAT_BESIDE", "0 0 1200 400"}}, &status);
+    const int third = 1280 / 3;
+    EXPECT_EQ(below.w, third);
+    EXPECT_NEAR(below.x, 1280 - third, 2);
+    EXPECT_NEAR(below.y, 400, 30) << "not below the program window";
 
     // where the user left it last time comes first
+    std::filesystem::remove_all(config + "/sketchview_181");
     std::filesystem::create_directories(config + "/sketchview_181");
     write_text(config + "/sketchview_181/window", "500 400 30 40\n");
     Place left = viewer_place(display, e, config, {{"PLAT_BESIDE", "0 0 700 1000"}}, &status);

@@ -433,14 +433,26 @@ bool plat_fltk_start(int w, int h, int x, int y, const int *beside, unsigned lon
     int sx, sy, sw, sh;
     Fl::screen_work_area(sx, sy, sw, sh);
     if (beside && x < 0) {
-        // a window that stands beside another (x, y, w, h): right of it, else left of it, where
-        // the screen has room; else in the screen's lower right corner
-        if (w <= 0 || h <= 0) w = std::max(380, sw / 3), h = std::max(320, sh / 2);
+        // a window that stands beside another (x, y, w, h): right of it, else left of it, else
+        // below it, where the screen has room; else in the screen's lower right corner, where a
+        // window of no size of its own takes no more than the room right of and below the other
+        // one, or its least size (380 x 320), so that it covers as little of that window as it can
+        constexpr int kLeastW = 380, kLeastH = 320;
+        const bool own_size = w > 0 && h > 0;
+        if (!own_size) w = std::max(kLeastW, sw / 3), h = std::max(kLeastH, sh / 2);
         w = std::min(w, std::max(sw, 320)), h = std::min(h, std::max(sh, 240));
         const int right = sx + sw - (beside[0] + beside[2]), left = beside[0] - sx;
-        if (right >= w) x = beside[0] + beside[2], y = std::max(sy, beside[1]);
-        else if (left >= w) x = beside[0] - w, y = std::max(sy, beside[1]);
-        else x = sx + sw - w, y = sy + sh - h;
+        const int below = sy + sh - (beside[1] + beside[3]);
+        if (right >= w) {
+            x = beside[0] + beside[2], y = std::max(sy, beside[1]);
+        } else if (left >= w) {
+            x = beside[0] - w, y = std::max(sy, beside[1]);
+        } else if (below >= h) {
+            x = sx + sw - w, y = beside[1] + beside[3];
+        } else {
+            if (!own_size) w = std::max(kLeastW, right), h = std::max(kLeastH, below);
+            x = sx + sw - w, y = sy + sh - h;
+        }
         x = std::max(x, 0), y = std::max(y, 0);
     }
     if (w <= 0 || h <= 0) w = std::max(1024, sw - 16), h = std::max(768, sh - 40);
