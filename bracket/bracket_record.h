@@ -225,6 +225,10 @@ enum {
     KONSOLE_RESERVATION_INPUT = 4,      // the data check marks a distance to check that it does not refuse
     KONSOLE_RESERVATION_VALIDITY = 8,   // the connection's method is not ensured to be valid for the design
     KONSOLE_RESERVATION_ANNEX = 16,     // the annex named could not be read: its recommended values hold
+    // assumptions the list states that no check tests (Konsole_Assumption_Reservation words them)
+    KONSOLE_RESERVATION_RIGID_RIBS = 32,     // the load ribs a rigid support of the web that does not buckle
+    KONSOLE_RESERVATION_VARYING_BOLTS = 64,  // non-preloaded bolts of an end plate under varying tension
+    KONSOLE_RESERVATION_FATIGUE_RIB = 128,   // the triangular rib left out of the fatigue check
 };
 
 void Konsole_Init_Record(Konsole_Record *r);

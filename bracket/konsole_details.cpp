@@ -334,6 +334,11 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     }
     r->intro_max[side] = max;
     r->intro_error[side] = uplift ? int(KONSOLE_INTRO_UPLIFT) : error;
+    // the ribs under the load carrier are taken as a rigid support of the web that does not buckle,
+    // as the list says before the checks: no check tests it, the verdict carries it
+    if (n > 0 && d->load_introduction && d->web_bearing.point_load_check && d->transverse_stiffeners &&
+        !(d->crane && d->load_settings.lower_flange))
+        r->reservations[side] |= KONSOLE_RESERVATION_RIGID_RIBS;
     // the record keeps what became of the check: the largest utilisation any case computed stands
     // beside a case that failed
     double largest = 0.0;
@@ -402,6 +407,10 @@ int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list) {
     detail_print_control(d, r);
     run(d, list, 0, side, part == 0 ? KONSOLE_RUN_FATIGUE_JOINT : KONSOLE_RUN_FATIGUE_PROFILE);
     const double U = d->max_utilisation;
+    // what the list says the fatigue check leaves untested, the verdict carries
+    if (d->fatigue && d->end_plate_connection && d->bolted == 1 && !d->bolt.preloaded)
+        r->reservations[side] |= KONSOLE_RESERVATION_VARYING_BOLTS;
+    if (d->fatigue && d->end_plate_connection && d->rib) r->reservations[side] |= KONSOLE_RESERVATION_FATIGUE_RIB;
     double &field = part == 0 ? r->fatigue_conn[side] : r->fatigue_profile[side];
     const int check = part == 0 ? KONSOLE_CHECK_FATIGUE_JOINT : KONSOLE_CHECK_FATIGUE_PROFILE;
     if (!d->error && U >= -0.1) {

@@ -96,6 +96,18 @@ bool fatigue_without_range(const Konsole_Record *r, bool failed) {
 
 }  // namespace
 
+const char *Konsole_Assumption_Reservation(int bit) {
+    switch (bit) {
+    case KONSOLE_RESERVATION_RIGID_RIBS:
+        return "Lasteinleitung: Quersteifen als starre, nicht beulende Lagerung vorausgesetzt (EN 1993-1-5, 9.4)";
+    case KONSOLE_RESERVATION_VARYING_BOLTS:
+        return "Erm\x81" "dung: nicht vorgespannte Schrauben unter h\x84ufig ver\x84nderlichem Zug nicht \x81" "berpr\x81" "ft "
+               "(EN 1993-1-8, 3.4.2(1))";
+    case KONSOLE_RESERVATION_FATIGUE_RIB: return "Erm\x81" "dung: die Dreieckrippe wird nicht untersucht";
+    default: return nullptr;
+    }
+}
+
 int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     if (!r) return 0;
     // the totals the results page shows beside the cases
@@ -214,6 +226,14 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         Rec_Line_Purple_Hint(list, "Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
+    for (int bit : {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB})
+        for (int k = 0; k < 2; ++k) {
+            if (!(r->reservations[k] & bit)) continue;
+            std::string text = Konsole_Assumption_Reservation(bit);
+            if (both) text += k == 0 ? " (rechts)" : " (links)";
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            Rec_Line_Purple_Hint(list, text.c_str());
+        }
     if (reserved & KONSOLE_RESERVATION_ANNEX) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         Rec_Line_Purple_Hint(list, "Nationaler Anhang nicht gelesen: es gelten die empfohlenen Werte (s. Warnung)");

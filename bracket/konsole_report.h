@@ -57,6 +57,11 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level);
 // final result.
 void Konsole_Account_For_Red_Lines(Konsole_Record *r, const std::vector<OList_Failed_Line> &lines, std::size_t first);
 
+// The words of a reservation bit that stands for an assumption the list states without testing it
+// (KONSOLE_RESERVATION_RIGID_RIBS, _VARYING_BOLTS, _FATIGUE_RIB; code page 850), as the final
+// result and the results page give it; null for any other bit.
+const char *Konsole_Assumption_Reservation(int bit);
+
 // The governing-utilisation cell of the result tables: dashes for no value, red above 1.001, the
 // governing value marked with a bold "*" (blue when not above 1), one above 1.001 below it with "!".
 void Konsole_Write_Governing_Cell(FILE *list, double u, double governing);

@@ -462,6 +462,9 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
         if (r.reservations[k] & KONSOLE_RESERVATION_VALIDITY)
             g.lines.push_back(
                 "Tr\x84ger-St\x81tzenanschluss: Die G\x81ltigkeit des Verfahrens ist nicht gew\x84hrleistet");
+        for (int bit :
+             {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB})
+            if (r.reservations[k] & bit) g.lines.push_back(Konsole_Assumption_Reservation(bit));
         // every reservation bit says its line: a heading without one would say nothing
         if (!g.lines.empty()) groups.push_back(g);
     }

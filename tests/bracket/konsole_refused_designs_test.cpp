@@ -192,7 +192,7 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          true,
-         {"Nachweis erbracht"},
+         {"Nachweis erbracht", "mit Vorbehalt:", "Quersteifen als starre, nicht beulende Lagerung vorausgesetzt"},
          {"vernachlässigbar"}},
         // K001 without its column stiffeners under a large tension: the unstiffened column flange
         // is refused (b_eff = 8 + 2 * 24 + 7 * 13 = 147 mm < 235/360 * 280 = 182.8 mm), after another
@@ -284,8 +284,17 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          true,
          {"mit Vorbehalt:", "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"}},
-        // the control: the shipped example passes, with no reservation and no failed check named
-        {"K001 as shipped", Example::K001, {}, nullptr, 0, 0, true, {"Nachweis erbracht"}},
+        // the control: the shipped example passes, with no failed check named and only the
+        // reservation of its load ribs, taken as a rigid support no check tests
+        {"K001 as shipped",
+         Example::K001,
+         {},
+         nullptr,
+         0,
+         0,
+         true,
+         {"Nachweis erbracht", "mit Vorbehalt:",
+          "Lasteinleitung: Quersteifen als starre, nicht beulende Lagerung vorausgesetzt (EN 1993-1-5, 9.4)"}},
     };
     for (const Design &d : designs) {
         SCOPED_TRACE(d.what);

@@ -433,9 +433,11 @@ TEST(KonsoleReport, ReservationsOfTheSidesCalculation) {
         ASSERT_EQ(Konsole_Side_Input_Error(&rec->data, 0, nullptr, 0), 0);
         Konsole_Calculate_And_Report(rec.r, nullptr);
         EXPECT_EQ(rec->total_error, 0);
-        // an annex not read (as the order of the tests may leave it) is a reservation of its own
-        EXPECT_EQ(rec->reservations[0] & ~KONSOLE_RESERVATION_ANNEX, c.reservations);
-        EXPECT_EQ(rec->reservations[1] & ~KONSOLE_RESERVATION_ANNEX, 0);
+        // an annex not read (as the order of the tests may leave it) is a reservation of its own,
+        // and so are the load ribs of the bracket, taken as a rigid support no check tests
+        const int own = KONSOLE_RESERVATION_ANNEX | KONSOLE_RESERVATION_RIGID_RIBS;
+        EXPECT_EQ(rec->reservations[0] & ~own, c.reservations);
+        EXPECT_EQ(rec->reservations[1] & ~own, 0);
     }
 }
 

@@ -88,31 +88,35 @@ inline std::string annex_only_data() {
     return dir;
 }
 
-// The shipped annex "Deutschland" in force for as long as it lives, read from a DATA folder with
-// the shipped annexes (as a user's run has it); DATA and the annex state before come back at its end.
+// The shipped annex "Deutschland" in force for as long as it lives, as a user's run has it: read
+// from the test's DATA folder (a test_support::Shipped_Catalogue's, which keeps its catalogue),
+// into which the shipped annexes are copied, or from a folder of them alone where DATA is unset.
+// The annex state before, and an unset DATA, come back at its end.
 class Shipped_Annex_In_Force {
   public:
     Shipped_Annex_In_Force() {
         const char *data = std::getenv("DATA");
-        had_ = data != nullptr;
-        if (data) before_ = data;
-        setenv("DATA", annex_only_data().c_str(), 1);
+        if (!data) {
+            own_ = true;
+            setenv("DATA", annex_only_data().c_str(), 1);
+        } else {
+            fs::create_directories(std::string(data) + "/NAD");
+            for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
+                fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/NAD/" + name,
+                              std::string(data) + "/NAD/" + name, fs::copy_options::overwrite_existing);
+        }
         Nad_Test_Reset();
         Nad_Set_Active_By_Name("Deutschland");
     }
     ~Shipped_Annex_In_Force() {
-        if (had_)
-            setenv("DATA", before_.c_str(), 1);
-        else
-            unsetenv("DATA");
+        if (own_) unsetenv("DATA");
         Nad_Test_Reset();
     }
     Shipped_Annex_In_Force(const Shipped_Annex_In_Force &) = delete;
     Shipped_Annex_In_Force &operator=(const Shipped_Annex_In_Force &) = delete;
 
   private:
-    bool had_ = false;
-    std::string before_;
+    bool own_ = false;
 };
 
 // Main_Run with the given arguments behind the program name; EXEC set to exec unless null, DRAM

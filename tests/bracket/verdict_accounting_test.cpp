@@ -6,6 +6,7 @@
 
 #include "annex_active.h"
 #include "bracket_record.h"
+#include "bracket_record_check.h"
 #include "design_corpus.h"
 #include "example_components.h"
 #include "konsole_report_test_util.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -127,6 +129,47 @@ TEST(VerdictAccounting, ARedLineAnOutcomeStandsForChangesNothing) {
     }
 }
 
+// What the list assumes and no check tests is a reservation the final result names: the load
+// ribs as a rigid support of the web that does not buckle; a design without them carries none.
+TEST(VerdictAccounting, AssumptionsTheListStatesAreReservationsOfTheVerdict) {
+    test_support::Shipped_Catalogue catalogue;
+    plat::headless::begin_test(0);
+    const main_test::Shipped_Annex_In_Force annex;
+    struct Case {
+        const char *what;
+        Example base;
+        std::function<void(Konsole_Record *)> edit;
+        int side;
+        int bits;  // of the three assumption reservations
+        const char *line;
+    } cases[] = {
+        {"K001 with its load ribs", Example::K001, [](Konsole_Record *) {}, 0, KONSOLE_RESERVATION_RIGID_RIBS,
+         "Quersteifen als starre, nicht beulende Lagerung vorausgesetzt (EN 1993-1-5, 9.4)"},
+        {"K001 without load ribs", Example::K001, [](Konsole_Record *r) { r->data.side[0].stiffener_switch = 0; }, 0, 0,
+         nullptr},
+    };
+    const int assumptions =
+        KONSOLE_RESERVATION_RIGID_RIBS | KONSOLE_RESERVATION_VARYING_BOLTS | KONSOLE_RESERVATION_FATIGUE_RIB;
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Built b(c.base);
+        c.edit(b.r);
+        Konsole_Derive_And_Check(b.r);
+        const std::string list = konsole_list_test::capture([&](FILE *f) { Konsole_Calculate_And_Report(b.r, f); });
+        EXPECT_EQ(b.r->reservations[c.side] & assumptions & (c.bits ? c.bits : assumptions), c.bits);
+        const std::size_t end = list.rfind("Endergebnis");
+        ASSERT_NE(end, std::string::npos);
+        if (c.line) {
+            EXPECT_NE(list.find("mit Vorbehalt:", end), std::string::npos);
+            EXPECT_NE(list.find(c.line, end), std::string::npos) << list.substr(end);
+        }
+        // the run without a list carries the same
+        const int with_list = b.r->reservations[c.side];
+        Konsole_Calculate_And_Report(b.r, nullptr);
+        EXPECT_EQ(b.r->reservations[c.side], with_list);
+    }
+}
+
 // Every design of the corpus and both examples, their lists written in full: no red line of any
 // of them is left that the outcome of its check does not stand for.
 TEST(VerdictAccounting, EveryRedLineOfTheCorpusHasItsOutcome) {
@@ -146,11 +189,15 @@ TEST(VerdictAccounting, EveryRedLineOfTheCorpusHasItsOutcome) {
         });
         ASSERT_FALSE(list.empty());
         EXPECT_STREQ(Nad_Fallback_Warning(), "");
+        bool computed = false;
         for (int k = 0; k < 2; ++k)
             for (int c = 0; c < KONSOLE_CHECKS; ++c) {
                 const Konsole_Check_Outcome &o = b.r->outcome[k][c];
                 EXPECT_EQ(o.unaccounted, 0) << "side " << k << ", check " << c << ": " << o.why;
+                computed = computed || o.state == KONSOLE_OUTCOME_COMPUTED;
             }
+        // the design was computed, not refused for want of its sections
+        EXPECT_TRUE(computed);
     }
 }
 
