@@ -223,7 +223,13 @@ TEST(WindowInput, FailingChecksAreNamedWithTheirLinesAndShownInTheList) {
     // the side and load case, each check in words and its governing line
     int x = 0, y = 0;
     EXPECT_TRUE(drawn_text(lines, "\"Lastkombination 1, Anschluss rechts:\"", x, y)) << log;
-    EXPECT_FALSE(drawn_text(lines, "\"Lastkombination 1, Anschluss links:\"", x, y)) << "the left side passes";
+    // the left side passes: named at most under the reservations (its load ribs, taken as a rigid
+    // support no check tests), never among the failures
+    int rx = 0, ry = 0, vx = 0, vy = 0;
+    if (drawn_text(lines, "\"Lastkombination 1, Anschluss links:\"", rx, ry)) {
+        ASSERT_TRUE(drawn_text(lines, "(Vorbehalt) !\"", vx, vy)) << "the left side passes";
+        EXPECT_GT(ry, vy) << "the left side passes";
+    }
     int gx = 0, gy = 0, lx = 0, ly = 0;
     ASSERT_TRUE(drawn_text(lines, "\"Nachweis der Schweißnähte am Trägerprofil:\"", x, y)) << log;
     ASSERT_TRUE(drawn_text(lines, "U_w = 1.172 > 1\"", gx, gy)) << log;
