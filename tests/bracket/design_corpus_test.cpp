@@ -6,7 +6,7 @@
 // "mit …" inputs, and no verdict stands alone on its line. Each design's PDF is read by the PDF
 // tools a reader checks reports with (overlapping words, text on ink, broken wraps), which must
 // find nothing. Every printed formula the test can recompute from its printed numbers agrees with
-// its printed value. With BRACKET_CORPUS_PDF=<folder> each design's input file, list and PDF are kept
+// its printed value, and the axial force of the 5 % rule has one value in each load case. With BRACKET_CORPUS_PDF=<folder> each design's input file, list and PDF are kept
 // there as <design>.INP, .OLI and .pdf (scripts/render-corpus.sh).
 #include "design_corpus.h"
 #include "drawing_label_checks.h"
@@ -82,6 +82,8 @@ TEST(DesignCorpus, ReportsReadCleanOnTheirPages) {
         const test_support::Recomputed formulas = test_support::recompute_printed_formulas(l.text);
         EXPECT_GT(formulas.checked, 0);
         EXPECT_TRUE(formulas.wrong.empty()) << joined(formulas.wrong);
+        const std::vector<std::string> two_values = test_support::quantities_with_two_values(l.text);
+        EXPECT_TRUE(two_values.empty()) << joined(two_values);
         const std::string to = (pdf_dir ? std::string(pdf_dir) : l.dir) + "/" + d.name;
         if (pdf_dir) {
             main_test::write_file(to + ".INP",

@@ -10,9 +10,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace test_support {
@@ -209,6 +211,34 @@ inline Recomputed recompute_printed_formulas(const std::string &text) {
         }
     }
     return r;
+}
+
+// One quantity, one value: the axial force of the 5 % rule, N_b,Ed, as the method check and the
+// joint check print it, the same within each load case of each side (its chapter and its "Lk n"
+// heading). One line per quantity printed with two values.
+inline std::vector<std::string> quantities_with_two_values(const std::string &text) {
+    std::vector<std::string> found;
+    std::istringstream in(text);
+    static const std::regex chapter(R"(^(\d+)\. \S)"), load_case(R"(^[\d.]+\. Lk (\d+))"),
+        n_b(R"(Nb,Ed = (?:[^=\d-][^=]*= )?(-?\d+\.\d+) kN)");
+    std::string top, lk;
+    std::map<std::string, std::pair<double, std::string>> seen;
+    for (std::string line; std::getline(in, line);) {
+        std::smatch m;
+        if (std::regex_search(line, m, chapter)) top = m[1].str(), lk.clear();
+        if (std::regex_search(line, m, load_case)) lk = m[1].str();
+        // where N_b,Ed is a term of another quantity's formula ("Fc,Ed = MEd / zj + Nb,Ed = …"), the
+        // value is that quantity's
+        if (line.find("+ Nb,Ed") != std::string::npos || !std::regex_search(line, m, n_b)) continue;
+        const double v = std::stod(m[1].str());
+        const std::string key = top + "/" + lk;
+        const auto it = seen.find(key);
+        if (it == seen.end())
+            seen[key] = {v, line};
+        else if (std::fabs(it->second.first - v) > 0.005)
+            found.push_back("N_b,Ed " + it->second.second + " / " + line);
+    }
+    return found;
 }
 
 }  // namespace test_support
