@@ -21,6 +21,7 @@
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "plat_os.h"
+#include "profil.h"
 #include "rec_version.h"
 #include "safety.h"
 #include "str_rec.h"
@@ -109,6 +110,9 @@ int Main_Read_Input_File(void) {
     g_main_read_failed = 0;
     g_main_input_unreadable = 0;
     g_main_read_reason.clear();
+    // a fault of the profile catalogue counts from the read of the component on: the record's
+    // sections are looked up here as in every calculation after it
+    Profil_Catalogue_Fault_Clear();
     const char *name = Path_Base_With_Suffix(Main_Input_Suffix());
     const char *reason = nullptr;
     FILE *f = name ? Path_Open_Regular(name, &reason) : nullptr;
@@ -181,7 +185,9 @@ int Main_Write_Output_List(void) {
         Konsole_Calculate_And_Report(&r, list);
     }
     if (!Main_Batch_Mode()) Tab_Load_Page_State(&r);
-    return OList_Close(list);
+    // a profile the catalogue could not give (missing, damaged or failing to read) left the
+    // calculation without its values: no list is made of it, the one before stays
+    return OList_Close(list, *Profil_Catalogue_Fault() ? 1 : 0);
 }
 
 std::string Main_Write_Failure_Lines(void) {
@@ -192,6 +198,8 @@ std::string Main_Write_Failure_Lines(void) {
 }
 
 std::string Main_List_Failure_Text(void) {
+    if (*Profil_Catalogue_Fault())
+        return std::string(Profil_Catalogue_Fault()) + "\nDie Ausgabeliste wird nicht geschrieben.";
     const std::string lines = Main_Write_Failure_Lines();
     return "Die Ausgabeliste kann nicht geschrieben werden!" + (lines.empty() ? "" : "\n" + lines);
 }
@@ -404,6 +412,13 @@ static int main_batch(void) {
     }
     if (Main_Write_Output_List() != 0) {
         const char *name = Path_Base_With_Suffix(Main_Output_Suffix());
+        if (*Profil_Catalogue_Fault()) {
+            // the calculation could not read the profiles it needed: nothing of it is written
+            main_error_line(std::string(name ? name : "") + ": " + Profil_Catalogue_Fault() +
+                            " Die Ausgabeliste wird nicht geschrieben.");
+            Main_Delete_Temp_Files();
+            return 0;
+        }
         // the list stays as it was also when the plot file of its drawing could not be written
         // each with why, as the window's box says it
         const std::string failed = Path_Join_Failed_Name();

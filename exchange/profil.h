@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <sys/types.h>
 
 enum {
     PROFIL_VALUE_COUNT = 35,
@@ -71,6 +72,19 @@ int Profil_Catalogue_Missing(char *key, FILE *file, int count, float *values, ch
 // (a damaged catalogue, reported once per run on standard error).
 int Profil_Catalogue_Count(FILE *file);
 int Profil_Class_Of_Name(const char *name);
+
+// The first fault of PROFIL since the last clear, in the words of a message (code page 850): the
+// catalogue a lookup needed was missing, could not be opened, is damaged or failed to read
+// ("Profilkatalog /data/PROFIL kann nicht gelesen werden (E/A-Fehler beim Lesen)."); "" when every
+// lookup could read it. A lookup that met a fault finds nothing; a calculation that needed the
+// catalogue is not to be taken while this is set.
+const char *Profil_Catalogue_Fault(void);
+void Profil_Catalogue_Fault_Clear(void);
+// DATA/PROFIL opened for reading, the fault noted when it cannot be (null then).
+FILE *Profil_Open_Catalogue(const char *data);
+// Test seam: when set, the catalogue's reads at an offset go through it in place of pread. Null
+// in the programs.
+extern ssize_t (*Profil_Catalogue_Read_Hook)(int fd, void *buffer, size_t size, off_t at);
 
 // Registry of profiles in use.
 int Profil_Registry_Add(const char *name);

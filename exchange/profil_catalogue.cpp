@@ -9,6 +9,7 @@
 #include "vexowin_env.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -21,10 +22,18 @@
 #include <unistd.h>
 
 int (*Profil_Newer_Catalogue_Hook)(void) = nullptr;
+ssize_t (*Profil_Catalogue_Read_Hook)(int fd, void *buffer, size_t size, off_t at) = nullptr;
 
 int Profil_Newer_Catalogue_In_Force(void) { return Profil_Newer_Catalogue_Hook && Profil_Newer_Catalogue_Hook(); }
 
 namespace {
+
+std::string g_fault;      // the first fault since the last clear
+std::string g_open_path;  // the catalogue the lookups read
+
+void note_fault(const std::string &why) {
+    if (g_fault.empty()) g_fault = "Profilkatalog " + why;
+}
 
 float get_float(const unsigned char *p) {
     uint32_t u = uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
@@ -58,7 +67,13 @@ void upper(char *s) {
 // bisection reads a few names far apart); 0 on a short read.
 int read_at(FILE *f, int k, int off, unsigned char *b, int n) {
     const off_t at = static_cast<off_t>(k) * PROFIL_RECORD_SIZE + off;
-    return pread(fileno(f), b, static_cast<size_t>(n), at) == n;
+    const ssize_t got = Profil_Catalogue_Read_Hook
+                            ? Profil_Catalogue_Read_Hook(fileno(f), b, static_cast<size_t>(n), at)
+                            : pread(fileno(f), b, static_cast<size_t>(n), at);
+    if (got == n) return 1;
+    // a record the file should hold but does not give: the catalogue failed, not the name
+    note_fault(g_open_path + (got < 0 ? " kann nicht gelesen werden (E/A-Fehler beim Lesen)." : " endet vorzeitig."));
+    return 0;
 }
 
 // Reads the name of record k (0-based); 0 on a short read.
@@ -178,11 +193,7 @@ int locate(FILE *f, int count, const char *key) {
     return by_form;
 }
 
-FILE *open_catalogue(const char *data) {
-    if (!data || !*data) return nullptr;
-    std::string path = std::string(data) + "/PROFIL";
-    return std::fopen(path.c_str(), "rb");
-}
+FILE *open_catalogue(const char *data) { return Profil_Open_Catalogue(data); }
 
 // The one-entry cache of Profil_Registry_Find.
 struct Last_Lookup {
@@ -248,6 +259,23 @@ int Profil_Write_Catalogue(const char *path, const Profil_Catalogue_Record *reco
     return ok ? 1 : 0;
 }
 
+const char *Profil_Catalogue_Fault(void) { return g_fault.c_str(); }
+void Profil_Catalogue_Fault_Clear(void) { g_fault.clear(); }
+
+FILE *Profil_Open_Catalogue(const char *data) {
+    if (!data || !*data) {
+        note_fault("PROFIL kann nicht gelesen werden, der Ordner DATA ist nicht angegeben.");
+        return nullptr;
+    }
+    g_open_path = std::string(data) + "/PROFIL";
+    FILE *f = std::fopen(g_open_path.c_str(), "rb");
+    if (!f)
+        note_fault(g_open_path + (errno == ENOENT ? " fehlt."
+                                                  : " kann nicht ge\x94"
+                                                    "ffnet werden."));
+    return f;
+}
+
 namespace {
 // Whether every record of the catalogue (count records) carries a name as the catalogue writes
 // them: 1 to 15 printable characters without blanks, padded with zero bytes (or blanks).
@@ -285,12 +313,18 @@ int Profil_Catalogue_Count(FILE *file) {
     if (!file) return -1;
     struct stat st;
     if (fstat(fileno(file), &st) == 0 && S_ISDIR(st.st_mode)) {
+        note_fault(g_open_path + " ist ein Verzeichnis, kein Profilkatalog.");
         report_damaged("Profilkatalog PROFIL ist ein Verzeichnis, kein Profilkatalog.");
         return -1;
     }
-    if (std::fseek(file, 0, SEEK_END) != 0) return -1;
+    if (std::fseek(file, 0, SEEK_END) != 0) {
+        note_fault(g_open_path + " kann nicht gelesen werden.");
+        return -1;
+    }
     long size = std::ftell(file);
     if (size < 0 || size % PROFIL_RECORD_SIZE != 0 || size / PROFIL_RECORD_SIZE > 0x7fffffffL) {
+        note_fault(g_open_path + " ist besch\x84"
+                                 "digt (keine Datei ganzer Profildatens\x84tze).");
         if (!damaged_reported) {
             std::fprintf(stderr, "Profilkatalog PROFIL beschaedigt: %ld Bytes sind kein Vielfaches von %d.\n", size,
                          PROFIL_RECORD_SIZE);
@@ -305,6 +339,7 @@ int Profil_Catalogue_Count(FILE *file) {
         st.st_size == g_checked.size && changed == g_checked.changed)
         return count;
     if (!names_well_formed(file, count)) {
+        note_fault(g_open_path + " ist kein Profilkatalog (seine Datens\x84tze tragen keine Profilnamen).");
         report_damaged("Profilkatalog PROFIL ist kein Profilkatalog: seine Datensaetze tragen keine Profilnamen.");
         return -1;
     }
@@ -411,6 +446,7 @@ int Profil_Registry_Find(const char *name, float *values, char *code) {
 void Profil_Reset_Lookup_Cache(void) {
     forget_last();
     g_checked = Checked_File{};
+    g_fault.clear();
     damaged_reported = 0;
     reported.clear();
 }

@@ -147,10 +147,7 @@ const Series_List series_table[PROFIL_SERIES_COUNT + 1] = {
 // The family letter PROFIL gives the profile of this name (the name cut at its first blank, as
 // every search of PROFIL cuts it), or 0 when the catalogue does not hold it or cannot be read.
 char catalogue_family(const char *name) {
-    const char *data = NXEGetEnv("DATA");
-    if (!data || !*data) return 0;
-    const std::string path = std::string(data) + "/PROFIL";
-    FILE *f = std::fopen(path.c_str(), "rb");
+    FILE *f = Profil_Open_Catalogue(NXEGetEnv("DATA"));
     if (!f) return 0;
     char key[64];
     std::snprintf(key, sizeof key, "%s", name);

@@ -148,16 +148,16 @@ FILE *OList_Open_As(const char *suffix, const char *number, const char *title, i
     return list;
 }
 
-int OList_Close(FILE *list) {
+int OList_Close(FILE *list, int failed) {
     if (!list) return 1;
     OList_End_Paragraph(list);
     for (auto it = g_olist_pending.begin(); it != g_olist_pending.end(); ++it) {
         if (it->stream != list) continue;
         Pending_List p = *it;
         g_olist_pending.erase(it);
-        return Path_Join_End(list, p.tmp.c_str(), p.final_name.c_str(), 0);
+        return Path_Join_End(list, p.tmp.c_str(), p.final_name.c_str(), failed) != 0 || failed ? 1 : 0;
     }
-    return std::fclose(list) == 0 ? 0 : 1;
+    return std::fclose(list) == 0 && !failed ? 0 : 1;
 }
 
 int OList_Copy_File(const char *src, const char *dst) {

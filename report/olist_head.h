@@ -14,7 +14,9 @@ FILE *OList_Open(const char *number, const char *title, int no_page_break, doubl
 // start: the component's list is not touched.
 FILE *OList_Open_As(const char *suffix, const char *number, const char *title, int no_page_break, double reserve_cm,
                     int unnumbered);
-int OList_Close(FILE *list);
+// failed (non-zero): the list is not to be taken whatever was written (its calculation met a fault
+// of its data); it is removed as a list that failed to write, and 1 is returned.
+int OList_Close(FILE *list, int failed = 0);
 // Test seam: when set, OList_Open hands the new list's stream to it and writes to the stream it
 // returns (which owns the one it was given). Null in the programs.
 extern FILE *(*OList_Stream_Hook)(FILE *list);

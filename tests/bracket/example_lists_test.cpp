@@ -290,7 +290,6 @@ TEST(ExampleLists, ThePlotFileIsTheDrawingOfTheInputProtocol) {
 TEST(ExampleLists, WithoutTheInputFileTheListOfANewComponent) {
     using namespace main_test;
     const Shipped_Example e = shipped_example("example_missing_input", "K001");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     fs::remove(e.dir + "/K001_01.INP");
     Nad_Test_Reset();
     const Run_Result run = run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());

@@ -39,7 +39,6 @@ inline Example_List run_example(Example which, const char *tag, const std::funct
     using namespace main_test;
     const char *name = example_components::name(which);
     const Shipped_Example e = shipped_example(tag, name);
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     if (edit) {
         test_support::Shipped_Catalogue catalogue;  // the presets' sections
         example_components::Built b(which);
@@ -77,7 +76,6 @@ inline std::string design_fixture(const char *name) {
 inline Example_List run_design(const char *tag, const std::string &input) {
     using namespace main_test;
     const Shipped_Example e = shipped_example(tag, "K001");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     write_file(e.dir + "/K001_01.INP", input);
     Nad_Test_Reset();
     const Run_Result run =

@@ -31,7 +31,6 @@ struct Outcome {
 Outcome run_edited(Example which, const std::string &tag, const std::function<void(Konsole_Record *)> &edit) {
     const char *name = example_components::name(which);
     const Shipped_Example e = shipped_example(tag.c_str(), name);
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     {
         test_support::Shipped_Catalogue catalogue;
         example_components::Built b(which);

@@ -99,7 +99,6 @@ Case_List write_case_list(const main_test::Shipped_Example &e, const std::string
 Case_List case_list_of(Example which, const char *tag, const std::function<void(Konsole_Record *)> &edit) {
     const char *name = example_components::name(which);
     const main_test::Shipped_Example e = main_test::shipped_example(tag, name);
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     {
         test_support::Shipped_Catalogue catalogue;  // the presets' sections
         example_components::Built b(which);
@@ -125,7 +124,6 @@ struct Failing_Case {
 Case_List k010_case_list() {
     using namespace main_test;
     const Shipped_Example e = shipped_example("failures_k010");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP", e.dir + "/K010_01.INP");
     return write_case_list(e, "K010");
 }
@@ -296,7 +294,6 @@ TEST(KonsoleFailures, AMethodThatDoesNotApplyShowsItsValueAgainstItsLimit) {
 TEST(KonsoleFailures, ASlenderBracketWebThatBucklesInShear) {
     using namespace main_test;
     const Shipped_Example e = shipped_example("failures_sb14");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     write_file(e.dir + "/K001_01.INP",
                read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/SB14_01.INP"));
     Nad_Test_Reset();

@@ -65,7 +65,6 @@ TEST(KonsoleStiffenerWeld, ThroatBelowNoughtIsRefusedWithItsValue) {
 
 TEST(KonsoleStiffenerWeld, StiffenerWithoutFlangeWeldDoesNotCount) {
     const Shipped_Example e = shipped_example("nothroat", "K001");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     Nad_Test_Reset();
     Run_Result r = run_main({e.dir + "/K001", "0", "1", "12", "-refresh"}, e.exec.c_str(), nullptr, e.data.c_str());
     ASSERT_EQ(r.status, 1) << r.err;

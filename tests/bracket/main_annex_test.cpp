@@ -69,6 +69,7 @@ TEST(MainAnnex, OldFormRecordActivatesMatchingAnnex) {
         fs::create_directories(data + "/NAD");
         for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
             fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/NAD/" + name, data + "/NAD/" + name);
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(data) / "PROFIL");
         Nad_Legacy_Test_Reset();
         Nad_Test_Reset();
         Run_Result r = run_main({dir + "/K001", "0", "1", "12", "-refresh"}, dir.c_str(), dram.c_str(), data.c_str());
@@ -106,7 +107,6 @@ TEST(MainAnnex, ExampleTakesTheShippedGermanAnnex) {
 // head names the values it took, the recommended ones, and a warning line at its top says why.
 TEST(MainAnnex, AnnexNotInForceIsNeverNamed) {
     const Shipped_Example e = shipped_example("noannex");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     fs::remove(e.data + "/NAD/Deutschland.NAD");
     write_file(e.dir + "/K001_01.OLI", "the list before");
     Nad_Test_Reset();
@@ -143,6 +143,12 @@ TEST(MainAnnex, AnnexNotInForceIsNeverNamed) {
               std::string::npos);
     EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos);
     EXPECT_EQ(list.find("EN 1993-1-8/NA"), std::string::npos);
+    // the chapter heads of the connection and of the detail checks name the values in force too
+    size_t heads = 0;
+    for (size_t at = list.find("NA: empfohlene Werte (Deutschland nicht gelesen)"); at != std::string::npos;
+         at = list.find("NA: empfohlene Werte (Deutschland nicht gelesen)", at + 1))
+        ++heads;
+    EXPECT_GE(heads, 3u) << list.substr(0, 2000);
     Tab_Forget_Page_State();  // the pages of this run are not those of the next test's record
     Nad_Test_Reset();
 }
@@ -163,7 +169,6 @@ TEST(MainAnnex, AnnexValueOutOfRangeIsRefused) {
     };
     for (const Case &c : cases) {
         const Shipped_Example e = shipped_example("annexrange");
-        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
         std::string annex = read_file(e.data + "/NAD/Deutschland.NAD");
         const size_t at = annex.find(c.from);
         ASSERT_NE(at, std::string::npos) << c.what;
@@ -190,8 +195,8 @@ TEST(MainAnnex, AnnexValueOutOfRangeIsRefused) {
 }
 
 // Without the DATA folder no annex file is even named: the recommended values are in force all
-// the same, so a batch run refuses the list as above, and the list the window writes names the
-// values it took in its head and in every chapter head, never "Deutschland".
+// the same, so a batch run refuses the list as above; the window names the values in force, never
+// "Deutschland", and without the profile catalogue of DATA writes no list either.
 TEST(MainAnnex, NoDataFolderNamesTheRecommendedValues) {
     const Shipped_Example e = shipped_example("nodata");
     write_file(e.dir + "/K001_01.OLI", "the list before");
@@ -210,20 +215,17 @@ TEST(MainAnnex, NoDataFolderNamesTheRecommendedValues) {
     plat::headless::begin_test(0);
     plat::clear_texts_drawn();
     r = run_main({e.dir + "/K001", "0", "1", "12"}, e.exec.c_str(), nullptr, "");
+    const std::string shown = plat::headless::log_text();
     plat::headless::begin_test(1);  // strict again
     EXPECT_NE(plat::find_drawn_text("NA: empfohlene Werte"), nullptr);
     EXPECT_EQ(plat::find_drawn_text("NA: Deutschland"), nullptr);
-    const std::string list = read_file(e.dir + "/K001_01.OLI");
-    ASSERT_FALSE(list.empty()) << plat::headless::log_text();
-    EXPECT_NE(list.find("der Ordner DATA ist nicht angegeben. Es gelten die empfohlenen Werte, nicht die des Anhangs."),
-              std::string::npos);
-    EXPECT_EQ(list.find("NA: Deutschland"), std::string::npos);
-    // the chapter heads of the connection and of the detail checks name the values in force too
-    size_t heads = 0;
-    for (size_t at = list.find("NA: empfohlene Werte (Deutschland nicht gelesen)"); at != std::string::npos;
-         at = list.find("NA: empfohlene Werte (Deutschland nicht gelesen)", at + 1))
-        ++heads;
-    EXPECT_GE(heads, 3u) << list.substr(0, 2000);
+    // without DATA there is no profile catalogue either: the calculation cannot find its sections,
+    // and no list is written of it; the box says why
+    EXPECT_NE(shown.find("Profilkatalog PROFIL kann nicht gelesen werden, der Ordner DATA ist nicht angegeben.|"
+                         "Die Ausgabeliste wird nicht geschrieben."),
+              std::string::npos)
+        << plat::cp850_to_utf8(shown);
+    EXPECT_FALSE(fs::exists(e.dir + "/K001_01.OLI"));
     Tab_Forget_Page_State();
     Nad_Test_Reset();
 }

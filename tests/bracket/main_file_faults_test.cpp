@@ -59,6 +59,21 @@ bool plain_user_reaches(const std::string &dir) {
     return WIFEXITED(ws) && WEXITSTATUS(ws) == 0;
 }
 
+// A DATA folder as installed (the shipped annexes and profile catalogue), readable by the plain
+// user some cases run as: one a test, made by the test's own process before it forks (a child
+// that made one would leave it behind).
+std::string installed_data() {
+    static std::string data;
+    if (!data.empty() && fs::exists(data + "/PROFIL")) return data;
+    data = annex_only_data();
+    for (const std::string &d : {data, data + "/NAD"}) chmod(d.c_str(), 0755);
+    for (const char *name : {"/NAD/Standard.NAD", "/NAD/Deutschland.NAD", "/PROFIL"})
+        chmod((data + name).c_str(), 0644);
+    return data;
+}
+
+void with_shipped_data() { setenv("DATA", installed_data().c_str(), 1); }
+
 // Runs `bracket <dir>/K001 0 1 12 -refresh` in a child after prepare(); returns its status and
 // standard error.
 Run_Result run_batch_child(const std::string &dir, const std::function<void()> &prepare) {
@@ -67,10 +82,7 @@ Run_Result run_batch_child(const std::string &dir, const std::function<void()> &
         ADD_FAILURE() << "pipe";
         return {-1, "", ""};
     }
-    // the shipped annexes, readable by the plain user some cases run as
-    const std::string data = annex_only_data();
-    for (const std::string &d : {data, data + "/NAD"}) chmod(d.c_str(), 0755);
-    for (const char *name : {"/NAD/Standard.NAD", "/NAD/Deutschland.NAD"}) chmod((data + name).c_str(), 0644);
+    const std::string data = installed_data();
     std::fflush(stdout);
     std::fflush(stderr);
     pid_t pid = fork();
@@ -254,7 +266,7 @@ TEST(MainFileFaults, ReadErrorInTheInputRefusesTheRun) {
     const std::string input = read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP");
     const long annex_block = static_cast<long>(input.find("ACTIV_NADNAME"));
     ASSERT_GT(annex_block, 0);
-    const std::string data = std::string(BRACKET_SOURCE_DIR) + "/data";
+    const std::string data = installed_data();
     struct Case {
         const char *what;
         long fail_from;   // -1: no fault
@@ -323,8 +335,7 @@ TEST(MainFileFaults, AnnexBlockCutShortRefusesTheRun) {
         write_file(dir + "/K001_01.TXT", "Position\n12\nKonsole Achse B\n");
         write_file(dir + "/K001_01.OLI", kOldList);
         write_file(dir + "/K001_01.INP", c.input);
-        Run_Result r =
-            run_batch_child(dir, [] { setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1); });
+        Run_Result r = run_batch_child(dir, [] { with_shipped_data(); });
         const std::string oli = read_file(dir + "/K001_01.OLI");
         if (c.refused) {
             EXPECT_EQ(r.status, 0);
@@ -344,10 +355,11 @@ namespace {
 // Writes the list of load combination 1 of the component in <dir> as <base>_01_GK1.OLI, in a child
 // whose list stream goes through `hook`; returns the child's exit status (-1 when it was killed).
 int write_case_list_in_child(const std::string &dir, FILE *(*hook)(FILE *)) {
+    const std::string data = installed_data();
     std::fflush(nullptr);
     pid_t pid = fork();
     if (pid == 0) {
-        if (!open_component_in_child(dir + "/K001", dir, std::string(BRACKET_SOURCE_DIR) + "/data")) _exit(91);
+        if (!open_component_in_child(dir + "/K001", dir, data)) _exit(91);
         OList_Stream_Hook = hook;
         _exit(Main_Write_Combination_List(1, "_01_GK1.OLI", true).empty() ? 2 : 0);
     }
@@ -408,8 +420,6 @@ std::string component_with_old_files(const char *tag) {
     write_file(dir + "/K0010012.SPF", kOldPlot);
     return dir;
 }
-
-void with_shipped_data() { setenv("DATA", (std::string(BRACKET_SOURCE_DIR) + "/data").c_str(), 1); }
 
 bool is_plot_file(const char *final_name) { return std::string(final_name).find(".SPF") != std::string::npos; }
 
@@ -591,6 +601,7 @@ namespace {
 // file are being written (their temporary files exist); returns the child's pid once it stands
 // there.
 pid_t run_until_both_files_open(const std::string &dir) {
+    installed_data();
     int ready[2];
     if (pipe(ready) != 0) return -1;
     std::fflush(stdout);

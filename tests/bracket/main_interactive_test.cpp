@@ -491,7 +491,6 @@ TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
         const Shipped_Example e = shipped_example("failure_box_once");
-        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
         write_file(e.dir + "/K010_01.INP",
                    read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
         script_run(c.clicks, c.answer);

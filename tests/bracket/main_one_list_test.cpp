@@ -99,7 +99,6 @@ void lists_agree(const Bolt_Variant &bolt) {
     const std::string input = designed_bracket_input(bolt);
     ASSERT_FALSE(input.empty());
     const Shipped_Example e = shipped_example("onelist");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     write_file(e.dir + "/K001_01.INP", input);
     const std::string id = e.dir + "/K001";
 

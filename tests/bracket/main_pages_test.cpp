@@ -205,7 +205,6 @@ TEST(MainPages, ResultsNameTheFailingChecksAndShowTheirList) {
 // just below), not only the advice that follows it in the list.
 TEST(MainPages, ResultsShowTheValueOfAMethodThatDoesNotApply) {
     const Shipped_Example e = shipped_example("failures_k010");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     write_file(e.dir + "/K010_01.INP",
                read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
     plat::headless::begin_test(0);  // the component's failure box answered with OK
@@ -234,7 +233,6 @@ TEST(MainPages, ResultsShowTheValueOfAMethodThatDoesNotApply) {
 // brought while the page is built again would wait behind the viewer and take the next click.
 TEST(MainPages, FailingCaseButtonShowsItsListWithoutABox) {
     const Shipped_Example e = shipped_example("failing_case_k010");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     write_file(e.dir + "/K010_01.INP",
                read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP"));
     // the failure boxes of the run and whether a box showed the list of the load case

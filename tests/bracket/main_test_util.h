@@ -59,7 +59,8 @@ struct Shipped_Example {
     std::string data, exec, dir;
 };
 
-// The component is the old example K001 of the test fixtures, or with `example` ("K001", "K002")
+// The files installed as the run script installs them (annexes, profile catalogue, the registry
+// entry). The component is the old example K001 of the test fixtures, or with `example` ("K001", "K002")
 // the bundled example component of that name from examples/.
 inline Shipped_Example shipped_example(const char *tag, const char *example = nullptr) {
     const std::string shipped = std::string(BRACKET_SOURCE_DIR) + "/data";
@@ -70,6 +71,7 @@ inline Shipped_Example shipped_example(const char *tag, const char *example = nu
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
         fs::copy_file(shipped + "/NAD/" + name, e.data + "/NAD/" + name);
     fs::copy_file(shipped + "/exec/QV-BRACKET/APP181.DEF", e.exec + "/QV-BRACKET/APP181.DEF");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     const std::string src = std::string(BRACKET_SOURCE_DIR);
     const std::string base = example ? example : "K001";
     write_file(e.dir + "/" + base + "_01.INP",
@@ -78,13 +80,14 @@ inline Shipped_Example shipped_example(const char *tag, const char *example = nu
     return e;
 }
 
-// A fresh DATA folder with nothing but the shipped annexes: the annex in force is "Deutschland" as
-// named, whatever else the run finds missing.
+// A fresh DATA folder with the shipped annexes and profile catalogue: the annex in force is
+// "Deutschland" as named and the profiles are found, whatever else the run finds missing.
 inline std::string annex_only_data() {
     const std::string dir = fresh_dir("annexdata");
     fs::create_directories(dir + "/NAD");
     for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
         fs::copy_file(std::string(BRACKET_SOURCE_DIR) + "/data/NAD/" + name, dir + "/NAD/" + name);
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(dir) / "PROFIL");
     return dir;
 }
 

@@ -38,7 +38,6 @@ std::string list_of(Example which, const char *base, const std::string &input = 
     const char *name = example_components::name(which);
     const std::string tag = std::string("reference_lists_") + base;
     const Shipped_Example e = shipped_example(tag.c_str(), name);
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     if (!input.empty()) write_file(e.dir + "/" + base + "_01.INP", input);
     if (!title.empty()) write_file(e.dir + "/" + base + "_01.TXT", title);
     Nad_Test_Reset();

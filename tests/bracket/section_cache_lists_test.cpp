@@ -22,7 +22,6 @@ std::string list_of(Example which, int uls_cases, bool cache) {
     const char *name = example_components::name(which);
     const std::string tag = std::string("section_cache_") + name + "_" + std::to_string(uls_cases) + (cache ? "_on" : "_off");
     const Shipped_Example e = shipped_example(tag.c_str(), name);
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     if (uls_cases > 0) {
         test_support::Shipped_Catalogue catalogue;  // the presets' sections
         write_file(e.dir + "/" + name + "_01.INP", example_components::input_file_text(which, uls_cases));

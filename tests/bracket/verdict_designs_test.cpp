@@ -30,7 +30,6 @@ example_components::Example_List run_design(const char *name) {
     using namespace main_test;
     const std::string tag = std::string("verdict_") + name;
     const Shipped_Example e = shipped_example(tag.c_str(), "K001");
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     write_file(
         e.dir + "/" + name + "_01.INP",
         read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/verdict_designs/" + name + "_01.INP"));

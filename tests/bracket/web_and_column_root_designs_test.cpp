@@ -24,7 +24,6 @@ struct Design {
 example_components::Example_List run_design(const char *file) {
     using namespace main_test;
     const Shipped_Example e = shipped_example(file);
-    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
     write_file(e.dir + "/K001_01.INP",
                read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/" + file + "_01.INP"));
     Nad_Test_Reset();

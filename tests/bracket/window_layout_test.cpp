@@ -148,7 +148,11 @@ TEST(WindowAnswers, LongAnnexNameGoesOnTwoLinesBesideTheTabs) {
     std::string skip;
     const std::string log = testing::TempDir() + "bracket_layout_two_lines_" + std::to_string(getpid()) + ".log";
     std::remove(log.c_str());
-    if (!run.start("layout_two_lines", skip, {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1"})) WINDOW_TEST_SKIP() << skip;
+    // DATA with the profile catalogue and without the annex files
+    const std::string data = fresh_dir("layout_two_lines_data");
+    fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(data) / "PROFIL");
+    if (!run.start("layout_two_lines", skip, {"PLAT_LOG=" + log, "PLAT_LOG_DRAW=1", "DATA=" + data}))
+        WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     const std::vector<unsigned> px = close_boxes(run.d, run.w, run.shot("layout_two_lines"));
     const Label first = last_drawn(log), second = last_drawn(log, "(Deutschland");

@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -332,9 +333,11 @@ struct Window_Run {
         if (!input.empty()) write_file(dir + "/" + base + "_01.INP", input);
         if (no_input) fs::remove(dir + "/" + base + "_01.INP");
         std::vector<std::string> vars = env;
-        if (example) {
-            // the bundled examples take their members from the shipped profile catalogue, and
-            // the annexes from DATA
+        const bool data_given =
+            std::any_of(env.begin(), env.end(), [](const std::string &v) { return v.rfind("DATA=", 0) == 0; });
+        if (!data_given) {
+            // the components take their members from the shipped profile catalogue, and the
+            // annexes from DATA, as installed
             fs::create_directories(dir + "/data/NAD");
             fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", dir + "/data/PROFIL");
             for (const char *name : {"Standard.NAD", "Deutschland.NAD"})
@@ -398,10 +401,14 @@ inline std::vector<std::string> log_lines(const std::string &path) {
     return lines;
 }
 
+// How long a test waits for what the program is to draw or log: a minute, as a machine under heavy
+// load (a CI runner on two cores at a load of 40) draws late. A wait ends as soon as it is there.
+constexpr int kDrawnWaitSeconds = 60;
+
 // Whether the log, from line `mark` on, shows a text drawn with `part` in it (PLAT_LOG_DRAW=1);
-// waits for it up to 30 seconds (a loaded machine may draw late).
+// waits for it (a loaded machine may draw late).
 inline bool drawn_since(const std::string &log, std::size_t mark, const std::string &part) {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < kDrawnWaitSeconds * 20; ++i) {
         const std::vector<std::string> lines = log_lines(log);
         for (std::size_t l = mark; l < lines.size(); ++l)
             if (lines[l].rfind("TEXT ", 0) == 0 && lines[l].find(part) != std::string::npos) return true;
@@ -420,6 +427,35 @@ inline bool drawn_text(const std::vector<std::string> &log, const std::string &p
         found = static_cast<bool>(in >> x >> y);
     }
     return found;
+}
+
+// A text the program drew with `part` in it, from line `mark` of the log on, waited for: the log is
+// read again until it shows one (at most `seconds`); its place as drawn_text gives it (the last
+// one drawn). False when none came.
+inline bool drawn_text_when_up(const std::string &log, const std::string &part, int &x, int &y, std::size_t mark = 0,
+                               int seconds = kDrawnWaitSeconds) {
+    for (int i = 0; i < seconds * 20; ++i) {
+        const std::vector<std::string> lines = log_lines(log);
+        if (lines.size() > mark &&
+            drawn_text(std::vector<std::string>(lines.begin() + std::ptrdiff_t(mark), lines.end()), part, x, y))
+            return true;
+        usleep(50000);
+    }
+    return false;
+}
+
+// The log's lines once one of them, from line `mark` on, holds `part` (at most `seconds`): a test
+// that reads several texts of what the program drew waits for one of them first.
+inline std::vector<std::string> log_lines_when(const std::string &log, const std::string &part, std::size_t mark = 0,
+                                               int seconds = kDrawnWaitSeconds) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < seconds * 20; ++i) {
+        lines = log_lines(log);
+        for (std::size_t l = mark; l < lines.size(); ++l)
+            if (lines[l].find(part) != std::string::npos) return lines;
+        usleep(50000);
+    }
+    return lines;
 }
 
 // Rows of the message box's title bar in the middle of the window.

@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <cstdio>
+#include <cerrno>
+#include <functional>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -188,6 +191,65 @@ TEST_F(ProfilCatalogue, WriterNeverWritesThroughAPlantedLink) {
             const Profil_Catalogue_Record rec = profil_record("IPE300", 'D', 300);
             (void)Profil_Write_Catalogue((share + "/PROFIL").c_str(), &rec, 1);
         });
+}
+
+// A lookup the catalogue could not answer names the catalogue's fault, and the fault stays (the
+// first one) until it is cleared; a name the catalogue does not hold is no fault.
+ssize_t failing_read(int, void *, size_t, off_t) {
+    errno = EIO;
+    return -1;
+}
+
+TEST_F(ProfilCatalogue, CatalogueFaultsAreNamed) {
+    struct Case {
+        const char *what;
+        std::function<void()> prepare;
+        const char *fault;  // "" none
+    } cases[] = {
+        {"a name it holds", [] {}, ""},
+        {"a name it does not hold", [] {}, ""},
+        {"no catalogue", [this] { std::remove((dir + "/PROFIL").c_str()); }, "/PROFIL fehlt."},
+        {"no DATA", [] { unsetenv("DATA"); }, "PROFIL kann nicht gelesen werden, der Ordner DATA ist nicht angegeben."},
+        {"damaged",
+         [this] {
+             FILE *f = std::fopen((dir + "/PROFIL").c_str(), "ab");
+             std::fputc('x', f);
+             std::fclose(f);
+         },
+         "/PROFIL ist besch\x84"
+         "digt"},
+        {"read error", [] { Profil_Catalogue_Read_Hook = failing_read; },
+         "/PROFIL kann nicht gelesen werden (E/A-Fehler beim Lesen)."},
+    };
+    const std::string whole = dir;  // the fixture's catalogue, which no case touches
+    for (const Case &c : cases) {
+        SetUp();
+        ::testing::internal::CaptureStderr();
+        c.prepare();
+        const char *name = std::string(c.what) == "a name it does not hold" ? "IPE330" : "IPE300";
+        const Profil_Record *found = Profil_Find(name);
+        float v[PROFIL_VALUE_COUNT];
+        char code[5];
+        const int hit = Profil_Registry_Find(name, v, code);
+        ::testing::internal::GetCapturedStderr();
+        Profil_Catalogue_Read_Hook = nullptr;
+        const std::string fault = Profil_Catalogue_Fault();
+        if (!*c.fault) {
+            EXPECT_EQ(fault, "") << c.what;
+            EXPECT_EQ(found != nullptr, name == std::string("IPE300")) << c.what;
+            continue;
+        }
+        EXPECT_EQ(found, nullptr) << c.what;
+        EXPECT_EQ(hit, 0) << c.what;
+        EXPECT_EQ(fault.rfind("Profilkatalog ", 0), 0u) << c.what << ": " << fault;
+        EXPECT_NE(fault.find(c.fault), std::string::npos) << c.what << ": " << fault;
+        // the catalogue back whole: the fault stays until cleared
+        setenv("DATA", whole.c_str(), 1);
+        EXPECT_NE(Profil_Find("IPE300"), nullptr);
+        EXPECT_EQ(std::string(Profil_Catalogue_Fault()), fault) << c.what;
+        Profil_Catalogue_Fault_Clear();
+        EXPECT_STREQ(Profil_Catalogue_Fault(), "") << c.what;
+    }
 }
 
 TEST_F(ProfilCatalogue, EveryNameOfALargeCatalogueIsFound) {
