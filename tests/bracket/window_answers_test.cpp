@@ -301,7 +301,7 @@ TEST(WindowAnswers, FirstClickOnTheBarAfterADialogActs) {
         const std::string tag = with_wm ? "wm_" : "";
         std::vector<unsigned> page = s.now(tag + "bar_page");
         int tx = 0, ty = 0;
-        ASSERT_TRUE(drawn_text(log_lines(log), "Daten exportieren", tx, ty)) << "the general page has no export button";
+        ASSERT_TRUE(drawn_text_when_up(log, "Daten exportieren", tx, ty)) << "the general page has no export button";
         for (int round = 1; round <= 3; ++round) {
             SCOPED_TRACE("round " + std::to_string(round));
             s.click_at(bar_x(-10), 20, true);

@@ -90,11 +90,12 @@ TEST(WindowSketch, BoxesLeaveThePageAsItWasDrawn) {
     std::vector<unsigned> px = close_boxes(s.d, s.w, s.now("box_start"));
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
+        const std::size_t tab_mark = log_lines(log).size();
         s.click_at(tab_x(c.tab), 30, true);
         px = close_boxes(s.d, s.w, s.after(px, std::string(c.what) + "_tab"));
         const std::vector<unsigned> page = s.now(std::string(c.what) + "_page");
         int x = 0, y = 0;
-        ASSERT_TRUE(drawn_text(log_lines(log), c.field, x, y)) << log << ": no field shows " << c.field;
+        ASSERT_TRUE(drawn_text_when_up(log, c.field, x, y, tab_mark)) << log << ": no field shows " << c.field;
         s.click_at(x + 10, y - 5, true);
         const std::vector<unsigned> open = s.after(page, std::string(c.what) + "_open");
         if (c.clear) {

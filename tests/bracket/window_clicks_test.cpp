@@ -39,12 +39,13 @@ TEST(WindowAnswers, ClickFromALoadFieldOpensResultsAndTheBarActsAfterTheirBox) {
     if (!s.start("field_results", true, skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     std::vector<unsigned> px = s.now("field_start");
+    const std::size_t tab_mark = log_lines(log).size();
     s.click_at(tab_x(5), 30, true);
     px = s.after(px, "field_loads");
     px = close_boxes(s.d, s.w, px);
     // F of the right side in the second load case (80 kN)
     int fx = 0, fy = 0;
-    ASSERT_TRUE(drawn_text(log_lines(log), "80.00\"", fx, fy)) << log << ": the load table shows no 80.00";
+    ASSERT_TRUE(drawn_text_when_up(log, "80.00\"", fx, fy, tab_mark)) << log << ": the load table shows no 80.00";
     s.click_at(fx + 10, fy - 4, false);
     const std::vector<unsigned> open = s.after(px, "field_open");
     ASSERT_GT(changed(px, open), 0) << s.shots.back() << ": the field's editor did not open";

@@ -107,6 +107,7 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
     for (const auto &e : entries) {
         const char *typed = e.typed;
         SCOPED_TRACE(typed);
+        const std::size_t mark = log_lines(log).size();
         std::vector<unsigned> px = enter(run, kLkX, e.y, typed, std::string("values_") + e.shot);
         for (int i = 0; i < 40 && box_title_rows(px) < 15; ++i) {
             usleep(100000);
@@ -115,8 +116,8 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
         EXPECT_GE(box_title_rows(px), 15)
             << run.shots.back() << ": nothing said about what became of \"" << typed << "\"";
         if (typed[0] == '1') {
-            // the box names the field's own range and what the field now holds
-            const std::vector<std::string> lines = log_lines(log);
+            // the box names the field's own range and what the field now holds (its texts waited for)
+            const std::vector<std::string> lines = log_lines_when(log, "Das Feld behält den Wert ", mark);
             int x = 0, y = 0;
             EXPECT_TRUE(drawn_text(lines, "Zulässig: ", x, y) && drawn_text(lines, " bis 100000", x, y))
                 << run.shots.back() << ": no range said";
@@ -218,8 +219,9 @@ TEST(WindowInput, FailingChecksAreNamedWithTheirLinesAndShownInTheList) {
     ASSERT_NE(run.w, 0u) << "the program opened no window";
     Display *d = run.d;
     std::vector<unsigned> px = close_boxes(d, run.w, run.click_and_shot(tab_x(7), 30, "failures_results"));
+    // the page's checks drawn (waited for) before its texts and pixels are read
+    const std::vector<std::string> lines = log_lines_when(log, "\"Querschnittstragfähigkeit im Anschnitt:\"");
     screenshot(d, run.w, run.shots.back(), px);
-    const std::vector<std::string> lines = log_lines(log);
     // the side and load case, each check in words and its governing line
     int x = 0, y = 0;
     EXPECT_TRUE(drawn_text(lines, "\"Lastkombination 1, Anschluss rechts:\"", x, y)) << log;

@@ -113,7 +113,7 @@ TEST(WindowAnswers, F1ShowsThePagesHelpAtOnceWithAndWithoutAWindowManager) {
 
         // a field's editor open (the identifier of "Kennung"), then F1
         int lx = 0, ly = 0;
-        ASSERT_TRUE(drawn_text(log_lines(log), "\"Kennung\"", lx, ly)) << log << ": the page shows no \"Kennung\"";
+        ASSERT_TRUE(drawn_text_when_up(log, "\"Kennung\"", lx, ly)) << log << ": the page shows no \"Kennung\"";
         const std::vector<unsigned> page = s.now(tag + "_before_field");
         s.click_at(lx + 200, ly - 4, true);
         const std::vector<unsigned> editing = s.after(page, tag + "_field_open");

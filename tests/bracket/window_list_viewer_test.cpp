@@ -27,9 +27,9 @@ int logged_since(const std::string &log, std::size_t mark, const std::string &he
     return n;
 }
 
-// Waits up to 20 s until the log has a line from `mark` on that starts with `head`.
+// Waits until the log has a line from `mark` on that starts with `head`.
 bool wait_logged(const std::string &log, std::size_t mark, const std::string &head) {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < kDrawnWaitSeconds * 20; ++i) {
         if (logged_since(log, mark, head) > 0) return true;
         usleep(50000);
     }

@@ -48,16 +48,17 @@ TEST(WindowInput, TabGoesThroughEveryFieldOfALoadRowInOrder) {
     const Record_Ptr before = read_record(run.dir + "/K002_01.INP");
     ASSERT_GE(before->uls_count, 1);
     ASSERT_EQ(before->data.sides, KONSOLE_SIDES_BOTH);
+    const std::size_t tab_mark = log_lines(log).size();
     close_boxes(d, run.w, run.click_and_shot(tab_x(5), 30, "load_tab_page"));
     // the first field of the first row: F of the right side, as the table shows it (kN)
     char shown[32];
     std::snprintf(shown, sizeof shown, "%.2f\"", before->uls_cases[0].v[KLC_F] * 0.001);
     int x = 0, y = 0;
-    ASSERT_TRUE(drawn_text(log_lines(log), shown, x, y)) << log << ": no field shows " << shown;
+    ASSERT_TRUE(drawn_text_when_up(log, shown, x, y, tab_mark)) << log << ": no field shows " << shown;
     int nx = 0, ny = 0;
     const std::string name = trimmed(before->uls_cases[0].name);
     ASSERT_FALSE(name.empty());
-    ASSERT_TRUE(drawn_text(log_lines(log), name, nx, ny)) << log << ": the name " << name << " is not shown";
+    ASSERT_TRUE(drawn_text_when_up(log, name, nx, ny, tab_mark)) << log << ": the name " << name << " is not shown";
     ASSERT_EQ(ny, y) << "the name stands at the end of the first line";
     click(d, run.w, x + 10, y - 4);
     usleep(300000);

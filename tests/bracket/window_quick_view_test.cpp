@@ -18,9 +18,9 @@ using namespace window_test;
 #ifdef HAVE_XTEST
 namespace {
 
-// The first line of the log from line `mark` on that starts with `head`; waits up to 20 s.
+// The first line of the log from line `mark` on that starts with `head`; waited for.
 std::string logged_since(const std::string &log, std::size_t mark, const std::string &head) {
-    for (int i = 0; i < 400; ++i) {
+    for (int i = 0; i < kDrawnWaitSeconds * 20; ++i) {
         const std::vector<std::string> lines = log_lines(log);
         for (std::size_t l = mark; l < lines.size(); ++l)
             if (lines[l].rfind(head, 0) == 0) return lines[l];
@@ -61,7 +61,7 @@ TEST(WindowAnswers, FailingCaseButtonShowsItsFailingLineAndTheNextClickActs) {
 
     // the button's disc left of its label
     int bx = 0, by = 0;
-    ASSERT_TRUE(drawn_text(log_lines(log), "\"Fehler Lk 1", bx, by)) << log << ": no button of a failing case";
+    ASSERT_TRUE(drawn_text_when_up(log, "\"Fehler Lk 1", bx, by)) << log << ": no button of a failing case";
     std::size_t mark = log_lines(log).size();
     s.click_at(bx - 13, by - 2, true);
     const std::string opened = logged_since(log, mark, "LISTVIEW ");

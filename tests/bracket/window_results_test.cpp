@@ -20,9 +20,9 @@ using namespace window_test;
 namespace {
 
 // A text drawn since line `mark` of the log that contains `part` (the last one): its place and
-// its whole log line; waits a few seconds for it.
+// its whole log line; waited for.
 bool drawn_since(const std::string &log, std::size_t mark, const std::string &part, int &x, int &y, std::string &line) {
-    for (int i = 0; i < 100; ++i) {
+    for (int i = 0; i < kDrawnWaitSeconds * 20; ++i) {
         const std::vector<std::string> lines = log_lines(log);
         bool found = false;
         for (std::size_t l = mark; l < lines.size(); ++l) {

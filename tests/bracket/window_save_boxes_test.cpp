@@ -89,7 +89,7 @@ TEST(WindowSaid, SaveAndExportBoxesSayWhere) {
 
         // "Daten exportieren" (the button's picture left of its text): the box names the file
         int tx = 0, ty = 0;
-        ASSERT_TRUE(drawn_text(log_lines(log), "Daten exportieren", tx, ty)) << log;
+        ASSERT_TRUE(drawn_text_when_up(log, "Daten exportieren", tx, ty)) << log;
         std::size_t mark = log_lines(log).size();
         s.click_at(tx - 13, ty - 4, true);
         ASSERT_TRUE(

@@ -78,16 +78,19 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     std::vector<unsigned> px = settled(s, W, H, "scroll_small");
     s.click_at(tab_x(4), 30, true);
     int row_x = 0, row_at = 0;
-    for (int i = 0; i < 50 && !drawn_text(log_lines(log), "Konsolsteg", row_x, row_at); ++i) usleep(100000);
+    drawn_text_when_up(log, "Konsolsteg", row_x, row_at);
     px = settled(s, W, H, "scroll_top");
 
-    // where the page stands: the place of a row that stays in view at every origin
+    // where the page stands: the place of a row that stays in view at every origin, as the page
+    // drew it after the last move (waited for: a loaded machine draws late)
+    std::size_t moved_at = 0;
     auto row_y = [&] {
         int x = 0, y = 0;
-        EXPECT_TRUE(drawn_text(log_lines(log), "Konsolsteg", x, y)) << "the page's row was not drawn";
+        EXPECT_TRUE(drawn_text_when_up(log, "Konsolsteg", x, y, moved_at)) << "the page's row was not drawn";
         return y;
     };
     auto wheel = [&](int button, int notches) {
+        moved_at = log_lines(log).size();
         s.pointer_to(W / 2 - 100, H / 2);
         for (int i = 0; i < notches; ++i) {
             XTestFakeButtonEvent(s.d, button, True, CurrentTime);
@@ -128,6 +131,7 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     // the thumb dragged 40 pixels down: the thumb follows the pointer and the page scrolls down
     // by the share of the page the 40 pixels of track stand for
     const int grab = middle.thumb_top + middle.thumb_len / 2;
+    moved_at = log_lines(log).size();
     s.pointer_to(column, grab);
     usleep(100000);
     XTestFakeButtonEvent(s.d, 1, True, CurrentTime);

@@ -125,7 +125,7 @@ struct Front_Run {
         close_boxes(s.d, s.w, s.now("front_start"));
         // "Bildschirmgrafik im separaten Fenster anzeigen": its box left of the label
         int x = 0, y = 0;
-        if (!drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) {
+        if (!drawn_text_when_up(log, "separaten Fenster anzeigen", x, y)) {
             ADD_FAILURE() << log << ": the switch of the separate window is not drawn";
             return 0;
         }
@@ -148,7 +148,7 @@ struct Front_Run {
     // L_k of "Anschluss rechts" (the page shown) typed anew; Return not yet pressed.
     void type_lk(const std::vector<KeySym> &keys, const std::string &what) {
         int x = 0, y = 0;
-        ASSERT_TRUE(drawn_text(log_lines(log), "300.0\"", x, y)) << log << ": L_k is not drawn";
+        ASSERT_TRUE(drawn_text_when_up(log, "300.0\"", x, y)) << log << ": L_k is not drawn";
         const std::vector<unsigned> page = s.now(what + "_page");
         s.click_at(x + 10, y - 5, true);
         s.after(page, what + "_open");

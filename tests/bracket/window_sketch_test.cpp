@@ -155,7 +155,10 @@ TEST(WindowSketch, ReturnInAFieldKeepsTheSketchAndTheFieldInPlace) {
     // the page drew it last: the text's left end and base line, inside the field
     int x = 0, y = kScreenH;
     for (int turn = 0; turn < 6 && (y < 80 || y > kScreenH - 40); ++turn) {
+        const std::size_t mark = log_lines(log).size();
         s.wheel(4);
+        // the page drawn again after the turn of the wheel, then looked at
+        drawn_since(log, mark, "");
         s.now("return_scrolling");
         if (!drawn_text(log_lines(log), "0.315\"", x, y)) y = kScreenH;
     }
@@ -253,7 +256,7 @@ TEST(WindowSketch, DimensionsAndLoadArrowsStayInsideTheSketchFrame) {
     const std::vector<unsigned> general = s.now("frame_general");
     for (const char *label : chain) {
         int x = 0, y = 0;
-        ASSERT_TRUE(drawn_text(log_lines(log), label, x, y)) << log << ": " << label << " not drawn";
+        ASSERT_TRUE(drawn_text_when_up(log, label, x, y)) << log << ": " << label << " not drawn";
         // the frame's left edge on the label's row: the first pixel of the page's colour left of it
         int left = x - 1;
         while (left > 0 && at(general, left, y - 4) != kPage) --left;
@@ -407,7 +410,7 @@ TEST(WindowSketch, KeysGoToTheClickedFieldWhileTheSketchWindowIsOpen) {
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     // "Bildschirmgrafik im separaten Fenster anzeigen": its box left of the label
     int x = 0, y = 0;
-    ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
+    ASSERT_TRUE(drawn_text_when_up(log, "separaten Fenster anzeigen", x, y)) << log;
     s.now("keys_tab1");
     s.click_at(x - 13, y - 5, true);
     Window viewer = sketch_window_when_up(s.d);
@@ -444,7 +447,7 @@ TEST(WindowSketch, SketchWindowLeavesNoZombieChild) {
     if (!s.start("sketch_zombie", true, skip)) WINDOW_TEST_SKIP() << skip;
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     int x = 0, y = 0;
-    ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
+    ASSERT_TRUE(drawn_text_when_up(log, "separaten Fenster anzeigen", x, y)) << log;
     const std::vector<unsigned> first = s.now("zombie_tab1");
     s.click_at(tab_x(3), 30, true);
     s.after(first, "zombie_tab3");
@@ -507,7 +510,7 @@ TEST(WindowSketch, TheSketchWindowDrawsNoBracketWithoutASection) {
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     // the separate window switched on from the general page
     int x = 0, y = 0;
-    ASSERT_TRUE(drawn_text(log_lines(log), "separaten Fenster anzeigen", x, y)) << log;
+    ASSERT_TRUE(drawn_text_when_up(log, "separaten Fenster anzeigen", x, y)) << log;
     s.now("no_section_tab1");
     s.click_at(x - 13, y - 5, true);
     Window viewer = sketch_window_when_up(s.d);
@@ -515,9 +518,11 @@ TEST(WindowSketch, TheSketchWindowDrawsNoBracketWithoutASection) {
     EXPECT_EQ(viewer_loads_settled(s.viewer_log, 2), 2) << s.viewer_log << ": the window does not draw both brackets";
     // the column page, its height field of the right bracket (330.0) set to 0
     const std::vector<unsigned> general = s.now("no_section_before_tab2");
+    const std::size_t tab_mark = log_lines(log).size();
     s.click_at(tab_x(2), 30, true);
     s.after(general, "no_section_tab2");
-    ASSERT_TRUE(drawn_text(log_lines(log), "330.0\"", x, y)) << log << ": the height of the right bracket is not drawn";
+    ASSERT_TRUE(drawn_text_when_up(log, "330.0\"", x, y, tab_mark))
+        << log << ": the height of the right bracket is not drawn";
     ASSERT_LT(y, kScreenH - 30) << log << ": the height of the right bracket is not in view";
     auto [typed, after] = edit(s, x + 8, y - 5, {XK_0}, "no_section_h");
     close_boxes(s.d, s.w, after);

@@ -56,7 +56,7 @@ TEST(WindowAnswers, TooltipOfTheFailingCaseButtonGoesWithItsPress) {
         }
         ASSERT_LT(box_title_rows(px), 15) << s.shots.back() << ": the calculation's box stays";
         int bx = 0, by = 0;
-        ASSERT_TRUE(drawn_text(log_lines(log), "\"Fehler Lk 1", bx, by)) << log << ": no button of a failing case";
+        ASSERT_TRUE(drawn_text_when_up(log, "\"Fehler Lk 1", bx, by)) << log << ": no button of a failing case";
 
         // the page with the pointer away from every button: no tooltip on it
         const int away_x = 600, away_y = kScreenH - 20;
