@@ -8,6 +8,7 @@
 #include "bracket_record.h"
 #include "bracket_record_check.h"
 #include "details_check_data.h"
+#include "details_checks.h"
 #include "details_record.h"
 #include "konsole_report.h"
 #include "olist_heading.h"
@@ -332,8 +333,12 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
         row.u_l = Konsole_Raise(row.u_l, v);
         row.u = Konsole_Raise(row.u, v);
     }
+    // the web must be safe from buckling induced by the compression flange, which the checks
+    // take for granted: a web that is not is not verified
+    const bool web_buckles = n > 0 && d->load_introduction && d->web_bearing.point_load_check &&
+                             !Details_Flange_Induced_Buckling_Excluded(d, nullptr, nullptr);
     r->intro_max[side] = max;
-    r->intro_error[side] = uplift ? int(KONSOLE_INTRO_UPLIFT) : error;
+    r->intro_error[side] = uplift ? int(KONSOLE_INTRO_UPLIFT) : (error || web_buckles) ? 1 : 0;
     // the ribs under the load carrier are taken as a rigid support of the web that does not buckle,
     // as the list says before the checks: no check tests it, the verdict carries it
     if (n > 0 && d->load_introduction && d->web_bearing.point_load_check && d->transverse_stiffeners &&
@@ -355,6 +360,9 @@ int Konsole_Check_Load_Introduction(Konsole_Record *r, int side, FILE *list) {
     else if (error)
         Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_DONE, largest,
                             "Fehler bei der Berechnung");
+    else if (web_buckles)
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_DONE, largest,
+                            "flanschinduziertes Stegbeulen nicht ausgeschlossen (EN 1993-1-5, 8)");
     else if (n > 0)
         // the cases ran with their loads: computed, however small their utilisation
         Konsole_Set_Outcome(r, side, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_COMPUTED, max, "");

@@ -36,6 +36,11 @@ void Details_Sketch_Buckling_Panel(Details_Record *d, FILE *list, double scale);
 void Details_Print_Input(Details_Record *d, FILE *list, int level, int extra);
 // 1 when a precondition line was written.
 int Details_Print_Preconditions(Details_Record *d, FILE *list);
+// Whether the girder's web is safe from buckling induced by its compression flange (EN 1993-1-5,
+// 8(1)): h_w/t_w <= k E/f_yf (A_w/A_fc)^1/2 with k = 0.4 (the plastic moment resistance used), the
+// smaller flange taken as the compressed one. ratio and limit get both sides; a section without a
+// web and flanges to test gives true with both 0.
+bool Details_Flange_Induced_Buckling_Excluded(const Details_Record *d, double *ratio, double *limit);
 void Details_Report_Notch_Table(Details_Fatigue_Record *f, FILE *list);
 void Details_Print_Gamma_Mf(Details_Fatigue_Record *f, FILE *list);
 // The local stresses of the lower flange under a crane wheel at its points 0..2.

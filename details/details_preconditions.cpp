@@ -2,6 +2,7 @@
 // plate buckling and crane runway, fatigue, the point-load check and the girder end under a wheel.
 #include "details_checks.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "buckle_factors.h"
@@ -89,6 +90,26 @@ void shear_buckling_line(const Details_Record *d, FILE *list) {
 
 } // namespace
 
+bool Details_Flange_Induced_Buckling_Excluded(const Details_Record *d, double *ratio, double *limit) {
+    double q = 0.0, lim = 0.0;
+    bool excluded = true;
+    if (d) {
+        const Profile_Record &g = d->girder;
+        const double h_w = g.h - g.t_o - g.t_u;
+        const double A_fc = std::min(g.b_o * g.t_o, g.b_u * g.t_u);
+        // the larger of the strengths in use and of the thinnest plates: the stricter limit
+        const double f_yf = std::max(g.mat.fy, g.mat.fy1);
+        if (h_w > 0.001 && g.t_w > 0.001 && A_fc > 0.001 && f_yf > 0.001 && g.mat.E > 0.001) {
+            q = h_w / g.t_w;
+            lim = 0.4 * g.mat.E / f_yf * std::sqrt(h_w * g.t_w / A_fc);
+            excluded = q <= lim;
+        }
+    }
+    if (ratio) *ratio = q;
+    if (limit) *limit = lim;
+    return excluded;
+}
+
 int Details_Print_Preconditions(Details_Record *d, FILE *list) {
     if (!d || !list) return 0;
     const char *P = Rec_Line_Prefix;
@@ -125,7 +146,16 @@ int Details_Print_Preconditions(Details_Record *d, FILE *list) {
     }
     const bool lower_wheel = d->crane && s.lower_flange;
     if (d->load_introduction && d->web_bearing.point_load_check) {
-        OList_Printf(list, "%sVoraussetzung: Flanschinduziertes Stegbeulen ist ausgeschlossen.\n", P);
+        double ratio = 0.0, limit = 0.0;
+        const bool excluded = Details_Flange_Induced_Buckling_Excluded(d, &ratio, &limit);
+        if (limit > 0.0)
+            OList_Printf(list,
+                         "%sFlanschinduziertes Stegbeulen (EN 1993-1-5, 8): h╬\\w╬r/t╬\\w╬r = %.1lf %s "
+                         "k%sE/f╬\\yf╬r%s(A╬\\w╬r/A╬\\fc╬r)╬/1/2╬r = %.1lf,  k = 0.4  %s\n"_cp,
+                         P, ratio, excluded ? "\xF3" : ">", Rec_Times_Sign, Rec_Times_Sign, limit,
+                         excluded ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+        else
+            OList_Printf(list, "%sVoraussetzung: Flanschinduziertes Stegbeulen ist ausgeschlossen.\n", P);
         shear_buckling_line(d, list);
         const bool lng = any_long(d);
         if (!lower_wheel) {

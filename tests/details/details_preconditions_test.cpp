@@ -123,4 +123,56 @@ TEST(DetailsPreconditions, ShearBucklingIsAssumedAwayOnlyWhereTheWebIsStocky) {
     }
 }
 
+// The web's safety from buckling induced by its compression flange is computed with its values
+// (EN 1993-1-5 8(1), k = 0.4): h_w/t_w <= 0.4 E/f_yf (A_w/A_fc)^1/2. A web of 700 x 6 in S355 with
+// flanges 250 x 20: 116.67 <= 236.62 * (4200/5000)^1/2 = 216.87; a web of 700 x 3 with flanges
+// 400 x 40: 233.33 > 236.62 * (2100/16000)^1/2 = 85.72, which fails its line.
+TEST(DetailsPreconditions, FlangeInducedWebBucklingIsComputedWithItsValues) {
+    test_support::Shipped_Catalogue catalogue;
+    App_Number app(APP_LOAD_INTRODUCTION);
+    struct Case {
+        double t_w, b_f, t_f;
+        bool excluded;
+        double ratio, limit;
+        const char *line;  // UTF-8
+    } cases[] = {
+        {6, 250, 20, true, 116.67, 216.87,
+         "Flanschinduziertes Stegbeulen (EN 1993-1-5, 8): h╬\\w╬r/t╬\\w╬r = 116.7 ¾ k╬/.╬rE/f╬\\yf╬r╬/.╬r(A╬\\w╬r/"
+         "A╬\\fc╬r)╬/1/2╬r = 216.9,  k = 0.4  "},
+        {3, 400, 40, false, 233.33, 85.72, "h╬\\w╬r/t╬\\w╬r = 233.3 > k"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.t_w);
+        Record r;
+        Details_Default_Record(r.d);
+        r.d->web_bearing.point_load_check = 1;
+        r.d->load_introduction = 1;
+        Profile_Record &g = r.d->girder;
+        Profile_Clear(&g);
+        Mat_Init(&g.mat);
+        g.origin = PROFILE_ORIGIN_PARAMETRIC;
+        g.type = PROFILE_I;
+        g.h = 700 + 2 * c.t_f, g.t_w = c.t_w, g.b_o = g.b_u = c.b_f, g.t_o = g.t_u = c.t_f;
+        Profile_Build(&g, nullptr, 0, "");
+        g.mat.fy = g.mat.fy1 = 355;
+        double ratio = 0, limit = 0;
+        EXPECT_EQ(Details_Flange_Induced_Buckling_Excluded(r.d, &ratio, &limit), c.excluded);
+        EXPECT_NEAR(ratio, c.ratio, 0.01);
+        EXPECT_NEAR(limit, c.limit, 0.01);
+        int rc = 0;
+        const std::string s = plat::cp850_to_utf8(preconditions(r.d, &rc));
+        EXPECT_NE(s.find(c.line), std::string::npos) << s;
+        EXPECT_EQ(s.find("Flanschinduziertes Stegbeulen ist ausgeschlossen"), std::string::npos) << s;
+        EXPECT_EQ(s.find("nicht ok") != std::string::npos, !c.excluded) << s;
+    }
+    // a girder without flanges to test keeps the assumption as a line and is not refused
+    Record r;
+    Details_Default_Record(r.d);
+    Profile_Clear(&r.d->girder);
+    double ratio = 1, limit = 1;
+    EXPECT_TRUE(Details_Flange_Induced_Buckling_Excluded(r.d, &ratio, &limit));
+    EXPECT_EQ(ratio, 0.0);
+    EXPECT_EQ(limit, 0.0);
+}
+
 }  // namespace BRACKET_TEST_FILE_ID
