@@ -266,6 +266,18 @@ inline std::vector<Design> design_corpus() {
         bolt_side(r, 0, {60, 60, 60, 60}, 50);
         load_side(r, 0, 100, 10, 50);
     });
+    // a bolted IPE 360 bracket on the proposed rows at an HE 240 A column in S275, backing plates on
+    // the column flange: the fatigue sketches number their notch points beside the weld labels
+    add("he240a_s275_ipe360_backing", Example::K001, [](Konsole_Record *r) {
+        r->steel.grade = 1;
+        r->data.column = column_of("HE240A");
+        Konsole_Side_Record &s = r->data.side[0];
+        s.bracket = bracket_of("IPE360");
+        bolt_side(r, 0);
+        s.packing_switch = 1;
+        s.packing.t = 10;
+        load_side(r, 0, 100, 10, 50);
+    });
     // a heavy HE 240 M column carrying the example's bracket
     add("he240m_column", Example::K001, [](Konsole_Record *r) { r->data.column = column_of("HE240M"); });
     // designs users entered: two-sided of different depths (R04), a 15° haunch (R05), a short

@@ -4,8 +4,8 @@
 // lies on a mark of its drawing (the weld triangle on the digit of "a4", "M20" on the bolt heads)
 // nor on its line art (a line, a hatch, a solid area) unless a white ground drawn over that line
 // art masks it, no two labels along one line stand closer than a blank (they would read as one
-// word), a numbered point's number stands beside its dot or is led to it, a force's index stays
-// with its letter, and every symbol picture the list places is drawn, none left as a framed name.
+// word) nor two numbers closer than 0.4 em (as one number), a numbered point's number stands
+// beside its dot or is led to it, a force's index stays with its letter, and every symbol picture the list places is drawn, none left as a framed name.
 #pragma once
 
 #include "vexogrft_labels.h"
@@ -35,6 +35,11 @@ inline bool overlap(const OliBox &a, const OliBox &b) {
 inline bool inside(const OliBox &outer, const OliBox &inner) {
     const double e = 1e-9;
     return outer.x1 <= inner.x1 + e && inner.x2 <= outer.x2 + e && outer.y1 <= inner.y1 + e && inner.y2 <= outer.y2 + e;
+}
+
+// A text of digits, a decimal point or commas only ("6", "47.3", "8,9").
+inline bool number(const std::string &t) {
+    return !t.empty() && t.find_first_not_of("0123456789.,") == std::string::npos;
 }
 
 inline double from_point(const OliBox &b, double x, double y) {
@@ -192,14 +197,19 @@ inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *
                     const OliBox b = OliRender_Text_Box(*texts[j]);
                     EXPECT_FALSE(overlap(a, b)) << which << " p" << p + 1 << " item " << item << ": \""
                                                 << texts[i]->text << "\" on \"" << texts[j]->text << "\"";
-                    // two labels along one line closer than a blank read as one word ("zf23")
+                    // Two labels along one line closer than a blank read as one word ("zf23");
+                    // two numbers read as one number ("1" beside "6" as "16") while less than
+                    // 0.4 em lies between them: a blank is 0.32 em, and a reader, like a text
+                    // extraction, takes a gap up to 0.4 em for the spacing within a word.
                     if (std::fabs(texts[i]->angle - texts[j]->angle) > 1 ||
                         std::fabs(std::sin(texts[i]->angle * M_PI / 180)) > 0.7)
                         continue;
                     const double across = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
                     const double gap = std::max(b.x1 - a.x2, a.x1 - b.x2);
-                    const double blank = 0.25 * std::min(texts[i]->size, texts[j]->size);
-                    EXPECT_FALSE(across > 0.3 * std::min(a.y2 - a.y1, b.y2 - b.y1) && gap < blank)
+                    const double em = std::min(texts[i]->size, texts[j]->size);
+                    const bool numbers = number(texts[i]->text) && number(texts[j]->text);
+                    const double apart = numbers ? 0.4 * std::max(texts[i]->size, texts[j]->size) : 0.25 * em;
+                    EXPECT_FALSE(across > 0.3 * std::min(a.y2 - a.y1, b.y2 - b.y1) && gap < apart)
                         << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text << "\" and \""
                         << texts[j]->text << "\" read as one word";
                 }

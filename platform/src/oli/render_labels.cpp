@@ -293,6 +293,10 @@ constexpr double kLeaderFrom = 0.8;  // a label moved farther than this many ems
 constexpr double kCloseReachEm = 3.0;  // farthest move apart from a label too close
 constexpr double kCloseFarEm = 6.0;    // farther out, with a leader back, where nothing nearer is free
 constexpr double kWordGapEm = 0.3;  // least gap, in ems, between two labels on one line
+// Two numbers side by side read as one number ("1" beside "6" as "16") unless more than the widest
+// spacing within a word lies between them: a reader, like a text extraction, joins glyphs up to
+// 0.4 em apart (a blank is 0.32 em).
+constexpr double kNumberGapEm = 0.45;
 constexpr double kInkClear = 0.03;   // cm kept between a moved label's glyphs and the line art
 constexpr double kBesideEm = 0.6;    // a number this near its dot (from the dot's edge) needs no leader
 constexpr double kPointGapEm = 0.15;  // least gap between a dot and its number
@@ -663,6 +667,7 @@ private:
     std::size_t art_count_ = 0;  // the line art's part of ink_
     std::vector<OliBox> boxes_;  // every label's box where it stands now
     std::vector<bool> upright_;  // set along the page's width (else turned by about a quarter)
+    std::vector<bool> number_;   // of digits (with a decimal point or commas) only
     Cell_Index ink_cells_, mark_cells_;
     std::vector<std::array<double, 3>> named_;  // the points the numbers name, with their dots' radii
     std::vector<OliOp> grounds_, leaders_;
@@ -691,6 +696,11 @@ Ink_Rule::Ink_Rule(std::vector<OliOp> &ops, std::size_t first, const OliBox *are
     upright_.reserve(labels_.size());
     for (const Unit &u : labels_)
         upright_.push_back(std::fabs(std::sin(ops_[u.ops.front()].angle * M_PI / 180.0)) < 0.7);
+    number_.reserve(labels_.size());
+    for (const Unit &u : labels_) {
+        const std::string &t = ops_[u.ops.front()].text;
+        number_.push_back(u.ops.size() == 1 && t.find_first_not_of("0123456789.,") == std::string::npos);
+    }
     // The line art and the marks by cells of about two label heights: a place tried meets only
     // what lies in the cells it covers, not every line of the drawing within the label's reach.
     OliBox extent = boxes_.front();
@@ -779,7 +789,7 @@ Ink_Rule::Label_At Ink_Rule::label_at(std::size_t n) {
 // only the labels that come within a blank of the zone can be met there.
 void Ink_Rule::list_nearby(const Label_At &at) {
     nearby_.clear();
-    const double margin = at.sep + kGroundPad + 0.05;
+    const double margin = std::max(at.sep, kNumberGapEm * at.em) + kGroundPad + 0.05;
     const OliBox &zone = at.zone;
     for (std::size_t o = 0; o < boxes_.size(); ++o) {
         const OliBox &q = boxes_[o];
@@ -807,7 +817,8 @@ bool Ink_Rule::inked(const OliBox &b) {
     return true;
 }
 
-// Whether the box B of the label at hand stands closer than a blank to another label on its line.
+// Whether the box B of the label at hand stands closer than a blank to another label on its line
+// (a number closer than kNumberGapEm to another number).
 bool Ink_Rule::close_by(const Label_At &at, const OliBox &b) const {
     const std::size_t n = at.n;
     for (std::size_t o : nearby_) {
@@ -817,7 +828,8 @@ bool Ink_Rule::close_by(const Label_At &at, const OliBox &b) const {
                                           : std::min(b.x2, q.x2) - std::max(b.x1, q.x1);
         const double height = upright_[n] ? std::min(b.y2 - b.y1, q.y2 - q.y1) : std::min(b.x2 - b.x1, q.x2 - q.x1);
         const double gap = upright_[n] ? std::max(q.x1 - b.x2, b.x1 - q.x2) : std::max(q.y1 - b.y2, b.y1 - q.y2);
-        if (across > 0.3 * height && gap < at.sep) return true;
+        const double sep = number_[n] && number_[o] ? kNumberGapEm * at.em : at.sep;
+        if (across > 0.3 * height && gap < sep) return true;
     }
     return false;
 }
