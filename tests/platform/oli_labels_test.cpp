@@ -534,6 +534,20 @@ TEST(OliLabels, LabelsKeepOffTheLineArt) {
         const double across = angle == 0 ? std::min(a.y2, b.y2) - std::max(a.y1, b.y1) : std::min(a.x2, b.x2) - std::max(a.x1, b.x1);
         EXPECT_TRUE(gap >= 0.3 * 0.3 - 1e-9 || across <= 0.3 * (a.y2 - a.y1)) << gap << " " << across;
     }
+    // Two numbers read as one number while less than 0.4 em lies between them (a point number "1"
+    // 0.39 em before a weld number "6" as "16"): one moves until more than that lies between them.
+    // A word 0.39 em before a number stands a blank clear of it and stays.
+    for (const char *first : {"1", "a5"}) {
+        SCOPED_TRACE(first);
+        const double w = OliRender_Sans_Advance(first, 0.3);
+        std::vector<OliOp> pair = {label(first, 2, 5), label("6", 2 + w + 0.39 * 0.3, 5 - 0.07)};
+        const bool numbers = std::string(first) == "1";
+        EXPECT_EQ(OliRender_Keep_Off_Ink(pair, 0), numbers ? 1 : 0);
+        const OliBox a = OliRender_Text_Box(pair[0]), b = OliRender_Text_Box(pair[1]);
+        const double gap = std::max(b.x1 - a.x2, a.x1 - b.x2);
+        const double across = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+        if (numbers) EXPECT_TRUE(gap >= 0.4 * 0.3 || across <= 0.3 * (a.y2 - a.y1)) << gap << " " << across;
+    }
     // A label moves only within the drawing's area: the one free side is outside it.
     std::vector<OliOp> edge = {dark_line(1, 4.9, 10, 4.9), dark_line(1, 4.85, 10, 4.85), dark_line(1, 4.95, 10, 4.95),
                                label("HE280A", 2, 5)};
