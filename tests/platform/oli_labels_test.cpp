@@ -546,7 +546,9 @@ TEST(OliLabels, LabelsKeepOffTheLineArt) {
         const OliBox a = OliRender_Text_Box(pair[0]), b = OliRender_Text_Box(pair[1]);
         const double gap = std::max(b.x1 - a.x2, a.x1 - b.x2);
         const double across = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
-        if (numbers) EXPECT_TRUE(gap >= 0.4 * 0.3 || across <= 0.3 * (a.y2 - a.y1)) << gap << " " << across;
+        if (numbers) {
+            EXPECT_TRUE(gap >= 0.4 * 0.3 || across <= 0.3 * (a.y2 - a.y1)) << gap << " " << across;
+        }
     }
     // A label moves only within the drawing's area: the one free side is outside it.
     std::vector<OliOp> edge = {dark_line(1, 4.9, 10, 4.9), dark_line(1, 4.85, 10, 4.85), dark_line(1, 4.95, 10, 4.95),
