@@ -1,6 +1,9 @@
 // Designs nobody tried: a seeded generator of bracket designs (column and bracket sections of the
 // catalogue, welded and bolted sides, one and two sides, bolt rows, end plates, stiffeners,
-// backing plates and loads), each run in batch as the README's main job runs it, and on every
+// backing plates and loads; haunches and inclined brackets, lengths up to 3000 mm, steels S235 to
+// S460, bolts M16 to M30 of 4.6 to 10.9 in up to 5 rows, horizontal loads up to 400 kN, vertical
+// loads from 0.1 kN, fatigue off, the list's detail levels 0 to 2), each run in batch as the
+// README's main job runs it, and on every
 // design the properties that hold whatever the design:
 // - the "Endergebnis" names as max U the largest utilisation the list prints;
 // - "Nachweis erbracht" never stands beside a utilisation above 1;
@@ -15,6 +18,9 @@
 // thousands; a failing design is printed with its seed.
 #include "design_corpus.h"
 #include "example_run.h"
+#include "bolt_check.h"
+#include "fastener.h"
+#include "mat_record.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +73,8 @@ struct Side_Design {
     double plate_t = 0;                 // 0: the proposed end plate
     double backing_t = 0;               // 0: no backing plate
     double F = 100, H = 0, F_fat = 30;  // kN
+    double alpha_b = 0, alpha_v = 0;    // the bracket's angle and its haunch's, degrees
+    int bolt_size = -1, bolt_class = -1;  // -1: the proposed M20 10.9
 };
 
 struct Design {
@@ -75,20 +83,34 @@ struct Design {
     bool column_stiffeners = true;
     Side_Design side[2];
     double load_factor = 1.0;
+    int grade = -1;  // the uniform steel, -1: the example's S235
+    bool fatigue = true;
+    int detail = 1;  // the list's detail level
 };
+
+const char *const kGrades[] = {"S235", "S275", "S355", "S420 N/NL", "S460 N/NL"};
+const int kGradeIndex[] = {0, 1, 2, 6, 7};
+const char *const kBoltSizes[] = {"M16", "M20", "M22", "M24", "M27", "M30"};
+const int kBoltSizeIndex[] = {5, 6, 7, 8, 9, 10};
+const char *const kBoltClasses[] = {"4.6", "5.6", "8.8", "10.9"};
+const int kBoltClassIndex[] = {0, 2, 5, 6};
 
 std::string describe(const Design &s) {
     std::ostringstream o;
     o << "column " << s.column << (s.column_stiffeners ? " with" : " without") << " web stiffeners, "
-      << (s.two_sided ? "two sides" : "one side") << ", loads x" << s.load_factor;
+      << (s.two_sided ? "two sides" : "one side") << ", loads x" << s.load_factor
+      << ", steel " << (s.grade < 0 ? "S235" : kGrades[s.grade]) << (s.fatigue ? ", fatigue on" : ", fatigue off")
+      << ", detail " << s.detail;
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
         const Side_Design &d = s.side[k];
         o << "\n  " << (k == 0 ? "right" : "left") << ": " << d.bracket << " L_k " << d.L_k << " a " << d.a
           << ", welds " << d.a_flange << "/" << d.a_web;
+        if (d.alpha_b > 0 || d.alpha_v > 0) o << ", angles " << d.alpha_b << "/" << d.alpha_v;
         if (d.thinner_welds > 0) o << " less " << d.thinner_welds << " of the same kind";
         o << (d.bracket_stiffener ? ", stiffener" : ", no stiffener");
         if (d.bolted) {
             o << ", bolted";
+            if (d.bolt_size >= 0) o << " " << kBoltSizes[d.bolt_size] << " " << kBoltClasses[d.bolt_class];
             if (d.rows > 0)
                 o << " " << d.rows << " rows e_o " << d.e_o << " p " << d.spacing << " overhangs " << d.above << "/"
                   << d.below;
@@ -135,13 +157,43 @@ Side_Design generate_side(Random &g) {
     return s;
 }
 
-Design generate(Random &g) {
+// What users enter beyond the designs above, drawn from a stream of its own so that the designs
+// above stay as they were: a haunch or an inclined bracket, lengths up to 3000 mm, bolts M16 to
+// M30 of 4.6 to 10.9 in up to 5 rows, horizontal loads up to 400 kN, vertical loads from 0.1 kN.
+void widen_side(Random &w, Side_Design &s) {
+    if (w.chance(20)) {
+        s.alpha_v = w.steps(5, 30, 5);
+        if (w.chance(40)) s.alpha_b = s.alpha_v;  // inclined: the bracket at its haunch's angle
+    }
+    if (w.chance(15)) {
+        s.L_k = w.steps(800, 3000, 100);
+        s.a = s.L_k - w.steps(20, 150, 10);
+    }
+    if (s.bolted) {
+        if (w.chance(50)) {
+            s.bolt_size = w.below(6);
+            s.bolt_class = w.below(4);
+        }
+        if (s.rows > 0 && w.chance(25)) s.rows = 5;
+    }
+    if (w.chance(15)) s.H = w.steps(-400, 400, 50);
+    if (w.chance(10)) {
+        s.F = w.steps(0.1, 2, 0.1);
+        s.F_fat = std::round(s.F * 50) / 100;
+    }
+}
+
+Design generate(Random &g, Random &w) {
     Design s;
     s.two_sided = g.chance(30);
     s.column = g.of(kColumns);
     s.column_stiffeners = g.chance(50);
     s.side[0] = generate_side(g);
     if (s.two_sided) s.side[1] = generate_side(g);
+    if (w.chance(60)) s.grade = w.below(5);
+    s.fatigue = !w.chance(20);
+    s.detail = w.below(3);
+    for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) widen_side(w, s.side[k]);
     return s;
 }
 
@@ -162,7 +214,15 @@ void apply_side(const Side_Design &d, const Design &s, Konsole_Record *r, int k)
     side.weld_top.a = side.weld_bottom.a = thinner(d.a_flange, side.bracket.t_o);
     side.weld_web.a = thinner(d.a_web, side.bracket.t_w);
     side.stiffener_switch = d.bracket_stiffener ? 1 : 0;
+    side.alpha_b = d.alpha_b;
+    side.alpha_v = d.alpha_v;
     if (d.bolted) {
+        if (d.bolt_size >= 0) {  // before the plate is proposed, which fits the bolts
+            Bolt_Init(&side.bolt);
+            side.bolt.size = kBoltSizeIndex[d.bolt_size];
+            side.bolt.bolt_class = kBoltClassIndex[d.bolt_class];
+            Bolt_Check_Validity(&side.bolt, nullptr, 0);
+        }
         if (d.rows > 0)
             bolt_side(r, k, std::vector<double>(static_cast<std::size_t>(d.rows - 1), d.spacing), d.e_o, d.above,
                       d.below);
@@ -182,6 +242,12 @@ void apply_side(const Side_Design &d, const Design &s, Konsole_Record *r, int k)
 void apply(const Design &s, Konsole_Record *r) {
     using namespace example_components;
     r->print.result_tolerance = 0;
+    r->print.result_detail = s.detail;
+    r->fatigue_check = s.fatigue ? 1 : 0;
+    if (s.grade >= 0) {
+        r->steel.mat_class = MAT_CLASS_STEEL;
+        r->steel.grade = kGradeIndex[s.grade];
+    }
     r->data.column = column_of(s.column);
     r->data.stiffener_switch = s.column_stiffeners ? 1 : 0;
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) apply_side(s.side[k], s, r, k);
@@ -227,7 +293,7 @@ struct List_Facts {
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
 // design's list shares; the numbers that name a component, a bolt row, a weld or a load case
-// ("Gk 4", "Reihe 2", "Gruppe 1", "Schraubengruppe 2", "Naht 1", "Lk 1", "Pkt. 3") stay, so that a
+// ("Gk 4", "Reihe 2", "Gruppe 1", "Schraubengruppe 2", "Naht 1", "Lk 1", "Pkt. 3", " 22:") stay, so that a
 // value of one bolt group or fatigue point is never compared with another's
 std::string blanked(std::string l) {
     for (const char *sign : {"≤", "≥"})
@@ -238,6 +304,13 @@ std::string blanked(std::string l) {
     for (std::size_t i = 0; i < l.size(); ++i) {
         const bool digit = std::isdigit(static_cast<unsigned char>(l[i])) != 0;
         const bool label = digit && [&] {
+            // a notch point's number at the start of its line (" 22: y = 0.0 mm, ..."), whose
+            // lines stand only where the point carries a stress range
+            if (k.find_first_not_of(' ') == std::string::npos) {
+                std::size_t j = i;
+                while (j < l.size() && std::isdigit(static_cast<unsigned char>(l[j]))) ++j;
+                if (j < l.size() && l[j] == ':') return true;
+            }
             for (const char *name : {"Gk ", "Reihe ", "Gruppe ", "Schraubengruppe ", "Naht ", "Lk ", "Pkt. "}) {
                 const std::size_t n = std::strlen(name);
                 if (k.size() >= n && k.compare(k.size() - n, n, name) == 0) return true;
@@ -266,8 +339,31 @@ std::vector<std::pair<std::size_t, double>> compared_to_one(const std::string &l
         const double v = std::strtod(p, &end);
         if (end == p || !(*end == ' ')) continue;
         std::string rest(end);
+        // a utilisation named U and judged without the sign ("Δσx,f = 109.2 N/mm² > Δσx,Rd,f =
+        // 31.3 N/mm² → UΔσx = 3.487 nicht ok !!")
+        const std::size_t name_end = l.find_last_not_of(' ', at == 0 ? 0 : at - 1);
+        const std::size_t name_start = name_end == std::string::npos ? 0 : l.rfind(' ', name_end);
+        const bool named_u = name_end != std::string::npos &&
+                             l.compare(name_start == std::string::npos ? 0 : name_start + 1, 1, "U") == 0;
+        if (named_u && (rest == " ok" || rest.rfind(" ok ", 0) == 0 || rest.rfind(" nicht ok", 0) == 0)) {
+            out.emplace_back(at, v);
+            continue;
+        }
         for (const char *sign : {" < 1", " > 1", " = 1", " ≤ 1", " ≥ 1"})
             if (rest.rfind(sign, 0) == 0 && (rest.size() == std::strlen(sign) || rest[std::strlen(sign)] == ' ')) {
+                // what follows an arrow is what the method does with the ratio, which is then no
+                // utilisation: a reduction factor capped at 1 ("χF = 0.5/λF = 1.067 > 1 → χF =
+                // 1.000", EN 1993-1-5 6.4), and the shear bound at full bending that sends the
+                // check to the reduction by the bending's actual utilisation ("VEd/Vj,Rd = 1.918 >
+                // 1 → Abminderung nach der Ausnutzung der Biegetragfähigkeit"), and a shear above
+                // half the plastic shear resistance, which reduces the yield strength for bending
+                // ("f = VEd/(0.5·Vpl,Rd) = 1.009 > 1 mit VEd = 170.0 kN → ρ = (f-1)² = 0.000", EN
+                // 1993-1-1 6.2.8(3))
+                const std::string then = rest.substr(std::strlen(sign));
+                if (then.rfind(" → χ", 0) == 0 || then.rfind(" → Abminderung", 0) == 0 ||
+                    l.find("fN,f = ") != std::string::npos ||
+                    then.find("→ ρ = ") != std::string::npos)
+                    break;
                 out.emplace_back(at, v);
                 break;
             }
@@ -314,7 +410,7 @@ List_Facts facts_of(const std::string &text) {
     // ..." above " FEd = 86.5 kN < FRd = 248.9 kN").
     std::vector<std::string> path;
     std::string section, block, row, head;
-    bool condition_follows = false;
+    bool condition_follows = false, bound_follows = false;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string &l = lines[i];
         if (heading_of_chapter(l) || heading(l)) {
@@ -361,6 +457,19 @@ List_Facts facts_of(const std::string &text) {
         // the flange meets it by its kind (1.000), and the fillet pair one millimetre thinner,
         // longer by the flange's inner faces, may meet it with less.
         if (l.find("Fließbeanspruchbarkeit des Flanschs") != std::string::npos) condition_follows = true;
+        // Nor is the bound of the bolts' shear beside the rows' tension at the joint's full
+        // bending resistance ("Abscher-/Lochleibungstragfähigkeit bei 100%-iger Ausnutzung der
+        // Biegetragfähigkeit"), where the check at the bending's actual utilisation follows ("bei
+        // nur 45.8%-iger Ausnutzung"), which is then the joint's shear utilisation (EN 1993-1-8
+        // Table 3.4 with the rows' actual tension); at a bending utilisation of 1 or more the
+        // bound is the check.
+        if (l.find("bei 100%-iger Ausnutzung der Biegetragfähigkeit") != std::string::npos)
+            for (std::size_t j = i + 1; j < std::min(lines.size(), i + 4); ++j)
+                bound_follows = bound_follows || lines[j].find("bei nur ") != std::string::npos;
+        if (bound_follows && l.find("VEd/Vj,Rd") != std::string::npos) {
+            bound_follows = false;
+            continue;
+        }
         if (condition_follows && l.find("FEd/FRd") != std::string::npos) {
             condition_follows = false;
             continue;
@@ -412,7 +521,9 @@ std::string joined(const std::vector<std::string> &lines) {
 }
 
 // The properties of one list; each broken one is a line of the result.
-std::vector<std::string> broken_in_one_list(const List_Facts &f) {
+// A design whose loads are all light (a vertical load below 2 kN on each side) may need no check
+// of a side: that rule holds on the others only.
+std::vector<std::string> broken_in_one_list(const List_Facts &f, bool light) {
     std::vector<std::string> broken;
     const double largest =
         f.utilisations.empty() ? -1 : *std::max_element(f.utilisations.begin(), f.utilisations.end());
@@ -425,8 +536,8 @@ std::vector<std::string> broken_in_one_list(const List_Facts &f) {
     if (final_text.find("Nachweis erbracht") != std::string::npos && (largest > 1.0005 || f.final_max > 1.0005))
         broken.push_back("\"Nachweis erbracht\" beside a U above 1");
     for (const std::string &l : f.final_lines)
-        if (l.find("kein Nachweis erforderlich") != std::string::npos ||
-            l.find("vernachlässigbar") != std::string::npos)
+        if (!light && (l.find("kein Nachweis erforderlich") != std::string::npos ||
+                       l.find("vernachlässigbar") != std::string::npos))
             broken.push_back("a loaded side's check reads as not needed: " + l);
     return broken;
 }
@@ -463,13 +574,25 @@ std::string name_of(const std::string &key) {
 // - without column stiffeners the column flange in bending: a bolt row beside a stiffener has
 //   l_eff,nc = alpha m (Table 6.4, alpha at most 8), an inner row without one 4 m + 1.25 e, the
 //   larger where e > 3.2 m on a wide flange; HE 300 B, m 25.4, e 97.5 mm: alpha = 8,
-//   l_eff,nc 203.2 -> 223.5 mm, F_T,2,Rd 346.82 -> 361.87 kN (F_T,Rd 352.80 kN by the bolts).
+//   l_eff,nc 203.2 -> 223.5 mm, F_T,2,Rd 346.82 -> 361.87 kN (F_T,Rd 352.80 kN by the bolts);
+//   and the column's bolt groups: a stiffener ends a group (Table 6.4), so that without it the
+//   rows on both of its sides form one group, numbered as the first was, whose resistances
+//   (F_t,wc,Rd, F_ep,Rd of "Schraubengruppe 1") are those of more rows (HE 450 B, IPE 330 on 5 rows
+//   M16: F_t,wc,Rd of group 1 1037.01 -> 1114.82 kN);
+// - with thinner welds or a thinner end plate the column web in transverse compression,
+//   F_c,wc,Rd = omega k_wc rho b_eff,c,wc t_wc f_y,wc / gamma_M1 (6.2.6.2(1)): b_eff,c,wc narrows
+//   with a_p and s_p, and where the web panel's beta is high and the web slender, omega (Table
+//   6.3: omega_2 = 1/(1 + 5.2 (b_eff t_wc/A_vc)²)^1/2) and rho (lambda_p grows with b_eff^1/2)
+//   fall faster than b_eff grows; HE 200 B in S460, beta 2, end plate 20 -> 17 mm: b_eff,c
+//   209.8 -> 206.8 mm, omega 0.500 -> 0.505, rho 0.928 -> 0.932, F_c,wc,Rd 365.95 -> 366.39 kN.
 bool may_rise(const std::string &key, Weakening kind) {
     const std::string name = name_of(key);
     for (const char *n :
-         {"Ftr,Rd", "ΣFtr,Rd", "ΣFtr,Rd*", "Nj,t,Rd", "Mj,Rd", "Σ(Ftr,Rd·hr)", "Fvr,Rd", "ΣFvr,Rd", "Vj,Rd"})
+         {"Ftr,Rd", "Ftx,Rd", "ΣFtr,Rd", "ΣFtr,Rd*", "Nj,t,Rd", "Mj,Rd", "Σ(Ftr,Rd·hr)", "Fvr,Rd", "ΣFvr,Rd", "Vj,Rd"})
         if (name == n) return true;
     if (kind == WELDS && name.rfind("Ft,wb,Rd", 0) == 0) return true;
+    if ((kind == WELDS || kind == END_PLATE) && name.rfind("Fc,w,Rd", 0) == 0) return true;
+    if (kind == COLUMN_STIFFENERS && key.find("Schraubengruppe") != std::string::npos) return true;
     return kind == COLUMN_STIFFENERS && key.find("Stützenflansch mit Biegung |") != std::string::npos;
 }
 
@@ -561,7 +684,10 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
     std::vector<std::pair<std::string, double>> largest;  // the falls of the largest ones
     for (const auto &[key, u] : base.u_by_key) {
         const auto w = weak.u_by_key.find(key);
-        if (w == weak.u_by_key.end() || w->second >= u - 0.0015) continue;
+        // below 1 % a utilisation stands on stresses at the list's precision (0.1 N/mm² under
+        // loads below 2 kN), where an indented line without a number of its own pairs with another
+        // point's when a point's line drops out
+        if (w == weak.u_by_key.end() || w->second >= u - 0.0015 || u < 0.01) continue;
         if (is_largest(key) && !may_fall(key, kind, moment_resistance_rose)) {
             largest.emplace_back(key, w->second);
             continue;
@@ -608,7 +734,9 @@ std::vector<Variant> variants_of(const Design &s) {
         Design w = s;
         w.side[k].thinner_welds = 1;
         if (d.a_flange > 3 || d.a_web > 3) v.push_back({"welds 1 mm thinner" + side, w, WELDS, true});
-        if (d.bolted && d.plate_t > 0) {  // 20 to 35 mm and 3 mm less: within 16 to 40 mm
+        // (not on a haunch: L_k is the haunch's length too, and a longer haunch is deeper at the
+        // face)
+        if (d.bolted && d.plate_t > 0 && d.alpha_v <= 0) {  // 20 to 35 mm and 3 mm less: within 16 to 40 mm
             // the load acts at a from the end plate's face on the bracket, its moment at the
             // column face is F (a + t_p): the bracket and its load keep their place
             w = s;
@@ -642,11 +770,23 @@ long env_number(const char *name, long fallback) {
 }
 
 // Every property of a design and of each of its weakenings; the faults found.
-std::vector<std::string> check_design(const Design &s, const std::string &name) {
+// The least detailed list leaves out the lines that say why a value may move the other way (a weld
+// too short to carry load, an axial force above 5 % of N_pl,Rd): its own properties are checked on
+// it, the weakenings on the standard list of the same design.
+std::vector<std::string> check_design(const Design &design, const std::string &name) {
     std::vector<std::string> faults;
+    bool light = true;
+    for (int k = 0; k < (design.two_sided ? 2 : 1); ++k) light = light && design.side[k].F < 2;
+    Design s = design;
+    if (s.detail == 0) {
+        const Run least = run_design(s, (name + "_d0").c_str());
+        if (!least.ran) return {"no list was written"};
+        for (const std::string &b : broken_in_one_list(least.facts, light)) faults.push_back("detail 0: " + b);
+        s.detail = 1;
+    }
     const Run base = run_design(s, name.c_str());
     if (!base.ran) return {"no list was written"};
-    for (const std::string &b : broken_in_one_list(base.facts)) faults.push_back(b);
+    for (const std::string &b : broken_in_one_list(base.facts, light)) faults.push_back(b);
     const std::vector<Variant> all = variants_of(s);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Variant &v = all[i];
@@ -655,7 +795,7 @@ std::vector<std::string> check_design(const Design &s, const std::string &name) 
             faults.push_back(v.what + ": no list was written");
             continue;
         }
-        for (const std::string &b : broken_in_one_list(weak.facts)) faults.push_back(v.what + ": " + b);
+        for (const std::string &b : broken_in_one_list(weak.facts, light)) faults.push_back(v.what + ": " + b);
         // a resistance may depend on the loads (a bolt row's shear beside its tension, a flange's
         // bending resistance reduced for shear): resistances only on weakenings
         for (const std::string &b :
@@ -680,7 +820,8 @@ TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
         // BRACKET_PROPERTY_SEED=<its seed> BRACKET_PROPERTY_DESIGNS=1
         const long design_seed = seed + i;
         Random g{static_cast<std::uint64_t>(design_seed)};
-        const Design s = generate(g);
+        Random w{~static_cast<std::uint64_t>(design_seed)};
+        const Design s = generate(g, w);
         const std::vector<std::string> faults = check_design(s, "property_" + std::to_string(design_seed));
         EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
                                     << describe(s) << "\n"
