@@ -309,9 +309,10 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
                          R.u_wp,  R.u_pl,      R.u_ep,          R.u_cf,      R.u_bw, R.u_sbw, R.u_sb,
                          R.u_ss,  R.u_gk,      R.u_gk_computed, R.u_sc,      R.u_sw, R.u_z,   R.u_zp})
             if (std::isfinite(u) && u > largest) largest = u;
-        // the rows hold the column web panel of both sides too
+        // the rows hold the column web panel of both sides too; their column value carries the
+        // column's U_c/t beside its utilisation, which the section's own value above stands for
         const Konsole_Side_Result &s = r->result_rows[i].side[side];
-        for (double u : {s.u_j, s.u_j_column, s.u_j_bracket, s.u_j_bending, s.u_j_shear, s.u_j_welds, s.u_j_stiffeners})
+        for (double u : {s.u_j, s.u_j_bracket, s.u_j_bending, s.u_j_shear, s.u_j_welds, s.u_j_stiffeners})
             largest = std::max(largest, u);
         failed |= R.failed_components;
         refused |= R.refused_components & R.failed_components;

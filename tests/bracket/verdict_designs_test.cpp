@@ -86,7 +86,8 @@ TEST(VerdictDesigns, EachEndsInTheVerdictItsLinesGive) {
          {"< 1 ok"}},
         // the fatigue interaction fails far beyond 1: the final maximum is not below it
         {"W3357", NOT_ENSURED, {"Maximale Ausnutzung: max U = 8.886 > 1 nicht ok"}, {"Nachweis erbracht"}},
-        {"W480", NOT_ENSURED, {"(EN 1993-1-8, 4.10(6))"}, {"Nachweis erbracht"}},
+        // refused by 4.10(6); the largest value computed is a utilisation, not the column's U_c/t
+        {"W480", NOT_ENSURED, {"(EN 1993-1-8, 4.10(6))"}, {"Nachweis erbracht"}, {"max U = 0.713"}},
         {"M1159", NOT_ENSURED, {}, {"Nachweis erbracht"}},
         {"R17",
          NOT_ENSURED,
