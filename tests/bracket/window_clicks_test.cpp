@@ -52,10 +52,7 @@ TEST(WindowAnswers, ClickFromALoadFieldOpensResultsAndTheBarActsAfterTheirBox) {
     std::size_t mark = log_lines(log).size();
     s.click_at(tab_x(7), 30, false);
     std::vector<unsigned> box = s.after(open, "field_box");
-    for (int i = 0; i < 60 && box_title_rows(box) < 15; ++i) {
-        usleep(100000);
-        box = s.now("field_box");
-    }
+    box = s.until_box(box, "field_box");
     ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the calculation brought no failure box";
     s.press_key(XK_Return);
     px = s.after(box, "field_box_closed");

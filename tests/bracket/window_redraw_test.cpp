@@ -61,14 +61,18 @@ TEST(WindowAnswers, TabsAnnexAndButtonBarLookTheSameAfterEveryRedraw) {
     // the results page: its calculation brings K010's failure box, closed with Return
     s.click_at(tab_x(7), 30, true);
     std::vector<unsigned> px = s.after(start, "redraw_results");
-    for (int i = 0; i < 60 && box_title_rows(px) < 15; ++i) {
-        usleep(100000);
-        px = s.now("redraw_results");
-    }
+    px = s.until_box(px, "redraw_results");
     for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
         s.press_key(XK_Return);
         px = s.after(px, "redraw_results");
     }
+    // the results page once it is drawn in place of the first page (after the box it takes its
+    // time under the sanitizers), a minute at most
+    for (int i = 0; i < 600 && differs_in(kRegions[3], start, px) < 2000; ++i) {
+        usleep(100000);
+        px = s.now("redraw_results");
+    }
+    ASSERT_GE(differs_in(kRegions[3], start, px), 2000) << s.shots.back() << ": the results page was not drawn";
     const std::vector<unsigned> top = wheel(s, 0, "redraw_top");
     const std::string top_shot = s.shots.back();
 

@@ -78,10 +78,7 @@ TEST(WindowAnswers, ResultsGiveTheValueOfAComponentWhoseMethodDoesNotApply) {
     s.click_at(tab_x(7), 30, true);
     // the calculation's failure box, closed with Return
     std::vector<unsigned> box = s.after(px, "results_value_box");
-    for (int i = 0; i < 60 && box_title_rows(box) < 15; ++i) {
-        usleep(100000);
-        box = s.now("results_value_box");
-    }
+    box = s.until_box(box, "results_value_box");
     px = box;
     for (int i = 0; i < 4 && box_title_rows(px) >= 15; ++i) {
         s.press_key(XK_Return);

@@ -209,6 +209,16 @@ struct Session {
         return grab_after(d, w, before, shot_path(what), 20);
     }
     std::vector<unsigned> now(const std::string &what) { return grab_settled(d, w, shot_path(what)); }
+    // The window once the box a calculation brings is up: looked at again every 0.1 s until its
+    // title bar shows, for two minutes at most (a calculation under the sanitizers or on a loaded
+    // machine takes its time; the box is what the test goes on from).
+    std::vector<unsigned> until_box(std::vector<unsigned> px, const std::string &what) {
+        for (int i = 0; i < 1200 && box_title_rows(px) < 15; ++i) {
+            usleep(100000);
+            px = now(what);
+        }
+        return px;
+    }
     // "Ende", then Return on the end dialog's first option ("speichern und beenden"), or the
     // second ("beenden ohne zu speichern") after Down.
     void end(bool save) {
