@@ -105,6 +105,7 @@ void Konsole_Init_Record(Konsole_Record *r) {
         r->reservations[k] = 0;
     }
     std::memset(static_cast<void *>(r->outcome), 0, sizeof r->outcome);
+    std::memset(static_cast<void *>(&r->findings), 0, sizeof r->findings);
     r->total_governing = 0.0;
     r->total_error = 0;
     Oliprops_Init(&r->print);

@@ -160,6 +160,30 @@ struct Konsole_Check_Outcome {
                       // for (it passed, or was not needed), which made it "not carried out"
 };
 
+// What the data check found in one side's input, as the calculation keeps it: what the check
+// refuses, what it asks to look at without refusing it, and where the method's validity is not
+// ensured, each with the rule and its values.
+enum {
+    KONSOLE_FINDING_ERROR = 1,     // the input is refused: the side is not computed
+    KONSOLE_FINDING_CHECK = 2,     // a value to look at that the check does not refuse: a reservation
+    KONSOLE_FINDING_VALIDITY = 3,  // the method's validity is not ensured for the geometry: a reservation
+};
+
+struct Konsole_Finding {
+    int side;        // 0 right, 1 left
+    int kind;        // KONSOLE_FINDING_*
+    char text[240];  // the rule with its values, in plain words (code page 850)
+};
+
+enum { KONSOLE_MAX_FINDINGS = 32 };
+
+// The data check's findings of both sides (Konsole_Check_Input, once per calculation).
+struct Konsole_Findings {
+    Konsole_Finding found[KONSOLE_MAX_FINDINGS];
+    int count;
+    int refused[2];  // the data check refuses side k's input: the side is not computed
+};
+
 struct Konsole_Record {
     Safety_Factor_Set safety;
     int uniform_steel_switch;      // "einheitliche Stahlsorte"
@@ -192,6 +216,9 @@ struct Konsole_Record {
     // What became of each check of each side in the last calculation; the result table, the
     // final result and the results page read it.
     Konsole_Check_Outcome outcome[2][KONSOLE_CHECKS];
+    // What the data check of the last calculation found in each side's input; the reservations,
+    // the final result, the results page and the calculation's message box read it.
+    Konsole_Findings findings;
     // What the sides' connection checks of the last calculation kept for the column web panel of a
     // two-sided bracket (konsole_web_panel.h), owned; null before one kept anything.
     Konsole_Web_Panel *web_panel;

@@ -463,8 +463,11 @@ void stiffener_levels(Konsole_Data_Block &d) {
     }
 }
 
-// Bolt distances on the end plate of one bolted side; returns 1 on an input error.
-int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box) {
+// Bolt distances on the end plate of one bolted side; returns 1 on an input error. Where the
+// method's validity is not ensured for the side's geometry, the reason with its value goes into
+// doubts (when given).
+int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int box,
+                        std::vector<std::string> *doubts) {
     Konsole_Side_Record &s = d.side[k];
     const Profile_Record &sec = s.bracket;
     const Profile_Record &col = d.column;
@@ -487,7 +490,13 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
     if (s.haunched) consider(s.b_f_v);
     const bool step1_failed = any && smallest < -0.001;
     if (step1_failed) {
-        Anschluss_Validity_Warning = 1;
+        if (doubts) {
+            char why[160];
+            std::snprintf(why, sizeof why,
+                          "seitlicher Abstand der Schraubenachse zum Rand des Trägerflanschs e_2 = %.1lf mm < 0"_cp,
+                          smallest);
+            doubts->emplace_back(why);
+        }
         if (list) {
             OList_Printf(list,
                          "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = %.1lf mm < 0.\n"_cp,
@@ -525,12 +534,12 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
         OList_Printf(list, ") %s\n", red());
         wrote = true;
     }
-    // 4: equivalent T-stub of the extensions
+    // 4: equivalent T-stub of the extensions; a row that does not fit it is computed as an L-stub
+    // (the bracket's connection takes that route), which the method covers
     if (s.e_o + 0.01 < s.h_p_o) {
         const double m = s.h_p_o - s.e_o;
         const double dist = n > 1 ? s.e_o + s.spacing[0] - sec.t_o - s.h_p_o : Lp;
-        if (std::fabs(dist - m) > m) {
-            Anschluss_Validity_Warning = 1;
+        if (!ConnGeo_Overhang_Row_Fits_TStub(m, dist)) {
             if (list) {
                 OList_Printf(list, "%sT-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
                              Rec_Line_Prefix, dist, dist > m ? ">>" : "<<", m);
@@ -543,8 +552,7 @@ int bolt_distance_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int
         const double m = s.h_p_u - e_u;
         const double tf = s.haunched ? s.t_f_v : sec.t_u;
         const double dist = n > 1 ? s.spacing[n - 2] + e_u - s.h_p_u - tf : Lp;
-        if (std::fabs(dist - m) > m) {
-            Anschluss_Validity_Warning = 1;
+        if (!ConnGeo_Overhang_Row_Fits_TStub(m, dist)) {
             if (list) {
                 OList_Printf(list,
                              "%sT-Stummel-Modell: Abstand der vorletzten Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
@@ -710,8 +718,8 @@ int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t siz
     return 0;
 }
 
-int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
-    if (!d) return 0;
+namespace {
+int data_check(Konsole_Data_Block *d, FILE *list, int level, int box, std::vector<std::string> *doubts) {
     if (const char *field = Konsole_Refused_Value_Field(d)) {
         const std::string detail =
             *Konsole_Refused_Value_Detail() ? std::string(" (") + Konsole_Refused_Value_Detail() + ")" : "";
@@ -756,7 +764,7 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
             const bool heading = d->sides == KONSOLE_SIDES_BOTH && list && level > 0;
             if (heading) OList_Printf(list, "%sSchrauben %s:\n", Rec_Line_Prefix, k == 0 ? "rechts" : "links");
             const OList_Indent indent(list, heading);
-            if (bolt_distance_rules(*d, k, list, level, box)) result = 1;
+            if (bolt_distance_rules(*d, k, list, level, box, doubts)) result = 1;
         }
     // a single side is "ok" only when none of its rules, its bolts' included, refuses it
     if (list && level > 0 && d->sides != KONSOLE_SIDES_BOTH && !result)
@@ -765,41 +773,25 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
         d->gamma_Mf = Konsole_Record_Gamma_Mf(d->fatigue_concept, d->consequence_class, d->gamma_Mf);
     return result;
 }
-
-namespace {
-// Whether the last side check found the method's validity not ensured.
-bool g_last_side_doubt = false;
 }  // namespace
 
-int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int level) {
+int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box) {
+    return d ? data_check(d, list, level, box, nullptr) : 0;
+}
+
+int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int level,
+                             std::vector<std::string> *doubts) {
     if (!d || k < 0 || k > 1) return 0;
     Konsole_Data_Block copy;
     Konsole_Copy_Data_Block(d, &copy);
     copy.sides = k == 0 ? KONSOLE_SIDES_RIGHT : KONSOLE_SIDES_LEFT;
-    const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
+    const int hint = Rec_EC3_1_8_Hint_Pending;
     const std::string corrections = g_corrections;
-    Anschluss_Validity_Warning = 0;
-    const int error = Konsole_Data_Check(&copy, list, level, 0);
-    g_last_side_doubt = Anschluss_Validity_Warning != 0;
-    if (list) Anschluss_Validity_Warning = Anschluss_Validity_Warning || warning;
+    const int error = data_check(&copy, list, level, 0, doubts);
     // the copy's corrections are never the record's
     g_corrections = corrections;
-    if (!list) {
-        Anschluss_Validity_Warning = warning;
-        Rec_EC3_1_8_Hint_Pending = hint;
-    }
+    if (!list) Rec_EC3_1_8_Hint_Pending = hint;
     return error;
-}
-
-bool Konsole_Side_Method_Doubt(const Konsole_Data_Block *d, int k) {
-    if (!d || k < 0 || k > 1) return false;
-    const int warning = Anschluss_Validity_Warning;
-    Anschluss_Validity_Warning = 0;
-    Konsole_Side_Input_Error(d, k, nullptr, 0);
-    // the quiet check gives the flag back as it found it; its own finding is read before that
-    const bool doubt = g_last_side_doubt;
-    Anschluss_Validity_Warning = warning;
-    return doubt;
 }
 
 std::string Konsole_Fatigue_Factor_Error(const Konsole_Data_Block *d, int k) {

@@ -6,12 +6,10 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 struct Konsole_Data_Block;
 struct Konsole_Side_Record;
-
-// Anschluss_Validity_Warning, set when the validity of the beam-to-column method is not ensured.
-#include "program_state.h"
 
 // 1 when an input error was found. level > 0 with a list writes headings and "ok" lines; box
 // non-zero shows message boxes (never while Rec_Quiet_Mode is set).
@@ -19,8 +17,11 @@ int Konsole_Data_Check(Konsole_Data_Block *d, FILE *list, int level, int box);
 // The data check of the column and of side k (0 right, 1 left) alone, run on a copy of the block:
 // 1 when it finds an input error, so that the side cannot be computed as entered. With a list it
 // writes the check's heading, findings and "ok" lines at the given level; without one it leaves
-// the pending notes of the list (EC 3 hint, validity warning) as they were.
-int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int level);
+// the pending EC 3 hint of the list as it was. Where the beam-to-column method's validity is not
+// ensured for the side's geometry (a bolt axis beyond the bracket flange's edge), the reason with
+// its value goes into doubts, when given.
+int Konsole_Side_Input_Error(const Konsole_Data_Block *d, int k, FILE *list, int level,
+                             std::vector<std::string> *doubts = nullptr);
 // Column section, web stiffeners and web plates of the data block. 1 on a reported error.
 int Konsole_Check_Column(Konsole_Data_Block *d, int web_plate_weld_flag, FILE *list, int level, int box);
 // Bracket section, haunch, stiffener and the section at the column face of one side.
@@ -28,10 +29,6 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box);
 // 1 when a part's grade has no strengths for the part's thickness (the checks cannot be carried
 // out); the first such refusal, with the part's label, goes into text.
 int Konsole_Material_Refusal(const Konsole_Data_Block *d, char *text, size_t size);
-// Whether the data check of the column and side k finds the beam-to-column method's validity not
-// ensured for the side's geometry (a bolt axis beyond the flange's edge, an extension that the
-// T-stub model takes as an L-stub). The pending notes of the list are left as they were.
-bool Konsole_Side_Method_Doubt(const Konsole_Data_Block *d, int k);
 // Why the fatigue check of side k cannot be carried out with the factors entered, naming the field
 // in list text (code page 850 with index marks): a partial factor gamma_Mf given by the user below
 // 0.5, or a damage equivalence factor lambda_sigma or lambda_tau at or below 0, either of which

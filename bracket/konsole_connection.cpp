@@ -14,6 +14,7 @@
 #include "conndraw.h"
 #include "gk4_flange.h"
 #include "joint_stiffness.h"
+#include "konsole_findings.h"
 #include "konsole_web_panel.h"
 #include "mem_track.h"
 #include "nchw_flange_forces.h"
@@ -349,13 +350,15 @@ int Konsole_Check_Connection(Konsole_Record *r, int side, FILE *list) {
     // A side without loads adds no flange forces: its share is kept as nothing, without a run
     // (whose notices of unloaded cases the user would see in the window).
     const int other = 1 - side;
-    if (two_sided(r) && !panel_kept(r, other) && !Konsole_Side_Input_Error(&r->data, other, nullptr, 0)) {
+    if (two_sided(r) && !panel_kept(r, other) && !r->findings.refused[other]) {
         bool loaded = false;
         for (int i = 0; i < r->uls_count && !loaded; ++i) loaded = Konsole_Load_Case_Active(r, other, i, 0) != 0;
-        if (loaded)
+        if (loaded) {
+            const Konsole_Box_Side boxes_of(other);  // what the other side's checks bring is its own
             verify_side(r, other, nullptr);
-        else
+        } else {
             start_panel_side(r, other, true);
+        }
     }
 
     const int summary = verify_side(r, side, list);

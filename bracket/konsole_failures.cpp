@@ -9,10 +9,10 @@
 #include "konsole_report.h"
 #include "olist_failures.h"
 #include "olist_para.h"
-#include "program_state.h"
 #include "rec_version.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -127,7 +127,11 @@ std::string Konsole_Plain_List_Text(std::string_view line) {
         if (code == '{') {
             while (i < line.size() && line[i] != '}') ++i;
         } else if (code == '\\') {
-            out += '_';
+            // an index with nothing in it ("U" with its index left empty) is no index
+            if (i + 2 < line.size() && line[i + 1] == kMark && line[i + 2] == 'r')
+                i += 2;
+            else
+                out += '_';
         } else if (code == '/') {
             // a raised full stop is the writers' multiplication sign
             if (i + 3 < line.size() && line[i + 1] == '.' && line[i + 2] == kMark && line[i + 3] == 'r') {
@@ -146,6 +150,8 @@ std::string Konsole_Plain_List_Text(std::string_view line) {
         if (!(c == ' ' && !single.empty() && single.back() == ' ')) single += c;
     return trim(single);
 }
+
+std::string Konsole_Components_In_Words(const std::string &text) { return components_in_words(text); }
 
 int Konsole_List_Line_At(std::string_view list, long offset) {
     if (offset < 0 || std::size_t(offset) > list.size()) return 0;
@@ -206,9 +212,14 @@ std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Fai
         f.line = text;
         // the utilisation the check failed with; none for a check that could not be carried out
         f.u = l.u;
-        // one entry per side and check: its governing line
+        // Each utilisation a check failed with stands on its own line: a total that repeats one
+        // under the same heading ("Gesamt: ... U_R = 1.810" after the weld's U = 1.810) once. Of the
+        // lines that say a check could not be carried out, one per check: its governing line.
         auto same = std::find_if(found.begin(), found.end(), [&](const Konsole_Failure &g) {
-            return g.side == f.side && g.load_case == f.load_case && g.chapter == f.chapter && g.check == f.check;
+            if (g.side != f.side || g.load_case != f.load_case || g.chapter != f.chapter || g.check != f.check)
+                return false;
+            if ((g.u < 0) != (f.u < 0)) return false;
+            return f.u < 0 || std::fabs(g.u - f.u) < 0.0005;
         });
         if (same == found.end())
             found.push_back(f);
@@ -222,37 +233,5 @@ std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Fai
         if (a.side != b.side) return side_rank(a.side) < side_rank(b.side);
         return governs(a, b);
     });
-    return found;
-}
-
-std::vector<std::string> Konsole_Side_Input_Findings(const Konsole_Data_Block *d, int k) {
-    std::vector<std::string> found;
-    char *buf = nullptr;
-    std::size_t len = 0;
-    FILE *mem = open_memstream(&buf, &len);
-    if (!mem) return found;
-    // the data check writes through the list writer: the paragraph of a list being written goes on
-    // after it as it was
-    const OList_Writer_Snapshot writer = OList_Save_Writer();
-    const int warning = Anschluss_Validity_Warning, hint = Rec_EC3_1_8_Hint_Pending;
-    OList_End_Paragraph(nullptr);
-    std::vector<OList_Failed_Line> marked;
-    {
-        const OList_Failure_Log log(mem);
-        Konsole_Side_Input_Error(d, k, mem, 1);
-        OList_End_Paragraph(mem);
-        marked = log.lines();
-    }
-    std::fclose(mem);
-    std::free(buf);
-    OList_Restore_Writer(writer);
-    Anschluss_Validity_Warning = warning;
-    Rec_EC3_1_8_Hint_Pending = hint;
-    for (const OList_Failed_Line &l : marked) {
-        // the red marks at the end of a finding say nothing more on a page
-        std::string p = Konsole_Plain_List_Text(l.text);
-        while (p.size() >= 2 && p.compare(p.size() - 2, 2, "!!") == 0) p = trim(p.erase(p.size() - 2));
-        if (!p.empty()) found.push_back(p);
-    }
     return found;
 }

@@ -31,10 +31,11 @@ struct OList_Failed_Line;
 // failure log watched it (`log`, its lines; `list`, the list's text, for their line numbers): each
 // line marked red as failing that the writer said stands in a side's chapter or the column web
 // panel's, with the heading it stands under. The summaries (result tables, "Endergebnis",
-// "Nachweisergebnis", "Maximale Ausnutzung") repeat a failure and are left out. One entry per side
-// and check, its governing line (a check that could not be carried out first, where it gives its
-// value against its limit that line before an advice in words; else the largest utilisation its
-// check failed with); per side, the governing check first. A fatigue check belongs to no load case
+// "Nachweisergebnis", "Maximale Ausnutzung") repeat a failure and are left out. One entry per
+// utilisation a check failed with (a total that repeats one under the same heading once), and per
+// check that could not be carried out its governing line (where it gives its value against its
+// limit, that line before an advice in words); per side, the governing entry first (a check that
+// could not be carried out, then the largest utilisation). A fatigue check belongs to no load case
 // (0) and is named by its chapter ("Ermüdung der Verbindung Konsole-Stütze"), whose checks all
 // have the same heading.
 std::vector<Konsole_Failure> Konsole_Failures_In_Log(const std::vector<OList_Failed_Line> &log, std::string_view list,
@@ -45,10 +46,7 @@ int Konsole_List_Line_At(std::string_view list, long offset);
 // A list line as plain text: the colour, font and index codes taken out (an index keeps an
 // underscore before it, a raised index a caret, a tab is a blank), blanks at both ends trimmed.
 std::string Konsole_Plain_List_Text(std::string_view line);
-
-struct Konsole_Data_Block;
-
-// The findings of the data check of side k that it marks red, as plain text without their marks:
-// for a side whose input the check refuses, why; for one it accepts, the distances it asks to
-// check although it computes the side. The pending notes of the list are left as they were.
-std::vector<std::string> Konsole_Side_Input_Findings(const Konsole_Data_Block *d, int k);
+// "Fehler bei der Berechnung der Grundkomponente(n) 4, 3" with the components by their names
+// ("... von Stützenflansch mit Biegung, Stützensteg mit Querdruck"), as the results page says it; a
+// text without that phrase as it is.
+std::string Konsole_Components_In_Words(const std::string &text);

@@ -9,6 +9,7 @@
 #include "bracket_record_check.h"
 #include "konsole_checks.h"
 #include "konsole_failures.h"
+#include "konsole_findings.h"
 #include "olist_para.h"
 #include "rec_version.h"
 #include "verdict_lines.h"
@@ -145,8 +146,8 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     std::vector<std::string> input_findings;
     for (int k = 0; k < 2; ++k) {
         if (!(r->reservations[k] & KONSOLE_RESERVATION_INPUT)) continue;
-        for (const std::string &f : Konsole_Side_Input_Findings(&r->data, k))
-            input_findings.push_back(std::string("Datencheck") + (both ? (k == 0 ? " rechts" : " links") : "") + ": " + f);
+        for (const std::string &f : Konsole_Side_Findings(r, k, KONSOLE_FINDING_CHECK))
+            input_findings.push_back(std::string("Datencheck") + Konsole_Side_Suffix(r, k) + ": " + f);
     }
 
     // The list names what governs even when a check failed: the largest utilisation that a check
@@ -238,10 +239,16 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         Rec_Line_Purple_Hint(list, "Nationaler Anhang nicht gelesen: es gelten die empfohlenen Werte (s. Warnung)");
     }
-    if (reserved & KONSOLE_RESERVATION_VALIDITY)
-        Rec_Line_Purple_Hint(list, "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp);
-    // the data check's pending note of the list is said by the line above where it holds for a side
-    Anschluss_Validity_Warning = 0;
+    // where the method's validity is not ensured for a side's geometry: the side and why
+    for (int k = 0; k < 2; ++k) {
+        if (!(r->reservations[k] & KONSOLE_RESERVATION_VALIDITY)) continue;
+        for (const std::string &why : Konsole_Side_Findings(r, k, KONSOLE_FINDING_VALIDITY)) {
+            const std::string text = std::string("Träger-Stützenanschluss"_cp) + Konsole_Side_Suffix(r, k) +
+                                     ": Die Gültigkeit des Verfahrens ist nicht gewährleistet ("_cp + why + ")";
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            Rec_Line_Purple_Hint(list, text.c_str());
+        }
+    }
     OList_Clear_Tabs();
     return result;
 }

@@ -11,6 +11,7 @@
 #include "io_text.h"
 #include "konsole_checks.h"
 #include "konsole_failures.h"
+#include "konsole_findings.h"
 #include "konsole_record_calls.h"
 #include "mat_record.h"
 #include "mem_track.h"
@@ -465,7 +466,7 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     // A side whose input the data check refuses is not computed: the check's findings and the red
     // line stand in place of its chapters, and the side can never pass.
     const bool fatigue_cases = r->fatigue_check && side_has_cases(r, side, 1);
-    if (Konsole_Side_Input_Error(&r->data, side, nullptr, 0)) {
+    if (r->findings.refused[side]) {
         // no check of the side was carried out: none is "not needed"
         const char *const why = "Fehler in den Eingabedaten";
         if (r->conn_check && uls_cases) mark_not_done(r, side, KONSOLE_CHECK_CONNECTION, why);
@@ -490,8 +491,10 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     }
     // a distance the data check asks to check without refusing the input holds for every case, and
     // so does a doubt about the method's validity for the side's geometry
-    if (!Konsole_Side_Input_Findings(&r->data, side).empty()) r->reservations[side] |= KONSOLE_RESERVATION_INPUT;
-    if (Konsole_Side_Method_Doubt(&r->data, side)) r->reservations[side] |= KONSOLE_RESERVATION_VALIDITY;
+    if (!Konsole_Side_Findings(r, side, KONSOLE_FINDING_CHECK).empty())
+        r->reservations[side] |= KONSOLE_RESERVATION_INPUT;
+    if (!Konsole_Side_Findings(r, side, KONSOLE_FINDING_VALIDITY).empty())
+        r->reservations[side] |= KONSOLE_RESERVATION_VALIDITY;
     // the fatigue factors entered leave nothing to verify: the fatigue checks are not carried out
     const std::string factor_error = fatigue_cases ? Konsole_Fatigue_Factor_Error(&r->data, side) : std::string();
     auto connection = [&](FILE *to) {
@@ -619,6 +622,10 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     const int mode = p.result_detail;
     const int detail = mode == 3 || mode == 4 ? 1 : mode == 5 ? 2 : mode;
     const double scale = p.drawing_scale;
+    // The lower checks' boxes are gathered during the run: its one box says at the end what the
+    // data check found, what those boxes said beyond it and which checks could not be carried out,
+    // each once and with its side.
+    Konsole_Calculation_Box box(!Rec_Quiet_Mode);
     Konsole_Convert_Loads(r, 1, 1, nullptr);
     reset_results(r);
     // the lines the run marks red as failing, which the verdict must account for: the log of the
@@ -627,6 +634,7 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     if (list && !OList_Active_Failure_Log(list)) own_log.emplace(list);
     const OList_Failure_Log *const log = OList_Active_Failure_Log(list);
     const std::size_t first_red = log ? log->lines().size() : 0;
+    Konsole_Check_Input(r);
     // The run numbers its chapters from level 1 and leaves the level at 1 for whatever the caller
     // writes next, so both are set outright here and below rather than given back by a scope.
     Konsole_Chapter_Level = 1;
@@ -646,7 +654,10 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         // the values of another annex than the one named stand for every check
         if (*Nad_Fallback_Warning()) r->reservations[side] |= KONSOLE_RESERVATION_ANNEX;
         Ec3_Watch side_watch;
-        if (check_side(r, side, list, mode, detail)) result = 1;
+        {
+            const Konsole_Box_Side boxes_of(side);
+            if (check_side(r, side, list, mode, detail)) result = 1;
+        }
         if (input_ec3 || side_watch.raised()) r->reservations[side] |= KONSOLE_RESERVATION_EC3_RULES;
         if (r->data.sides != KONSOLE_SIDES_BOTH) break;
     }
@@ -680,6 +691,7 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     }
     Konsole_Chapter_Level = 1;
     p.drawing_scale = scale;
+    box.show(r);
     if (!list) return result;
 
     if (p.annex_parameters) {

@@ -12,6 +12,7 @@
 #include "konsole_load_pages.h"
 #include "konsole_page_entries.h"
 #include "konsole_page_state.h"
+#include "konsole_findings.h"
 #include "konsole_results_page.h"
 #include "konsole_report.h"
 #include "main_start.h"
@@ -221,11 +222,10 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
     auto side_name = [&](int k) { return std::string(k == 0 ? "Anschluss rechts" : "Anschluss links"); };
     bool refused[2] = {};
     for (int k = 0; k < 2; ++k) {
-        if (!Konsole_Side_Present(r.data, k) || !r.conn_error[k] || !Konsole_Side_Input_Error(&r.data, k, nullptr, 0))
-            continue;
+        if (!Konsole_Side_Present(r.data, k) || !r.conn_error[k] || !r.findings.refused[k]) continue;
         refused[k] = true;
         out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
-        for (const std::string &f : Konsole_Side_Input_Findings(&r.data, k)) out.push_back({"   " + f, ""});
+        for (const std::string &f : Konsole_Side_Findings(&r, k, KONSOLE_FINDING_ERROR)) out.push_back({"   " + f, ""});
     }
     // a check a rule of the standard refuses is named with the rule, as the record keeps it
     bool refused_check[2][2] = {};
@@ -318,7 +318,7 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
 
 // ---- the failing checks in the list ----
 
-constexpr int kShownFailures = 16;  // buttons to the list on the page, at most
+constexpr int kShownFailures = 48;  // failing lines on the page, each with its button to the list, at most
 int g_failure_clicks[kShownFailures] = {};
 
 // Whether the page says that the bracket fails (the warning under the total).
@@ -361,8 +361,8 @@ void draw_listed_failures(int area, const Konsole_Record &r, const std::vector<K
                           int &y) {
     const int black = Screen_Colours.black, red = Screen_Colours.red;
     std::string group;
-    int in_group = 0, left_out = 0;
-    // the checks of a group beyond four, and beyond the page's buttons, are in the list
+    int left_out = 0;
+    // the lines beyond the page's buttons are in the list
     auto say_left_out = [&] {
         if (left_out == 0) return;
         y += 18;
@@ -375,15 +375,14 @@ void draw_listed_failures(int area, const Konsole_Record &r, const std::vector<K
         if (head != group) {
             say_left_out();
             group = head;
-            in_group = left_out = 0;
+            left_out = 0;
             y += 22;
             SvArea_Add_Text(area, 30, y, head.c_str(), bold(), black, 0);
         }
-        if (in_group >= 4 || i >= std::size_t(kShownFailures)) {
+        if (i >= std::size_t(kShownFailures)) {
             ++left_out;
             continue;
         }
-        ++in_group;
         y += 20;
         Page_Add_Action_Button(area, 56, y, &g_failure_clicks[i], "in der Druckliste zeigen", 1);
         const std::string check = f.check + ":";
@@ -453,15 +452,17 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
             g.lines.push_back("Anschluss an die St\x81tze: Die Gesamttragf\x84higkeit der Verbindung ist ggf. nicht "
                               "gew\x84hrleistet (s. Hinweise)");
         if (r.reservations[k] & KONSOLE_RESERVATION_INPUT)
-            for (const std::string &f : Konsole_Side_Input_Findings(&r.data, k)) {
+            for (const std::string &f : Konsole_Side_Findings(&r, k, KONSOLE_FINDING_CHECK)) {
                 g.lines.push_back("Datencheck: " + f);
                 said.push_back(std::to_string(k) + f);
             }
         if (r.reservations[k] & KONSOLE_RESERVATION_EC3_RULES)
             g.lines.push_back("Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
         if (r.reservations[k] & KONSOLE_RESERVATION_VALIDITY)
-            g.lines.push_back(
-                "Tr\x84ger-St\x81tzenanschluss: Die G\x81ltigkeit des Verfahrens ist nicht gew\x84hrleistet");
+            for (const std::string &why : Konsole_Side_Findings(&r, k, KONSOLE_FINDING_VALIDITY))
+                g.lines.push_back("Tr\x84ger-St\x81tzenanschluss: Die G\x81ltigkeit des Verfahrens ist nicht "
+                                  "gew\x84hrleistet (" +
+                                  why + ")");
         for (int bit :
              {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB})
             if (r.reservations[k] & bit) g.lines.push_back(Konsole_Assumption_Reservation(bit));
@@ -512,7 +513,7 @@ void Tab_Find_Failures(Konsole_Record *r) {
         for (const Konsole_Failure &f : failures) {
             if (f.load_case == 0 && fatigue_listed) continue;  // the same in every list
             // a side whose input is refused is told with the data check's findings
-            if (f.side >= 0 && Konsole_Side_Input_Error(&r->data, f.side, nullptr, 0)) continue;
+            if (f.side >= 0 && r->findings.refused[f.side]) continue;
             // a red line in a check the record passes failed nothing: it is a reservation
             (record_passes(*r, f) ? found.reserved : found.failures).push_back({f, path});
         }
@@ -593,14 +594,26 @@ void Tab_Draw_Results(int area) {
     SvArea_Add_Filled_Rect(area, c.box1, 19, c.box2, 57, Screen_Colours.pink_pale);
     SvArea_Add_Text(area, c.box1 + 6, 35, "maximale", bold(), black, 0);
     SvArea_Add_Text(area, c.box1 + 6, 50, "Ausnutzung", bold(), black, 0);
-    if (total < -0.001 || r.total_error)  // a check that could not be carried out
+    // The largest utilisation the list names: the cases' total, what a check computed before it
+    // stopped, and each failing line the page names below; none of them stands above the box.
+    double named = std::max(total, 0.0);
+    for (int k = 0; k < 2; ++k)
+        for (int check = 0; check < KONSOLE_CHECKS; ++check) named = std::max(named, r.outcome[k][check].u);
+    if (r.results_page)
+        for (const Konsole_Listed_Failure &l : r.results_page->failures) named = std::max(named, l.f.u);
+    // Where a check could not be carried out, the crosses say so, unless what the others computed
+    // fails already: then its utilisation, in red.
+    if ((total < -0.001 || r.total_error) && named <= 1.0)
         SvArea_Add_Text(area, c.box2 - 6, 43, "XXXXXX", bold(), red, 1);
+    else if (total < -0.001 || r.total_error)
+        SvArea_Add_Text(area, c.box2 - 6, 43, percent(named).c_str(), bold(), red, 1);
     else if (!computed) {
         // two short lines right of the box's own two
         SvArea_Add_Text(area, c.box2 - 4, 35, "nicht", RFONT_SMALL, black, 1);
         SvArea_Add_Text(area, c.box2 - 4, 50, "berechnet", RFONT_SMALL, black, 1);
     } else
-        SvArea_Add_Text(area, c.box2 - 6, 43, percent(total).c_str(), bold(), total > 1.0 ? red : Screen_Colours.green, 1);
+        SvArea_Add_Text(area, c.box2 - 6, 43, percent(named).c_str(), bold(), named > 1.0 ? red : Screen_Colours.green,
+                        1);
     SvArea_Add_Line(area, 30, 60, right, 60, black);
 
     int y = 80;
@@ -613,8 +626,7 @@ void Tab_Draw_Results(int area) {
         const int first_column = c.conn ? c.conn : c.intro ? c.intro : c.total;
         bool refused[2] = {};
         for (int k = 0; k < 2; ++k)
-            refused[k] =
-                Konsole_Side_Present(r.data, k) && r.conn_error[k] && Konsole_Side_Input_Error(&r.data, k, nullptr, 0);
+            refused[k] = Konsole_Side_Present(r.data, k) && r.conn_error[k] && r.findings.refused[k];
         for (int i = 1; i <= r.result_count; ++i) {
             const Konsole_Result_Row &v = r.result_rows[i - 1];
             char label[40];

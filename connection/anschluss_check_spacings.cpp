@@ -178,7 +178,7 @@ void tstub_model(Side_Check &c, const Anschluss_Geometry *g, const Anschluss_Sid
     const int n = Anschluss_Side_Rows(&S);
     const double h_p = S.end_plate.l;
     auto judge = [&](double a, double b, const char *row, const char *moment) {
-        if (std::fabs(b - a) <= a) return;
+        if (ConnGeo_Overhang_Row_Fits_TStub(a, b)) return;
         if (c.list)
             OList_Printf(c.list, "%sT-Stummel-Modell: Abstand der %s Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
                          Rec_Line_Prefix, row, b, b > a ? ">>" : "<<", a);

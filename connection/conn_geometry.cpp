@@ -16,6 +16,8 @@ const double kSqrt2 = 1.4142135623730951;
 
 double ConnGeo_Half_Depth(double t, double e) { return (e < -0.1 ? t - e : t) / 2; }
 
+bool ConnGeo_Overhang_Row_Fits_TStub(double m, double next) { return std::fabs(next - m) <= m; }
+
 double ConnGeo_Inner_Lever_Arm(const Profile_Record *s, double e_o, double e_u, double *top, double *bottom,
                                FILE *list, int level) {
     if (top) *top = 0;

@@ -11,6 +11,11 @@
 
 // (e < -0.1 ? t - e : t) / 2
 double ConnGeo_Half_Depth(double t, double e);
+// The T-stub model of a bolt row in an end-plate overhang, m from the flange: the row and the
+// flange make a T-stub with the next row inside only while that row's distance to the flange
+// (next) lies between 0 and 2 m (|next - m| <= m). Beyond that the overhang row is taken as an
+// L-stub, whose T-stub resistances are halved. True when the T-stub model holds.
+bool ConnGeo_Overhang_Row_Fits_TStub(double m, double next);
 // z = h - half depths of both flanges; the distances of the flange centres from the centroid.
 double ConnGeo_Inner_Lever_Arm(const Profile_Record *section, double e_o, double e_u, double *top,
                                double *bottom, FILE *list, int level);

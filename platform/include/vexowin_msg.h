@@ -38,3 +38,7 @@ struct Plat_Message_Box {
     int symbol = -1;
 };
 extern int (*Plat_Message_Box_Hook)(const char *call, const Plat_Message_Box &box, int dflt);
+// While a gatherer is set, the boxes that only inform (Draw_Message, PrintMessage) are added to it
+// instead of shown, for the caller to say what they say in a box of its own; questions show as
+// ever. Null ends the gathering. Returns the gatherer set before (null: none).
+std::vector<Plat_Message_Box> *Plat_Gather_Message_Boxes(std::vector<Plat_Message_Box> *into);

@@ -290,19 +290,31 @@ TEST_F(DataCheck, OkOnlyWhereNothingRefusesTheInput) {
     }
 }
 
-TEST_F(DataCheck, ValidityWarningWithoutAList) {
-    // an end plate of 400 mm with e_2 = 50 puts the bolt axes 10 mm outside the 280 mm flanges
-    Record r;
-    r.right().conn_type = KONSOLE_BOLTED;
-    r.right().end_plate.b = 400;
-    Anschluss_Validity_Warning = 0;
-    Konsole_Data_Check(&r.d(), nullptr, 0, 0);
-    EXPECT_EQ(Anschluss_Validity_Warning, 1);
-    Record ok;
-    ok.right().conn_type = KONSOLE_BOLTED;
-    Anschluss_Validity_Warning = 0;
-    Konsole_Data_Check(&ok.d(), nullptr, 0, 0);
-    EXPECT_EQ(Anschluss_Validity_Warning, 0);
+// Where the method's validity is not ensured for a side's geometry the side's data check says why,
+// with the value, and leaves the connection's own flag alone: an end plate of 400 mm with e_2 = 50
+// puts the bolt axes (400 - 280) / 2 - 50 = 10 mm outside the 280 mm flanges.
+TEST_F(DataCheck, ValidityDoubtWithItsReason) {
+    struct Case {
+        const char *what;
+        double plate_width;  // 0: the plate the check makes
+        std::vector<std::string> doubts;
+    } cases[] = {
+        {"bolt axes outside the flanges",
+         400,
+         {"seitlicher Abstand der Schraubenachse zum Rand des Tr\x84gerflanschs e_2 = -10.0 mm < 0"}},
+        {"bolt axes on the flanges", 0, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        Record r;
+        r.right().conn_type = KONSOLE_BOLTED;
+        if (c.plate_width > 0) r.right().end_plate.b = c.plate_width;
+        Anschluss_Validity_Warning = 0;
+        std::vector<std::string> doubts;
+        Konsole_Side_Input_Error(&r.d(), 0, nullptr, 0, &doubts);
+        EXPECT_EQ(doubts, c.doubts);
+        EXPECT_EQ(Anschluss_Validity_Warning, 0) << "the connection's flag is the connection's";
+    }
 }
 
 TEST_F(DataCheck, MessageBoxesOnlyWhenAskedAndNeverQuiet) {

@@ -131,9 +131,9 @@ Case_List k010_case_list() {
 }  // namespace
 
 // A bracket that fails on one side: each failing check of that side once, with its heading in
-// words and its governing line (the value against its limit, without the verdict marks), the
-// governing check first; nothing of the other side and nothing of the summaries that repeat it;
-// a fatigue check under no load case.
+// words (a heading of several failing checks once for each) and its governing line (the value
+// against its limit, without the verdict marks), the governing check first; nothing of the other
+// side and nothing of the summaries that repeat it; a fatigue check under no load case.
 // Each names the list line that says it, and the layout finds that line on a page, where it
 // stands with its red marks.
 TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
@@ -145,11 +145,14 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
              example_components::set_load(r->uls_cases[0], 0, 300.0, 20.0);
          },
          0,
-         {"Nachweis der Schweißnähte am Trägerprofil", "Stegpressung (GZT)", "Querschnittstragfähigkeit im Anschnitt"},
-         // the weld's line goes on from the one above it: both are its governing line
+         {"Nachweis der Schweißnähte am Trägerprofil", "Stegpressung (GZT)", "Stegpressung (GZT)",
+          "Querschnittstragfähigkeit im Anschnitt"},
+         // the weld's line goes on from the one above it: both are its governing line; each check
+         // under one heading that fails stands with its own utilisation
          {"Max: σ_1,w,Ed = 421.83 N/mm² > f_1w,d = 360.00 N/mm², σ_2,w,Ed = 130.50 N/mm² < f_2w,d = 259.20 N/mm² → "
           "U_w = 1.172 > 1",
           "σ_v = 274.2 N/mm² > σ_Rd = 235.0 N/mm² → U = 1.167 > 1",
+          "|τ_xz,Ed| = 153.7 N/mm² > τ_Rd = 135.7 N/mm² → U = 1.133 > 1",
           "Nachweis: σ_v = 263.61 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.122 > 1"}},
         // the flange and web of the bracket in compression cannot be computed: the calculation
         // error first, with the component by its name instead of its number; its cause, V_Ed above
@@ -160,10 +163,11 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
              for (double &v : r->uls_cases[0].v) v *= 3.0;
          },
          0,
-         {"Berechnung der Grundkomponenten", "Stegpressung (GZT)", "Querschnittstragfähigkeit im Anschnitt",
-          "Trägerflansch und -steg mit Druckbeanspruchung"},
+         {"Berechnung der Grundkomponenten", "Stegpressung (GZT)", "Stegpressung (GZT)",
+          "Querschnittstragfähigkeit im Anschnitt", "Trägerflansch und -steg mit Druckbeanspruchung"},
          {"Fehler bei der Berechnung von Trägerflansch und -steg mit Druckbeanspruchung",
           "σ_v = 410.7 N/mm² > σ_Rd = 235.0 N/mm² → U = 1.748 > 1",
+          "|τ_xz,Ed| = 230.5 N/mm² > τ_Rd = 135.7 N/mm² → U = 1.699 > 1",
           "Nachweis: σ_v = 395.45 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.683 > 1",
           "V_Ed = 450.0 kN ≥ V_pl,Rd = 430.7 kN → Querkrafttragfähigkeit überschritten: V_Ed/V_pl,Rd = 1.045 > 1"}},
         // K001 on its column without stiffeners, all in S420: the column flange under the welded
@@ -186,9 +190,10 @@ TEST(KonsoleFailures, TheFailingChecksOfAListWithTheirGoverningLines) {
          Example::K002,
          [](Konsole_Record *r) { example_components::set_load(r->uls_cases[0], 1, 300.0, 0.0); },
          1,
-         {"Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode", "Stegpressung (GZT)",
+         {"Nachweis der Anschlusstragfähigkeit mit der Komponentenmethode", "Stegpressung (GZT)", "Stegpressung (GZT)",
           "Querschnittstragfähigkeit im Anschnitt"},
          {"M_Ed/M_j,Rd = 1.234 > 1", "σ_v = 274.7 N/mm² > σ_Rd = 235.0 N/mm² → U = 1.169 > 1",
+          "|τ_xz,Ed| = 153.7 N/mm² > τ_Rd = 135.7 N/mm² → U = 1.133 > 1",
           "Nachweis: σ_v = 263.60 N/mm² > σ_v,Rd = 235.00 N/mm² → U_σ = 1.122 > 1"}},
         // the interaction of transverse load and stress fails where the buckling under the load
         // alone does not: it is named as the check the results' row of the interaction shows,

@@ -188,12 +188,18 @@ TEST(KonsoleFinalResult, PendingHintOnceAndTheValidityReservationFromTheRecord) 
     Record rec;
     set(rec, Maxima({0.5, 0, 0, 0, 0, 0}));
     rec->reservations[0] = KONSOLE_RESERVATION_VALIDITY;
+    Konsole_Finding &doubt = rec->findings.found[rec->findings.count++];
+    doubt.side = 0;
+    doubt.kind = KONSOLE_FINDING_VALIDITY;
+    std::snprintf(doubt.text, sizeof doubt.text, "e_2 = -10.0 mm < 0");
     Rec_EC3_1_8_Hint_Pending = 1;
     Konsole_Final_Result(rec.r, nullptr, 1);
     EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 1) << "the call without a list leaves the hint pending";
     std::string text = chapter(rec, 1);
     size_t hint = text.find(cp("Bedingung nach EC 3-1-8 sollte eingehalten werden"));
-    size_t note = text.find(cp("Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"));
+    // the reservation names its reason
+    size_t note = text.find(
+        cp("Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet (e_2 = -10.0 mm < 0)"));
     EXPECT_NE(hint, std::string::npos) << text;
     EXPECT_NE(note, std::string::npos) << text;
     EXPECT_LT(hint, note);

@@ -259,8 +259,9 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
           "Lasteinleitung in die Konsole: nicht nachgewiesen (Fehler in den Eingabedaten)"},
          {"vernachlässigbar", "keine Spannungsschwingbreite"}},
         // K002's left end plate extended 100 mm above the flange with its second row 150 mm below
-        // the first: the T-stub of the extension is taken as an L-stub, and the method's validity
-        // is not ensured; the verdict says so with the connection check on and off
+        // the first: the T-stub of the extension is taken as an L-stub, whose resistances the
+        // connection halves; the method covers that, and the verdict reserves nothing, with the
+        // connection check on and off
         {"K002 left, an extension the T-stub model takes as an L-stub",
          Example::K002,
          [](Konsole_Record *r) {
@@ -271,7 +272,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          true,
-         {"mit Vorbehalt:", "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"}},
+         {"Berechnung als L-Stummel", "L-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert", "Nachweis erbracht"},
+         {"Gültigkeit"}},
         {"the same with the connection check off",
          Example::K002,
          [](Konsole_Record *r) {
@@ -283,7 +285,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          true,
-         {"mit Vorbehalt:", "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"}},
+         {"Nachweis erbracht"},
+         {"Gültigkeit"}},
         // the control: the shipped example passes, with no failed check named and only the
         // reservation of its load ribs, taken as a rigid support no check tests
         {"K001 as shipped",

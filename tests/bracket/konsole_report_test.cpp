@@ -380,6 +380,7 @@ TEST(KonsoleReport, FinalResultOverBothSides) {
 }
 
 TEST(KonsoleReport, FailedCheckWithoutAList) {
+    const Rec_Quiet_Scope quiet;  // the record's results are looked at, not the calculation's box
     // the sections of the default record come from the catalogue: the data check passes them
     test_support::Shipped_Catalogue catalogue;
     Record rec;
@@ -399,6 +400,7 @@ TEST(KonsoleReport, FailedCheckWithoutAList) {
 // column's web root the data check asks to check without refusing the input; a welded bracket
 // and a plain end plate leave nothing open.
 TEST(KonsoleReport, ReservationsOfTheSidesCalculation) {
+    const Rec_Quiet_Scope quiet;  // the record's results are looked at, not the calculation's box
     test_support::Shipped_Catalogue catalogue;
     struct Case {
         const char *what;
@@ -459,6 +461,7 @@ int no_details(Details_Record *record, FILE *, int, int, int) {
 // a list, in table mode and in the standard one, the side is marked as failed and the final
 // result is not "Nachweis erbracht".
 TEST(KonsoleReport, RefusedConnectionNeverPasses) {
+    const Rec_Quiet_Scope quiet;  // the record's results are looked at, not the calculation's box
     test_support::Shipped_Catalogue catalogue;
     for (int mode : {1, 3}) {
         for (bool with_list : {false, true}) {

@@ -10,6 +10,7 @@
 
 #include "bracket_loads.h"
 #include "bracket_record_check.h"
+#include "konsole_findings.h"
 #include "konsole_report.h"
 #include "path_files.h"
 #include "main_names.h"
@@ -281,6 +282,7 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
          [](Konsole_Record *r) {
              r->data.side[0].conn_type = KONSOLE_BOLTED;
              r->data.side[0].e_o = 400;
+             Konsole_Check_Input(r);  // what the calculation's data check keeps
              results(r, {0.0}, -1.0, 1);
              r->conn_max[0] = -1.0;
              r->conn_error[0] = 1;
@@ -339,10 +341,10 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
 TEST_F(Pages, ResultsSayWhatTheRecordKeeps) {
     test_support::Shipped_Catalogue catalogue;  // the example's sections
     const int was_quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
     Konsole_Free_Record(r);
     Konsole_Init_Record(r);
     ASSERT_EQ(read_into(example_components::input_file_text(example_components::Example::K002), r), 0);
+    Rec_Quiet_Mode = 1;  // the example's text is made in a run of its own, which ends unquiet
     r->data.v = 50;
     Tab_Load_Page_State(r);
     Konsole_Calculate_And_Report(r, nullptr);

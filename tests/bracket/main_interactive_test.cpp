@@ -478,7 +478,8 @@ TEST(MainInteractive, ViewerEndsWithTheRun) {
 // K010: a two-sided bracket in the table result mode whose right side cannot compute the column
 // flange in bending (component 4). The table mode runs the side's checks twice, silently for the
 // table's rows and again for the list, yet one click on "Bild" and one "speichern und beenden"
-// each meet the component's box once; the saved list still names the failure.
+// each meet the calculation's one box once, naming the side, the check and the component; the
+// saved list still names the failure.
 TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
     struct Case {
         const char *what;
@@ -500,11 +501,11 @@ TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
         EXPECT_EQ(plat::script_pending(), 0u);
         int failure_boxes = 0;
         for (const plat::headless::Box_Record &b : plat::headless::boxes()) {
-            // the flange welds below the flange's resistance: EN 1993-1-8 4.10(6) refuses component 4
-            if (b.lines.empty() || b.lines[0] != "Grundkomponente(n) 4 nach EN 1993-1-8 nicht anwendbar:") continue;
+            if (b.lines.empty() || b.lines[0].rfind("OLIVIEW ", 0) == 0) continue;  // the list shown
             ++failure_boxes;
-            ASSERT_GE(b.lines.size(), 2u);
-            EXPECT_EQ(b.lines[1], "Gk 4: St\x81tzenflansch mit Biegung");
+            EXPECT_EQ(b.lines, std::vector<std::string>({"Anschluss rechts - Anschluss an die St\x81tze (GZT): nicht "
+                                                         "nachgewiesen (Fehler bei der Berechnung von "
+                                                         "St\x81tzenflansch mit Biegung)"}));
         }
         EXPECT_EQ(failure_boxes, 1) << plat::headless::log_text();
         if (c.answer == END_SAVE) {

@@ -111,13 +111,18 @@ void lists_agree(const Bolt_Variant &bolt) {
 
     // the pages of the column and of both connections are shown (they take the catalogue profiles
     // anew), then the plot button writes the list; the plan tool is not installed and says so
-    // once. The run ends saving, since an end without saving puts the list back as it was.
+    // once, and the calculations of the list say what they find. The run ends saving, since an end
+    // without saving puts the list back as it was.
     Nad_Test_Reset();
     Bolt_Reset_Page_Lists();  // the bolt blocks of a fresh program, not those of an earlier run in this process
+    plat::headless::begin_test(0);  // every box answered with OK
     script_run({{tab_x(2), 30}, {tab_x(3), 30}, {tab_x(4), 30}, {tab_x(1), 30}, {bar_item_x(kPlot), 20}}, END_SAVE);
-    plat::headless::queue_ok();
     Run_Result inter = run_main({id, "0", "1", "12"}, e.exec.c_str(), nullptr, e.data.c_str());
     EXPECT_EQ(plat::script_pending(), 0u);
+    int installation = 0;
+    for (const plat::headless::Box_Record &box : plat::headless::boxes())
+        installation += box.title == "Installationsproblem";
+    EXPECT_EQ(installation, 1) << plat::headless::log_text();
     const std::string inter_list = read_file(e.dir + "/K001_01.OLI");
     ASSERT_FALSE(inter_list.empty()) << plat::headless::log_text();
 

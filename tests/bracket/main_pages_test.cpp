@@ -250,7 +250,8 @@ TEST(MainPages, FailingCaseButtonShowsItsListWithoutABox) {
         Seen seen;
         for (const auto &b : plat::headless::boxes())
             for (const std::string &l : b.lines) {
-                seen.failures += l.find("nach EN 1993-1-8 nicht anwendbar") != std::string::npos;
+                // the calculation's box names the side and the check that the component failed
+                seen.failures += l.rfind("Anschluss rechts - Anschluss an die St\x81tze", 0) == 0;
                 seen.listed = seen.listed || l.find("K010_01_QV.OLI") != std::string::npos;
             }
         return seen;

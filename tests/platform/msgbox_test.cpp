@@ -8,6 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #if __has_include(<FL/Enumerations.H>)
 #define HAVE_FLTK_BOXES 1
 #endif
@@ -72,6 +75,33 @@ TEST(MessageBoxes, UnscriptedQuestionStopsTheTestNamingTheBox) {
     EXPECT_THROW(PrintMessage("x"), hl::Unscripted_Box);
     hl::queue_answer(true);
     EXPECT_THROW(Draw_Message(), hl::Unscripted_Box);   // the next item answers a question, not this box
+    hl::end_test();
+}
+
+// While a gatherer is set, the boxes that only inform go into it, in order and with their lines,
+// and none shows (an unscripted one would stop the test); a question still asks, and after the
+// gathering ends the boxes show again.
+TEST(MessageBoxes, GatheredBoxesAreKeptForTheCallerAndQuestionsStillAsk) {
+    hl::begin_test();
+    std::vector<Plat_Message_Box> gathered;
+    EXPECT_EQ(Plat_Gather_Message_Boxes(&gathered), nullptr);
+    PrintMessage("erste Zeile\nzweite %d", 2);
+    Init_Message();
+    Set_Message_Title("Hinweis");
+    Fill_Message("dritte");
+    EXPECT_EQ(Draw_Message(), 1);
+    hl::queue_answer(true);
+    Init_Message();
+    Fill_Message("Weiter?");
+    EXPECT_EQ(Answer_is_Yes(1), 1);
+    EXPECT_EQ(Plat_Gather_Message_Boxes(nullptr), &gathered);
+    ASSERT_EQ(gathered.size(), 2u);
+    EXPECT_EQ(gathered[0].lines, (std::vector<std::string>{"erste Zeile", "zweite 2"}));
+    EXPECT_EQ(gathered[1].title, "Hinweis");
+    EXPECT_EQ(gathered[1].lines, (std::vector<std::string>{"dritte"}));
+    ASSERT_EQ(hl::boxes().size(), 1u) << "only the question was shown";
+    EXPECT_EQ(hl::boxes()[0].call, "Answer_is_Yes");
+    EXPECT_THROW(PrintMessage("danach"), hl::Unscripted_Box);
     hl::end_test();
 }
 

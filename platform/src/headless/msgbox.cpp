@@ -32,6 +32,8 @@ struct Held_Box {
 };
 std::vector<Held_Box> g_held;
 int g_hold_depth = -1;
+// Where the informing boxes go instead of the screen (Plat_Gather_Message_Boxes); null: shown.
+std::vector<Plat_Message_Box> *g_gather = nullptr;
 
 void show_held() {
     std::vector<Held_Box> held;
@@ -70,6 +72,10 @@ void to_stderr(const char *call, const Plat_Message_Box &box, bool question) {
 // Shows the current box through the hook, the log or standard error. question: a yes/no box.
 int show_box(const char *call, bool question, int dflt) {
     Plat_Message_Box box = g_box;
+    if (g_gather && !question) {
+        g_gather->push_back(box);
+        return 1;
+    }
     if (Plat_Message_Box_Hook) {
         if (g_hold_depth >= 0 && !question && Prop_Sheet_Depth() <= g_hold_depth) {
             g_held.push_back({call, box});
@@ -165,6 +171,12 @@ void PrintMessage(const char *fmt, ...) {
 void Plat_Hold_Message_Boxes(int on) {
     g_hold_depth = on ? Prop_Sheet_Depth() : -1;
     if (!on) show_held();
+}
+
+std::vector<Plat_Message_Box> *Plat_Gather_Message_Boxes(std::vector<Plat_Message_Box> *into) {
+    std::vector<Plat_Message_Box> *before = g_gather;
+    g_gather = into;
+    return before;
 }
 
 void Init_Helpview(const char *dir, const char *file) {

@@ -1,0 +1,334 @@
+// What a calculation of a named design says, and where (the designs in fixtures/designs): the data
+// check's findings kept once in the record, the one message box of each calculation with the side,
+// rule and values of each finding, the reservations of the final result with their side and
+// reason, and the results page naming every utilisation above 1 that its list marks red, under a
+// header box that none of the page's values exceeds.
+#include "main_test_util.h"
+
+#include "bracket_record.h"
+#include "bracket_record_file.h"
+#include "konsole_failures.h"
+#include "konsole_findings.h"
+#include "plat_headless.h"
+#include "plat_script.h"
+#include "shipped_catalogue.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+#include <regex>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace BRACKET_TEST_FILE_ID {
+
+using namespace main_test;
+
+namespace {
+
+const char *const kPosition = "Position\n12\nKonsole Achse B\n";
+
+// A design of the fixtures in folders of its own, as the run script installs them.
+struct Design_Folders {
+    Shipped_Example e;
+    std::string name;
+    explicit Design_Folders(const char *design)
+        : e(shipped_example((std::string("findings_") + design).c_str())), name(design) {
+        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
+        write_file(e.dir + "/" + name + "_01.INP",
+                   read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name + "_01.INP"));
+        write_file(e.dir + "/" + name + "_01.TXT", kPosition);
+    }
+    ~Design_Folders() {
+        fs::remove_all(e.dir);
+        fs::remove_all(e.data);
+        fs::remove_all(e.exec);
+    }
+    Design_Folders(const Design_Folders &) = delete;
+    Design_Folders &operator=(const Design_Folders &) = delete;
+    std::string id() const { return e.dir + "/" + name; }
+};
+
+// The design's list as the batch run writes it, as plain lines.
+std::vector<std::string> batch_list(const Design_Folders &f) {
+    Nad_Test_Reset();
+    const Run_Result r = run_main({f.id(), "0", "1", "12", "-refresh"}, f.e.exec.c_str(), nullptr, f.e.data.c_str());
+    Rec_Quiet_Mode = 0;
+    EXPECT_EQ(r.status, 1) << r.err;
+    std::vector<std::string> lines;
+    std::istringstream in(read_file(f.id() + "_01.OLI"));
+    for (std::string l; std::getline(in, l);)
+        lines.push_back(Konsole_Plain_List_Text(l) + (l.find("!!") != std::string::npos ? " !!" : ""));
+    fs::remove(f.id() + "_01.OLI");
+    return lines;
+}
+
+// The calculation's box: each of its lines names a side.
+bool calculation_box(const plat::headless::Box_Record &b) {
+    return b.call == "Draw_Message" && !b.lines.empty() &&
+           std::all_of(b.lines.begin(), b.lines.end(), [](const std::string &l) { return l.rfind("Anschluss ", 0) == 0; });
+}
+
+// What one interactive run shows: the calculations' message boxes (the list viewer's left out)
+// and the results page as it was drawn last.
+struct Shown {
+    std::vector<plat::headless::Box_Record> boxes;
+    std::vector<plat::Drawn_Text> page;
+};
+
+Shown interactive(const Design_Folders &f, const std::vector<std::pair<int, int>> &clicks, int answer) {
+    Nad_Test_Reset();
+    plat::headless::begin_test(0);  // every box answered with OK
+    script_run(clicks, answer);
+    plat::clear_texts_drawn();
+    const Run_Result r = run_main({f.id(), "0", "1", "12"}, f.e.exec.c_str(), nullptr, f.e.data.c_str());
+    EXPECT_EQ(r.status, answer == END_SAVE ? 1 : 0) << r.err;
+    EXPECT_EQ(plat::script_pending(), 0u);
+    Shown s;
+    for (const plat::headless::Box_Record &b : plat::headless::boxes())
+        if (calculation_box(b)) s.boxes.push_back(b);
+    const std::vector<plat::Drawn_Text> &drawn = plat::texts_drawn();
+    std::size_t from = drawn.size();
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].text == "Ausnutzung f\x81r") from = i;
+    // the end dialog is drawn over the page: its texts are none of the page's
+    for (std::size_t i = from; i < drawn.size() && drawn[i].text != "Ende"; ++i) s.page.push_back(drawn[i]);
+    plat::headless::end_test();
+    return s;
+}
+
+bool page_has(const Shown &s, const std::string &part) {
+    return std::any_of(s.page.begin(), s.page.end(),
+                       [&](const plat::Drawn_Text &t) { return t.text.find(part) != std::string::npos; });
+}
+
+// The utilisations above 1 of the side chapters' red lines ("... = 1.151  >  1 ... !!"), from the
+// first "Nachweise" heading to the final result.
+std::set<std::string> red_utilisations(const std::vector<std::string> &list) {
+    std::set<std::string> found;
+    const std::regex above_one(R"(= (\d+\.\d{3}) +> +1\b)");
+    const std::regex checks(R"(^\d+\. Nachweise)"), final_result(R"(^\d+\. Endergebnis$)");
+    bool in_checks = false;
+    for (const std::string &l : list) {
+        if (std::regex_search(l, checks)) in_checks = true;
+        if (in_checks && std::regex_search(l, final_result)) break;
+        if (!in_checks || l.find("!!") == std::string::npos || l.rfind("Maximale Ausnutzung", 0) == 0) continue;
+        for (std::sregex_iterator m(l.begin(), l.end(), above_one), end; m != end; ++m) found.insert((*m)[1]);
+    }
+    return found;
+}
+
+// The header box's percentage (drawn above the load cases) and the largest percentage below it.
+void percentages(const Shown &s, int &header, int &largest) {
+    header = largest = -1;
+    for (const plat::Drawn_Text &t : s.page) {
+        if (t.text.empty() || t.text.back() != '%') continue;
+        const int v = std::atoi(t.text.c_str());
+        if (t.y < 120)
+            header = v;
+        else
+            largest = std::max(largest, v);
+    }
+}
+
+struct Expected {
+    const char *design;
+    std::vector<std::string> box;       // the lines of the one calculation box; empty: no box
+    std::vector<std::string> list_has;  // lines (parts) of the final result and the list
+    std::vector<std::string> list_hasnt;
+    std::vector<std::string> page_has;  // texts of the results page (parts)
+    std::vector<std::string> page_hasnt;
+    int header;  // the header box's percentage
+};
+
+}  // namespace
+
+// The five designs, each as the standard gives it: R3's second row 117 mm below the flange puts
+// the extension's row outside the T-stub model, and the connection computes it as an L-stub with
+// halved resistances, which the method covers: no reservation, no box. R17 (no column stiffeners,
+// H -350 kN) is refused by EN 1993-1-8 4.10(3), the rule named in its box, and component 3 fails at
+// U = 1.488, which the page names under a header of 149 %. R10's rib welds fail at full transfer
+// (U = 1.343) and the web at the partial one (σ_v = 408.6 > 355.0, U = 1.151): both on the page,
+// neither with an empty index; the bolts' distance to the top flange weld (Δe_fl,o = -2.1 mm) is
+// said once, with its side. R06's ten failing utilisations all stand on its page. KN's box names
+// both sides: the right connection not verified, the left bolts' distances to the flange welds
+// with both values; one box per calculation.
+TEST(CalculationFindings, WhatEachDesignSaysAndWhere) {
+    const std::vector<Expected> designs = {
+        {"R3",
+         {},
+         {"Berechnung als L-Stummel", "F_T,1-3,Rd werden halbiert", "Nachweis erbracht"},
+         {"G\x81ltigkeit des Verfahrens", "Vorbehalt"},
+         {},
+         {"G\x81ltigkeit", "Tragf\x84higkeit"},
+         62},
+        {"R17",
+         {"Anschluss rechts - Anschluss an die St\x81tze (GZT): St\x81tzenflansch ohne Steifen: b_eff < "
+          "(f_yp/f_up)*b_p, der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))"},
+         {"max U = 1.488 > 1 nicht ok", "Tragf\x84higkeit nicht gew\x84hrleistet"},
+         {"Nachweis erbracht"},
+         {"F_Ed = 501.8 kN > F_Rd = 337.2 kN \x88 U = 1.488 > 1", "(EN 1993-1-8, 4.10(3))"},
+         {"XXXXXX"},
+         149},
+        {"R10",
+         {"Anschluss rechts - Datencheck: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten \x81"
+          "berpr\x81"
+          "fen "
+          "(\xA3"
+          "e_fl,o = -2.1 mm \xF3 0)"},
+         {"max U = 1.151 > 1 nicht ok", "Datencheck: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten"},
+         {"Nachweis erbracht"},
+         {"\xCC_v = 408.6 N/mm\xFD > \xCC_Rd = 355.0 N/mm\xFD \x88 U = 1.151 > 1", "\x88 U = 1.343 > 1"},
+         {"U_ ="},
+         134},
+        {"R06",
+         {"Anschluss rechts - Anschluss an die St\x81tze (GZT): nicht nachgewiesen (Fehler bei der Berechnung von "
+          "Tr\x84gerflansch und -steg mit Druckbeanspruchung)"},
+         {"max U = 3.150 > 1 nicht ok"},
+         {"Nachweis erbracht"},
+         {"V_Ed/V_pl,Rd = 1.540 > 1", "U = 3.150 > 1", "U_\xCC = 2.239 > 1"},
+         {"weitere in der Druckliste"},
+         315},
+        {"KN",
+         {"Anschluss rechts - Anschluss an die St\x81tze (GZT): nicht nachgewiesen (Fehler bei der Berechnung von "
+          "St\x81tzenflansch mit Biegung)",
+          "Anschluss links - Datencheck: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten \x81"
+          "berpr\x81"
+          "fen "
+          "(\xA3"
+          "e_fl,o = -1.3 mm \xF3 0, \xA3"
+          "e_fl,u = -1.3 mm \xF3 0)"},
+         {"max U = 5.549 > 1 nicht ok", "Datencheck links: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten"},
+         {"Nachweis erbracht"},
+         {"F_Ed/F_Rd = 1.374 > 1", "Lastkombination 1, Anschluss links:"},
+         {},
+         555},
+    };
+    for (const Expected &x : designs) {
+        SCOPED_TRACE(x.design);
+        const Design_Folders f(x.design);
+        const std::vector<std::string> list = batch_list(f);
+        std::string text;
+        for (const std::string &l : list) text += l + "\n";
+        for (const std::string &p : x.list_has) EXPECT_NE(text.find(p), std::string::npos) << p;
+        for (const std::string &p : x.list_hasnt) EXPECT_EQ(text.find(p), std::string::npos) << p;
+
+        // "Ergebnisse": one box with what the calculation found, then the page
+        const Shown s = interactive(f, {{tab_x(7), 30}}, END_QUIT);
+        if (x.box.empty()) {
+            EXPECT_TRUE(s.boxes.empty()) << (s.boxes.empty() ? "" : s.boxes[0].lines[0]);
+        } else {
+            ASSERT_EQ(s.boxes.size(), 1u) << "one box per calculation";
+            EXPECT_EQ(s.boxes[0].lines, x.box);
+        }
+        for (const std::string &p : x.page_has) EXPECT_TRUE(page_has(s, p)) << p;
+        for (const std::string &p : x.page_hasnt) EXPECT_FALSE(page_has(s, p)) << p;
+        // every utilisation above 1 the list marks red stands on the page
+        const std::set<std::string> reds = red_utilisations(list);
+        EXPECT_EQ(reds.empty(), x.header <= 100);
+        for (const std::string &u : reds) EXPECT_TRUE(page_has(s, "= " + u + " >")) << u;
+        int header = 0, largest = 0;
+        percentages(s, header, largest);
+        EXPECT_EQ(header, x.header);
+        EXPECT_GE(header, largest) << "no value of the page stands above its maximum";
+    }
+}
+
+// "Ergebnisse", "Bild" and saving each calculate once and show KN's findings in one box, never a
+// box of a lower check ("Schraubenabstände zu den Schweißnähten überprüfen !" without side and
+// value, "Fehler bei Berechnung der Grundkomponente(n) 4").
+TEST(CalculationFindings, OneBoxPerCalculation) {
+    const Design_Folders f("KN");
+    const struct {
+        const char *what;
+        std::vector<std::pair<int, int>> clicks;
+        int answer;
+    } actions[] = {
+        {"Ergebnisse", {{tab_x(7), 30}}, END_QUIT},
+        {"Bild", {{bar_item_x(kPreview), 20}}, END_QUIT},
+        {"speichern und beenden", {}, END_SAVE},
+    };
+    for (const auto &a : actions) {
+        SCOPED_TRACE(a.what);
+        Nad_Test_Reset();
+        plat::headless::begin_test(0);
+        script_run(a.clicks, a.answer);
+        const Run_Result r = run_main({f.id(), "0", "1", "12"}, f.e.exec.c_str(), nullptr, f.e.data.c_str());
+        EXPECT_EQ(r.status, a.answer == END_SAVE ? 1 : 0) << r.err;
+        int calculation = 0;
+        for (const plat::headless::Box_Record &b : plat::headless::boxes()) {
+            if (!b.lines.empty() && b.lines[0].rfind("OLIVIEW ", 0) == 0) continue;  // the list shown
+            EXPECT_TRUE(calculation_box(b)) << "a box whose lines do not all name their side: " << b.lines[0];
+            ++calculation;
+            for (const std::string &l : b.lines) EXPECT_EQ(l.find("Fehler bei Berechnung"), std::string::npos) << l;
+        }
+        EXPECT_EQ(calculation, 1) << plat::headless::log_text();
+        plat::headless::end_test();
+    }
+}
+
+// The data check runs once per side and calculation: the record keeps its findings, and what the
+// final result, the page and the box say comes from them; a side whose input is refused is kept
+// as refused with why, and a second calculation keeps nothing of the first.
+TEST(CalculationFindings, TheRecordKeepsTheDataChecksFindings) {
+    const Design_Folders f("KN");
+    auto rec = std::make_unique<Konsole_Record>();
+    Konsole_Init_Record(rec.get());
+    {
+        test_support::Shipped_Catalogue catalogue;
+        const std::string text = read_file(f.id() + "_01.INP");
+        FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+        ASSERT_EQ(Konsole_Read_Record(in, rec.get()), 0);
+        std::fclose(in);
+        Konsole_Check_Input(rec.get());
+    }
+    EXPECT_EQ(rec->findings.refused[0], 0);
+    EXPECT_EQ(rec->findings.refused[1], 0);
+    const std::vector<std::string> left = Konsole_Side_Findings(rec.get(), 1, KONSOLE_FINDING_CHECK);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find("e_fl,o = -1.3 mm"), std::string::npos) << left[0];
+    EXPECT_TRUE(Konsole_Side_Findings(rec.get(), 0, KONSOLE_FINDING_CHECK).empty());
+
+    // the left bolts' rows pushed off the plate: the side is refused, with why, the right one not
+    rec->data.side[1].e_o = 400;
+    Konsole_Check_Input(rec.get());
+    EXPECT_EQ(rec->findings.refused[1], 1);
+    EXPECT_EQ(rec->findings.refused[0], 0);
+    EXPECT_FALSE(Konsole_Side_Findings(rec.get(), 1, KONSOLE_FINDING_ERROR).empty());
+    EXPECT_TRUE(Konsole_Side_Findings(rec.get(), 1, KONSOLE_FINDING_CHECK).empty());
+    Konsole_Free_Record(rec.get());
+}
+
+// The boxes the lower checks bring during a calculation go into its one box once, with their side:
+// a box of a rule that a finding says with its values, and a box of components that could not be
+// computed (the check's line names them), are left out; what another box says stands after the
+// side's findings, its lines in one.
+TEST(CalculationFindings, TheLowerChecksBoxesOnceWithTheirSide) {
+    auto rec = std::make_unique<Konsole_Record>();
+    Konsole_Init_Record(rec.get());
+    rec->data.sides = KONSOLE_SIDES_BOTH;
+    Konsole_Finding &f = rec->findings.found[rec->findings.count++];
+    f.side = 1;
+    f.kind = KONSOLE_FINDING_CHECK;
+    std::snprintf(f.text, sizeof f.text, "%s", "Schraubenabst\x84nde zu den Schwei\xE1n\x84hten \x81" "berpr\x81" "fen (e = -1.3 mm)");
+    Konsole_Set_Outcome(rec.get(), 0, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_NOT_DONE, 0.0,
+                        "Fehler bei der Berechnung der Grundkomponente(n) 4");
+    const std::vector<Konsole_Gathered_Box> gathered = {
+        {1, {"Schraubenabst\x84nde zu den Schwei\xE1n\x84hten \x81" "berpr\x81" "fen !"}},
+        {0, {"Fehler bei Berechnung der Grundkomponente(n) 4:", "Gk 4: St\x81tzenflansch mit Biegung"}},
+        {0, {"Schraubenabst\x84nde am Stirnblech \x81" "berpr\x81" "fen !", "Erm\x81" "dung, vertikal: p1 = 60.0 mm"}},
+        {0, {"Schraubenabst\x84nde am Stirnblech \x81" "berpr\x81" "fen !", "Erm\x81" "dung, vertikal: p1 = 60.0 mm"}},
+    };
+    const std::vector<std::string> expected = {
+        "Anschluss rechts - Schraubenabst\x84nde am Stirnblech \x81" "berpr\x81" "fen: Erm\x81" "dung, vertikal: p1 = 60.0 mm",
+        "Anschluss rechts - Anschluss an die St\x81tze (GZT): nicht nachgewiesen (Fehler bei der Berechnung von "
+        "St\x81tzenflansch mit Biegung)",
+        "Anschluss links - Datencheck: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten \x81" "berpr\x81" "fen (e = -1.3 mm)",
+    };
+    EXPECT_EQ(Konsole_Calculation_Box_Lines(rec.get(), gathered), expected);
+    Konsole_Free_Record(rec.get());
+}
+
+}  // namespace BRACKET_TEST_FILE_ID
