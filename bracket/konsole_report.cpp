@@ -367,13 +367,10 @@ void Konsole_Account_For_Red_Lines(Konsole_Record *r, const std::vector<OList_Fa
         if (Konsole_Side_Present(r->data, k)) present[n++] = k;
     // the data check's findings of a side it accepts, which the verdict carries as reservations:
     // the lines that say them stand for themselves
-    std::vector<std::string> findings[2];
-    bool found[2] = {false, false};
     auto a_finding = [&](int k, const std::string &line) {
         if (!(r->reservations[k] & KONSOLE_RESERVATION_INPUT)) return false;
-        if (!found[k]) findings[k] = Konsole_Side_Input_Findings(&r->data, k), found[k] = true;
         const std::string plain = plain_verdict_text(line);
-        for (const std::string &f : findings[k])
+        for (const std::string &f : Konsole_Side_Findings(r, k, KONSOLE_FINDING_CHECK))
             if (plain.find(f) != std::string::npos) return true;
         return false;
     };

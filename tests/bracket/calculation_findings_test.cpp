@@ -149,12 +149,13 @@ struct Expected {
 // the extension's row outside the T-stub model, and the connection computes it as an L-stub with
 // halved resistances, which the method covers: no reservation, no box. R17 (no column stiffeners,
 // H -350 kN) is refused by EN 1993-1-8 4.10(3), the rule named in its box, and component 3 fails at
-// U = 1.488, which the page names under a header of 149 %. R10's rib welds fail at full transfer
-// (U = 1.343) and the web at the partial one (σ_v = 408.6 > 355.0, U = 1.151): both on the page,
-// neither with an empty index; the bolts' distance to the top flange weld (Δe_fl,o = -2.1 mm) is
-// said once, with its side. R06's ten failing utilisations all stand on its page. KN's box names
-// both sides: the right connection not verified, the left bolts' distances to the flange welds
-// with both values; one box per calculation.
+// U = 1.488, which the page names under a header of 149 %. R10's ribs take the partial transfer
+// (a route: U_R = 1.343 at full transfer) and the web fails at it (σ_v = 408.6 > 355.0,
+// U = 1.151): that on the page, with no empty index and nothing above its 115 %; the bolts'
+// distance to the top flange weld (Δe_fl,o = -2.1 mm) is said once, with its side. R06's ten
+// failing utilisations all stand on its page. KN's box names both sides: the right connection
+// refused by EN 1993-1-8 4.10(6) (a refusal, no "Fehler"), the left bolts' distances to the
+// flange welds with both values; one box per calculation.
 TEST(CalculationFindings, WhatEachDesignSaysAndWhere) {
     const std::vector<Expected> designs = {
         {"R3",
@@ -180,9 +181,9 @@ TEST(CalculationFindings, WhatEachDesignSaysAndWhere) {
           "e_fl,o = -2.1 mm \xF3 0)"},
          {"max U = 1.151 > 1 nicht ok", "Datencheck: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten"},
          {"Nachweis erbracht"},
-         {"\xCC_v = 408.6 N/mm\xFD > \xCC_Rd = 355.0 N/mm\xFD \x88 U = 1.151 > 1", "\x88 U = 1.343 > 1"},
-         {"U_ ="},
-         134},
+         {"\xCC_v = 408.6 N/mm\xFD > \xCC_Rd = 355.0 N/mm\xFD \x88 U = 1.151 > 1"},
+         {"U_ =", "134%"},
+         115},
         {"R06",
          {"Anschluss rechts - Anschluss an die St\x81tze (GZT): nicht nachgewiesen (Fehler bei der Berechnung von "
           "Tr\x84gerflansch und -steg mit Druckbeanspruchung)"},
@@ -192,8 +193,8 @@ TEST(CalculationFindings, WhatEachDesignSaysAndWhere) {
          {"weitere in der Druckliste"},
          315},
         {"KN",
-         {"Anschluss rechts - Anschluss an die St\x81tze (GZT): nicht nachgewiesen (Fehler bei der Berechnung von "
-          "St\x81tzenflansch mit Biegung)",
+         {"Anschluss rechts - Anschluss an die St\x81tze (GZT): St\x81tzenflansch ohne Steifen: N\x84hte F_Ed/F_Rd > 1, "
+          "der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(6))",
           "Anschluss links - Datencheck: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten \x81"
           "berpr\x81"
           "fen "

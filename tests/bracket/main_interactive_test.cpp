@@ -478,8 +478,8 @@ TEST(MainInteractive, ViewerEndsWithTheRun) {
 // K010: a two-sided bracket in the table result mode whose right side cannot compute the column
 // flange in bending (component 4). The table mode runs the side's checks twice, silently for the
 // table's rows and again for the list, yet one click on "Bild" and one "speichern und beenden"
-// each meet the calculation's one box once, naming the side, the check and the component; the
-// saved list still names the failure.
+// each meet the calculation's one box once, naming the side, the check and the rule that refuses
+// the component; the saved list still names the failure.
 TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
     struct Case {
         const char *what;
@@ -503,9 +503,10 @@ TEST(MainInteractive, ComponentFailureBoxOncePerAction) {
         for (const plat::headless::Box_Record &b : plat::headless::boxes()) {
             if (b.lines.empty() || b.lines[0].rfind("OLIVIEW ", 0) == 0) continue;  // the list shown
             ++failure_boxes;
-            EXPECT_EQ(b.lines, std::vector<std::string>({"Anschluss rechts - Anschluss an die St\x81tze (GZT): nicht "
-                                                         "nachgewiesen (Fehler bei der Berechnung von "
-                                                         "St\x81tzenflansch mit Biegung)"}));
+            // the flange welds below the flange's resistance: EN 1993-1-8 4.10(6) refuses component 4
+            EXPECT_EQ(b.lines, std::vector<std::string>({"Anschluss rechts - Anschluss an die St\x81tze (GZT): "
+                                                         "St\x81tzenflansch ohne Steifen: N\x84hte F_Ed/F_Rd > 1, der "
+                                                         "Anschluss ist auszusteifen (EN 1993-1-8, 4.10(6))"}));
         }
         EXPECT_EQ(failure_boxes, 1) << plat::headless::log_text();
         if (c.answer == END_SAVE) {

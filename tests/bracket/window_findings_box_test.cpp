@@ -1,7 +1,8 @@
 // The calculation's one box in the window: KN (tests/bracket/fixtures/designs, two-sided, bolted
 // left and welded right), its results page asked for with "Ergebnisse", shows one box that names
 // each finding with its side, rule and values (the left bolts' distances to the flange welds, the
-// right connection not verified), and none of the lower checks' boxes without side or value. The
+// right connection refused by EN 1993-1-8 4.10(6)), and none of the lower checks' boxes without
+// side or value. The
 // program runs in a real FLTK window on a private Xvfb display, without a window manager and with
 // one (evilwm), driven through the X server's test extension; screenshots stay with KEEP_SNAPSHOT.
 #include "window_session.h"
@@ -34,8 +35,9 @@ TEST(WindowSaid, TheCalculationsBoxNamesSideRuleAndValuesOnce) {
         ASSERT_TRUE(drawn_since(log, mark, "Anschluss links - Datencheck: Schraubenabstände zu den Schweißnähten"))
             << log;
         EXPECT_TRUE(drawn_since(log, mark, "e_fl,u = -1.3 mm")) << log;
-        EXPECT_TRUE(drawn_since(log, mark, "Anschluss rechts - Anschluss an die Stütze (GZT): nicht nachgewiesen"))
+        EXPECT_TRUE(drawn_since(log, mark, "Anschluss rechts - Anschluss an die Stütze (GZT): Stützenflansch ohne Steifen"))
             << log;
+        EXPECT_TRUE(drawn_since(log, mark, "(EN 1993-1-8, 4.10(6))")) << log;
         const std::vector<unsigned> box = s.after(start, tag + "_box");
         ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": no box";
         s.press_key(XK_Return);
