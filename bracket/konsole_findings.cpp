@@ -161,9 +161,10 @@ std::vector<std::string> Konsole_Calculation_Box_Lines(const Konsole_Record *r,
     const char *const doubt = "Träger-Stützenanschluss: Die Gültigkeit des Verfahrens ist nicht gewährleistet"_cp;
     for (int k = 0; k < 2; ++k) {
         if (!Konsole_Side_Present(r->data, k)) continue;
-        // a side whose input is refused computed nothing: the results page and the list name
-        // its findings where the user looks for why (a record being entered is refused until it
-        // is complete, and a box at every step would only be in the way)
+        // a side whose input is refused computed nothing: its findings are said where the box
+        // has to say something else (below), the results page and the list name them always (a
+        // record being entered is refused until it is complete, and a box at every step would
+        // only be in the way)
         if (r->findings.refused[k]) continue;
         const std::string side = std::string(side_name(k)) + " - ";
         for (const std::string &t : Konsole_Side_Findings(r, k, KONSOLE_FINDING_CHECK)) say(side + "Datencheck: " + t);
@@ -182,6 +183,16 @@ std::vector<std::string> Konsole_Calculation_Box_Lines(const Konsole_Record *r,
         }
     }
     say_gathered(-1, "");
+    // what the box says may follow from a side whose input is refused (the other side's column web
+    // panel lacks its forces): that side's findings lead
+    if (!lines.empty()) {
+        std::vector<std::string> refused;
+        for (int k = 0; k < 2; ++k)
+            if (Konsole_Side_Present(r->data, k) && r->findings.refused[k])
+                for (const std::string &t : Konsole_Side_Findings(r, k, KONSOLE_FINDING_ERROR))
+                    refused.push_back(std::string(side_name(k)) + " - Fehler in den Eingabedaten: " + t);
+        lines.insert(lines.begin(), refused.begin(), refused.end());
+    }
     return lines;
 }
 

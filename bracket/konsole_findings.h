@@ -25,13 +25,13 @@ struct Konsole_Gathered_Box {
     std::vector<std::string> lines;
 };
 
-// The lines of the calculation's message box, for each computed side (one whose input the data
-// check refuses is named on the results page and in the list): each finding of the data check
-// once, with its side, as a value to look at or a doubt of the method's validity; what the boxes
-// the side's checks brought say beyond that (a box of a finding said above, or of components that
-// could not be computed, which the check's line below names, is left out); then each check that
-// could not be carried out or that a rule refuses, with why. Empty when the calculation found
-// nothing to say.
+// The lines of the calculation's message box, for each computed side: each finding of the data
+// check once, with its side, as a value to look at or a doubt of the method's validity; what the
+// boxes the side's checks brought say beyond that (a box of a finding said above, or of components
+// that could not be computed, which the check's line below names, is left out); then each check
+// that could not be carried out or that a rule refuses, with why. A side whose input the data check
+// refuses leads with its findings where the box says anything else; alone it brings no box (the
+// results page and the list name it). Empty when the calculation found nothing to say.
 std::vector<std::string> Konsole_Calculation_Box_Lines(const Konsole_Record *r,
                                                        const std::vector<Konsole_Gathered_Box> &gathered = {});
 

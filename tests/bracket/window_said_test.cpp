@@ -532,7 +532,12 @@ TEST(WindowSaid, TheWayOnIsSaidForARowThatFindsNoRoomAndANameCutShort) {
         EXPECT_TRUE(wait_drawn(log, mark, "Übernommen: \"" + typed.substr(0, 40) + "\"", said)) << log;
         close_box(s, tag + "_name_box");
 
+        // saving calculates: its box names the left side's refused input and what follows from it
+        mark = log_lines(log).size();
         s.end(true);
+        ASSERT_TRUE(wait_drawn(log, mark, "Anschluss links - Fehler in den Eingabedaten", said)) << log;
+        s.now(tag + "_saved_box");
+        s.press_key(XK_Return);  // the program ends with the box
         ASSERT_EQ(s.finish(20), 1) << "the program did not end saving (201: still running)";
         const Record_Ptr after = read_record(s.dir + "/K002_01.INP");
         EXPECT_EQ(after->data.side[1].rows, 3);
