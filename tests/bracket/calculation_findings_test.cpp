@@ -36,7 +36,6 @@ struct Design_Folders {
     std::string name;
     explicit Design_Folders(const char *design)
         : e(shipped_example((std::string("findings_") + design).c_str())), name(design) {
-        fs::copy_file(fs::path(PROFIL_SHIPPED_DATA) / "PROFIL", fs::path(e.data) / "PROFIL");
         write_file(e.dir + "/" + name + "_01.INP",
                    read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name + "_01.INP"));
         write_file(e.dir + "/" + name + "_01.TXT", kPosition);
@@ -147,8 +146,9 @@ struct Expected {
 
 // The five designs, each as the standard gives it: R3's second row 117 mm below the flange puts
 // the extension's row outside the T-stub model, and the connection computes it as an L-stub with
-// halved resistances, which the method covers: no reservation, no box. R17 (no column stiffeners,
-// H -350 kN) is refused by EN 1993-1-8 4.10(3), the rule named in its box, and component 3 fails at
+// halved resistances, which the method covers: no reservation of the method's validity, no box.
+// R17 (no column stiffeners, H -350 kN) is refused by EN 1993-1-8 4.10(3), the rule named in its
+// box, and component 3 fails at
 // U = 1.488, which the page names under a header of 149 %. R10's ribs take the partial transfer
 // (a route: U_R = 1.343 at full transfer) and the web fails at it (σ_v = 408.6 > 355.0,
 // U = 1.151): that on the page, with no empty index and nothing above its 115 %; the bolts'
@@ -161,9 +161,9 @@ TEST(CalculationFindings, WhatEachDesignSaysAndWhere) {
         {"R3",
          {},
          {"Berechnung als L-Stummel", "F_T,1-3,Rd werden halbiert", "Nachweis erbracht"},
-         {"G\x81ltigkeit des Verfahrens", "Vorbehalt"},
+         {"G\x81ltigkeit des Verfahrens"},
          {},
-         {"G\x81ltigkeit", "Tragf\x84higkeit"},
+         {"G\x81ltigkeit", "Tragf\x84higkeit nicht gew\x84hrleistet (s. Druckliste)"},
          62},
         {"R17",
          {"Anschluss rechts - Anschluss an die St\x81tze (GZT): St\x81tzenflansch ohne Steifen: b_eff < "

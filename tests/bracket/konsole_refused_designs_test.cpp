@@ -260,8 +260,9 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          {"vernachlässigbar", "keine Spannungsschwingbreite"}},
         // K002's left end plate extended 100 mm above the flange with its second row 150 mm below
         // the first: the T-stub of the extension is taken as an L-stub, whose resistances the
-        // connection halves; the method covers that, and the verdict reserves nothing, with the
-        // connection check on and off
+        // connection halves; the method covers that, and the verdict reserves nothing for it (only
+        // the load ribs' rigid support, as for every design with them), with the connection check
+        // on and off
         {"K002 left, an extension the T-stub model takes as an L-stub",
          Example::K002,
          [](Konsole_Record *r) {
@@ -272,7 +273,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          true,
-         {"Berechnung als L-Stummel", "L-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert", "Nachweis erbracht"},
+         {"Berechnung als L-Stummel", "L-Stummelflansch: F╬\\T,1-3,Rd╬r werden halbiert", "Nachweis erbracht",
+          "mit Vorbehalt:", "Quersteifen als starre, nicht beulende Lagerung vorausgesetzt"},
          {"Gültigkeit"}},
         {"the same with the connection check off",
          Example::K002,
@@ -285,7 +287,7 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          true,
-         {"Nachweis erbracht"},
+         {"Nachweis erbracht", "mit Vorbehalt:", "Quersteifen als starre, nicht beulende Lagerung vorausgesetzt"},
          {"Gültigkeit"}},
         // the control: the shipped example passes, with no failed check named and only the
         // reservation of its load ribs, taken as a rigid support no check tests
