@@ -11,7 +11,8 @@
 // - a thinner weld of the same kind, an end plate 3 mm thinner within its thickness band (the
 //   load kept in its place), or a stiffener or backing plate taken away never raises a resistance
 //   (the thinner parts, at the same loads, never lower a utilisation);
-// - no check of the "Endergebnis" reads as not needed while its side carries a load.
+// - no check of the "Endergebnis" reads as not needed while its side carries a load;
+// - a one-sided bracket on the column's left gives the utilisations it gives on the right.
 // Where the standard itself lets a value move the other way, the test says which and why
 // (may_rise, may_fall, and where the list is read). BRACKET_PROPERTY_SEED (default 1) and
 // BRACKET_PROPERTY_DESIGNS (default 40) choose the designs, so that a longer run looks at
@@ -86,6 +87,7 @@ struct Design {
     int grade = -1;  // the uniform steel, -1: the example's S235
     bool fatigue = true;
     int detail = 1;  // the list's detail level
+    bool mirrored = false;  // a one-sided design's bracket on the column's left
 };
 
 const char *const kGrades[] = {"S235", "S275", "S355", "S420 N/NL", "S460 N/NL"};
@@ -250,7 +252,13 @@ void apply(const Design &s, Konsole_Record *r) {
     }
     r->data.column = column_of(s.column);
     r->data.stiffener_switch = s.column_stiffeners ? 1 : 0;
-    for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) apply_side(s.side[k], s, r, k);
+    if (s.mirrored) {
+        r->data.sides = KONSOLE_SIDES_LEFT;
+        load_side(r, 0, 0, 0, 0);
+        apply_side(s.side[0], s, r, 1);
+    } else {
+        for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) apply_side(s.side[k], s, r, k);
+    }
     Konsole_Derive_And_Check(r);
 }
 
@@ -584,14 +592,17 @@ std::string name_of(const std::string &key) {
 //   with a_p and s_p, and where the web panel's beta is high and the web slender, omega (Table
 //   6.3: omega_2 = 1/(1 + 5.2 (b_eff t_wc/A_vc)²)^1/2) and rho (lambda_p grows with b_eff^1/2)
 //   fall faster than b_eff grows; HE 200 B in S460, beta 2, end plate 20 -> 17 mm: b_eff,c
-//   209.8 -> 206.8 mm, omega 0.500 -> 0.505, rho 0.928 -> 0.932, F_c,wc,Rd 365.95 -> 366.39 kN.
+//   209.8 -> 206.8 mm, omega 0.500 -> 0.505, rho 0.928 -> 0.932, F_c,wc,Rd 365.95 -> 366.39 kN;
+//   and with it the sum of the compression zone, N_j,c,Rd = sum F_c,Rd*.
 bool may_rise(const std::string &key, Weakening kind) {
     const std::string name = name_of(key);
     for (const char *n :
          {"Ftr,Rd", "Ftx,Rd", "ΣFtr,Rd", "ΣFtr,Rd*", "Nj,t,Rd", "Mj,Rd", "Σ(Ftr,Rd·hr)", "Fvr,Rd", "ΣFvr,Rd", "Vj,Rd"})
         if (name == n) return true;
     if (kind == WELDS && name.rfind("Ft,wb,Rd", 0) == 0) return true;
-    if ((kind == WELDS || kind == END_PLATE) && name.rfind("Fc,w,Rd", 0) == 0) return true;
+    if ((kind == WELDS || kind == END_PLATE) &&
+        (name.rfind("Fc,w,Rd", 0) == 0 || name == "ΣFc,Rd*" || name == "Nj,c,Rd"))
+        return true;
     if (kind == COLUMN_STIFFENERS && key.find("Schraubengruppe") != std::string::npos) return true;
     return kind == COLUMN_STIFFENERS && key.find("Stützenflansch mit Biegung |") != std::string::npos;
 }
@@ -787,6 +798,26 @@ std::vector<std::string> check_design(const Design &design, const std::string &n
     const Run base = run_design(s, name.c_str());
     if (!base.ran) return {"no list was written"};
     for (const std::string &b : broken_in_one_list(base.facts, light)) faults.push_back(b);
+    if (!s.two_sided) {
+        // the mirror: the same bracket on the column's left gives the same utilisations
+        Design m = s;
+        m.mirrored = true;
+        const Run left = run_design(m, (name + "_m").c_str());
+        if (!left.ran) faults.push_back("mirrored: no list was written");
+        for (const auto &[key, u] : base.facts.u_by_key) {
+            const auto w = left.facts.u_by_key.find(key);
+            char b[400];
+            if (w == left.facts.u_by_key.end()) {
+                faults.push_back("mirrored: no \"" + key + "\"");
+            } else if (std::fabs(w->second - u) > 0.0015) {
+                std::snprintf(b, sizeof b, "mirrored: U %.3f -> %.3f in \"%s\"", u, w->second, key.c_str());
+                faults.push_back(b);
+            }
+        }
+        if (std::fabs(left.facts.final_max - base.facts.final_max) > 0.0015)
+            faults.push_back("mirrored: max U " + std::to_string(base.facts.final_max) + " -> " +
+                             std::to_string(left.facts.final_max));
+    }
     const std::vector<Variant> all = variants_of(s);
     for (std::size_t i = 0; i < all.size(); ++i) {
         const Variant &v = all[i];
