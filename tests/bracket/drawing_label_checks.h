@@ -201,9 +201,20 @@ inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *
                     // two numbers read as one number ("1" beside "6" as "16") while less than
                     // 0.4 em lies between them: a blank is 0.32 em, and a reader, like a text
                     // extraction, takes a gap up to 0.4 em for the spacing within a word.
-                    if (std::fabs(texts[i]->angle - texts[j]->angle) > 1 ||
-                        std::fabs(std::sin(texts[i]->angle * M_PI / 180)) > 0.7)
+                    const bool up_i = std::fabs(std::sin(texts[i]->angle * M_PI / 180)) < 0.7,
+                               up_j = std::fabs(std::sin(texts[j]->angle * M_PI / 180)) < 0.7;
+                    if (up_i != up_j) {
+                        // an upright label against a turned one ("a6" on the "12" of a dimension)
+                        const OliBox &u = up_i ? a : b;
+                        const double beside = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
+                        EXPECT_FALSE(beside > 0.3 * (u.y2 - u.y1) &&
+                                     std::max(b.x1 - a.x2, a.x1 - b.x2) <
+                                         0.25 * std::min(texts[i]->size, texts[j]->size))
+                            << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text << "\" crowds \""
+                            << texts[j]->text << "\"";
                         continue;
+                    }
+                    if (std::fabs(texts[i]->angle - texts[j]->angle) > 1 || !up_i) continue;
                     const double across = std::min(a.y2, b.y2) - std::max(a.y1, b.y1);
                     const double gap = std::max(b.x1 - a.x2, a.x1 - b.x2);
                     const double em = std::min(texts[i]->size, texts[j]->size);

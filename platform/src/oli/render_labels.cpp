@@ -818,12 +818,18 @@ bool Ink_Rule::inked(const OliBox &b) {
 }
 
 // Whether the box B of the label at hand stands closer than a blank to another label on its line
-// (a number closer than kNumberGapEm to another number).
+// (a number closer than kNumberGapEm to another number). An upright label beside a turned one
+// (a throat "a6" against a dimension's "12") crowds it alike: the line is the upright one's.
 bool Ink_Rule::close_by(const Label_At &at, const OliBox &b) const {
     const std::size_t n = at.n;
     for (std::size_t o : nearby_) {
-        if (upright_[o] != upright_[n]) continue;
         const OliBox &q = boxes_[o];
+        if (upright_[o] != upright_[n]) {
+            const double across = std::min(b.y2, q.y2) - std::max(b.y1, q.y1);
+            const double height = upright_[n] ? b.y2 - b.y1 : q.y2 - q.y1;
+            if (across > 0.3 * height && std::max(q.x1 - b.x2, b.x1 - q.x2) < at.sep) return true;
+            continue;
+        }
         const double across = upright_[n] ? std::min(b.y2, q.y2) - std::max(b.y1, q.y1)
                                           : std::min(b.x2, q.x2) - std::max(b.x1, q.x1);
         const double height = upright_[n] ? std::min(b.y2 - b.y1, q.y2 - q.y1) : std::min(b.x2 - b.x1, q.x2 - q.x1);
