@@ -105,6 +105,8 @@ const char *Konsole_Assumption_Reservation(int bit) {
         return "Erm\x81" "dung: nicht vorgespannte Schrauben unter h\x84ufig ver\x84nderlichem Zug nicht \x81" "berpr\x81" "ft "
                "(EN 1993-1-8, 3.4.2(1))";
     case KONSOLE_RESERVATION_FATIGUE_RIB: return "Erm\x81" "dung: die Dreieckrippe wird nicht untersucht";
+    case KONSOLE_RESERVATION_LTB_AXIAL:
+        return "Biegedrillknicken der Konsole: Interaktion mit der Druckkraft H nicht untersucht (EN 1993-1-1, 6.3.3)";
     default: return nullptr;
     }
 }
@@ -227,7 +229,8 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         Rec_Line_Purple_Hint(list, "Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
-    for (int bit : {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB})
+    for (int bit : {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB,
+              KONSOLE_RESERVATION_LTB_AXIAL})
         for (int k = 0; k < 2; ++k) {
             if (!(r->reservations[k] & bit)) continue;
             std::string text = Konsole_Assumption_Reservation(bit);
@@ -243,8 +246,9 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
     for (int k = 0; k < 2; ++k) {
         if (!(r->reservations[k] & KONSOLE_RESERVATION_VALIDITY)) continue;
         for (const std::string &why : Konsole_Side_Findings(r, k, KONSOLE_FINDING_VALIDITY)) {
-            const std::string text = std::string("Träger-Stützenanschluss"_cp) + Konsole_Side_Suffix(r, k) +
-                                     ": Die Gültigkeit des Verfahrens ist nicht gewährleistet ("_cp + why + ")";
+            // code page 850 escapes: clang 14 fails on this expression with the _cp literals
+            const std::string text = std::string("Tr\x84ger-St\x81tzenanschluss") + Konsole_Side_Suffix(r, k) +
+                                     ": Die G\x81ltigkeit des Verfahrens ist nicht gew\x84hrleistet (" + why + ")";
             OList_Printf(list, "%s", Rec_Line_Prefix);
             Rec_Line_Purple_Hint(list, text.c_str());
         }
