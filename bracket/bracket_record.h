@@ -256,6 +256,7 @@ enum {
     KONSOLE_RESERVATION_RIGID_RIBS = 32,     // the load ribs a rigid support of the web that does not buckle
     KONSOLE_RESERVATION_VARYING_BOLTS = 64,  // non-preloaded bolts of an end plate under varying tension
     KONSOLE_RESERVATION_FATIGUE_RIB = 128,   // the triangular rib left out of the fatigue check
+    KONSOLE_RESERVATION_LTB_AXIAL = 256,     // a compressive H beside lateral-torsional buckling (6.3.3)
 };
 
 void Konsole_Init_Record(Konsole_Record *r);

@@ -49,6 +49,7 @@ struct Case_Result {
     Ltb_Design d;
     double u = 0;          // into the rows; -1 not verified
     const char *why = "";  // not verified: why
+    double N = 0;          // the axial force H of the case, N (above 0 compression)
 };
 
 const char *curve_table(int method) { return method == 1 ? "6.3.2.3, Tabelle 6.5" : "6.3.2.2, Tabelle 6.4"; }
@@ -122,6 +123,7 @@ Ltb_Step compute(const Konsole_Record *r, int side, bool solve) {
         const double *v = r->uls_cases[i].v + KLC_SIDE * side;
         const double F = v[KLC_F], H = v[KLC_H];
         Case_Result &k = cases[size_t(i)];
+        k.N = H;
         c.P = F;
         c.M_0 = H * lever_H;
         k.M_Ed = std::max(std::fabs(-F * c.a + c.M_0), std::fabs(c.M_0));
@@ -205,6 +207,9 @@ void Konsole_Enter_Bracket_Ltb(Konsole_Record *r, int side) {
         row.u = Konsole_Raise(row.u, k.u);
         r->conn_max[side] = Konsole_Raise(r->conn_max[side], k.u);
         if (k.u < -0.1) r->conn_error[side] = 1;
+        // a compressive axial force beside the moment is not taken into the check (EN 1993-1-1
+        // 6.3.3): the verdict carries it as a reservation
+        if (k.u > 0.001 && !k.d.negligible && k.N > 1.0) r->reservations[side] |= KONSOLE_RESERVATION_LTB_AXIAL;
     }
 }
 
@@ -310,6 +315,11 @@ int Konsole_Report_Bracket_Ltb(const Konsole_Record *r, int side, FILE *list) {
                      pre, x.method == 1 ? "\xBC\xCE\\LT,mod\xCEr" : "\xBC\xCE\\LT\xCEr", Rec_Times_Sign, Rec_Times_Sign,
                      x.M_b_Rd * 1e-6, k.u, OList_Compare_Sign(float(k.u), 1.0f), Rec_Verdict_Utilisation(k.u));
         if (k.u > 1) result = 1;
+        if (k.N > 1.0)
+            OList_Printf(list,
+                         "%sDruckkraft N\xCE\\Ed\xCEr = H = %.2lf kN: Interaktion mit Biegedrillknicken nach 6.3.3 nicht "
+                         "untersucht  \x88  Vorbehalt\n",
+                         pre, k.N * 1e-3);
     }
     OList_Add_Space_Before(0.3);
     OList_End_Paragraph(list);

@@ -464,7 +464,8 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
                                   "gew\x84hrleistet (" +
                                   why + ")");
         for (int bit :
-             {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB})
+             {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB,
+              KONSOLE_RESERVATION_LTB_AXIAL})
             if (r.reservations[k] & bit) g.lines.push_back(Konsole_Assumption_Reservation(bit));
         // every reservation bit says its line: a heading without one would say nothing
         if (!g.lines.empty()) groups.push_back(g);

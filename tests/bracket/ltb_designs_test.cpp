@@ -98,6 +98,19 @@ TEST(LtbDesigns, HandValuesAndVerdicts) {
           "Maximale Ausnutzung: max U = 0.723 < 1 ok"},
          {"nicht ok"},
          true},
+        // the same with H 20 kN of compression: the check takes the moment alone, so the verdict
+        // carries the interaction of 6.3.3 as a reservation
+        {"ltb_passes_with_compression",
+         Example::K001,
+         [](Konsole_Record *r) {
+             ipe300_cantilever(2000, 1900, true)(r);
+             set_load(r->uls_cases[0], 0, 58, 20);
+         },
+         {"Druckkraft NEd = H = 20.00 kN: Interaktion mit Biegedrillknicken nach 6.3.3 nicht untersucht → Vorbehalt",
+          "Nachweis erbracht mit Vorbehalt:",
+          "Biegedrillknicken der Konsole: Interaktion mit der Druckkraft H nicht untersucht (EN 1993-1-1, 6.3.3)"},
+         {},
+         true},
         // the example's HE 280 A, L_k 300: lambda_LT 0.07, left out by 6.3.2.2(4)
         {"k001",
          Example::K001,
