@@ -74,6 +74,21 @@ bool wait_drawn(const std::string &log, std::size_t mark, const std::string &par
     return false;
 }
 
+// Where `part` stands once the drawing has stopped: the window settled with no line added to the
+// log meanwhile, then the last drawing of it from line `mark` on (a page scrolled by several
+// notches is drawn once for each notch it has taken so far; only the last says where a field is).
+bool settled_drawn(Session &s, const std::string &log, std::size_t mark, const std::string &part, Drawn &found,
+                   const std::string &what) {
+    std::size_t lines = log_lines(log).size();
+    for (int i = 0; i < 60; ++i) {
+        s.now(what);
+        const std::vector<std::string> now = log_lines(log);
+        if (now.size() == lines) return last_drawn(now, mark, part, found);
+        lines = now.size();
+    }
+    return false;
+}
+
 // Keys for each character of a plain text (digits, letters, '.', '-', blanks).
 void type_text(Session &s, const std::string &text) {
     for (char c : text) {
@@ -478,6 +493,9 @@ TEST(WindowSaid, TheWayOnIsSaidForARowThatFindsNoRoomAndANameCutShort) {
             << log << ": the page did not scroll";
         ASSERT_TRUE(wait_drawn(log, mark, "115.0", spacing)) << log << ": p_1-2 is not shown";
         s.after(tab4, tag + "_tab4_scrolled");
+        ASSERT_TRUE(settled_drawn(s, log, mark, "\"Anzahl der Schraubenreihen\"", rows, tag + "_tab4_still"))
+            << log << ": the page did not come to rest";
+        ASSERT_TRUE(settled_drawn(s, log, mark, "115.0", spacing, tag + "_tab4_still")) << log;
         ASSERT_LT(spacing.y, kScreenH - 40) << s.shots.back() << ": p_1-2 is not in view";
 
         // three rows: refused, with what would make room

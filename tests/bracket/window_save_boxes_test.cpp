@@ -71,9 +71,11 @@ TEST(WindowSaid, SaveAndExportBoxesSayWhere) {
         const std::string temp = fresh_dir((tag + "_temp").c_str());
         chmod(temp.c_str(), 0777);
         chmod(s.dir.c_str(), 0755);
+        // The root of a chroot made by mktemp is closed to every other user: there is no folder
+        // this test can hand to the plain user, which is no fault of the window.
         if (geteuid() == 0 && !plain_user_reaches(s.dir)) {
             window_test::remove_folder(temp);
-            WINDOW_TEST_SKIP() << "the plain user cannot reach " << s.dir << " (a folder above it is closed to it)";
+            GTEST_SKIP() << "the plain user cannot reach " << s.dir << " (a folder above it is closed to it)";
         }
         chmod(s.dir.c_str(), 0555);
         s.in_child = as_plain_user;
