@@ -523,12 +523,13 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
         raise_max(&w->max_utilisation, p.u_tau);
         raise_max(&w->max_utilisation, p.u_sigma_z);
         raise_max(&w->max_utilisation, p.u_sigma_y);
-        // A bolt in shear and tension always takes the interaction of both ranges (EN 1993-1-9,
-        // 8(3)); other unwelded details only when the shear range is not small beside the normal one.
-        const bool bolt = (p.flags & FAT_BOLT) != 0;
+        // A bolt in shear and tension and a weld under a normal and a shear range always take the
+        // interaction of both ranges (EN 1993-1-9, 8(2)); other details only when the shear range is
+        // not small beside the normal one.
+        const bool always = (p.flags & (FAT_BOLT | FAT_WELD)) != 0;
         // A principal stress range holds the shear range already: no interaction beside it.
         const bool interaction =
-            bolt || (!(p.flags & (FAT_WELD | FAT_PRINCIPAL)) && p.range_tau > 0.15 * p.range_sigma_x + 0.001);
+            !(p.flags & FAT_PRINCIPAL) && (always || p.range_tau > 0.15 * p.range_sigma_x + 0.001);
         if (interaction && p.u_sigma_x > 0.001 && p.u_tau > 0.001) {
             double u = p.u_sigma_x * p.u_sigma_x * p.u_sigma_x + std::pow(p.u_tau, 5);
             if (p.u_sigma_z > 0.001) u += p.u_sigma_z * p.u_sigma_z * p.u_sigma_z;

@@ -79,13 +79,16 @@ TEST(WeldRuleDesigns, FatigueOfWebWeldsAndRibEnds) {
         // 700 mm, λ 1/1, γ_Mf 1.15: at the top end of the web weld, z = 300 - 19 - 24 = 257 mm,
         // Δσ_x = 81.2e6 · 257 / 92084.32e4 = 22.66 N/mm², on the throats Δσ_w = 22.66 · 12 / (2 · 4)
         // = 34.0 N/mm² against detail 3 of Table 8.5: U = 1.15 · 34.0 / 36 = 1.086 (mid-height
-        // of the weld sees no bending range; the flange weld's 0.849 governed before).
+        // of the weld sees no bending range; the flange weld's 0.849 governed before); with the
+        // shear range on the throats, Δτ = 21.3 N/mm² against 80: U_τ = 0.306, the interaction of
+        // EN 1993-1-9 8(2) U_i = 1.086³ + 0.306⁵ = 1.283.
         {"FATWE6",
          fixture("FATWE6"),
          {"° 31 6.0 43.0 36.0 80.0 0.0 am Stegnahtende 8.5(3) 8.5(8)",
           "Pkt. 31 (Stegnahtende): σ, τ in der Naht = tw/(2·aw) = 1.500·(σx, τxz), aw = 4.0 mm",
           "Pkt. 31: y = 6.0 mm, z = 43.0 mm Δσx,f = 34.0 N/mm² > Δσx,Rd,f = 31.3 N/mm² → UΔσx = 1.086 nicht ok !!",
-          "Ermüdungsnachweis [Pkt. 31]: max U = 1.086 > 1 nicht ok !!"},
+          "Interaktion Ui = UΔσx3+UΔτ5 = 1.283 > 1 nicht ok !!",
+          "Ermüdungsnachweis [Pkt. 31]: max U = 1.283 > 1 nicht ok !!"},
          {"Flanschnähte oben/unten"},
          false},
         // The same with the column stiffeners welded by 6 mm: the flange force passes on through

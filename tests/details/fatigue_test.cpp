@@ -190,7 +190,7 @@ TEST(FatigueRanges, MeanStressRuleAndRangeLimits) {
     }
 }
 
-TEST(FatigueRanges, InteractionForPlainPointsAboveFifteenPercentAndForEveryBolt) {
+TEST(FatigueRanges, InteractionForPlainPointsAboveFifteenPercentAndForEveryBoltAndWeld) {
     struct Case {
         uint32_t flags;
         double tau_range;
@@ -198,9 +198,12 @@ TEST(FatigueRanges, InteractionForPlainPointsAboveFifteenPercentAndForEveryBolt)
     } cases[] = {
         {FAT_CATEGORY, 15.0, false},    // 0.15 of 100
         {FAT_CATEGORY, 15.001, false},  // + 0.001 still none
-        {FAT_CATEGORY, 15.01, true},   {FAT_WELD, 50, false},
+        {FAT_CATEGORY, 15.01, true},
         {FAT_BOLT, 50, true},  // a bolt in shear and tension, whatever the ratio of its ranges
         {FAT_BOLT, 5, true},
+        {FAT_WELD, 50, true},  // a weld under a normal and a shear range, whatever their ratio
+        {FAT_WELD, 5, true},
+        {FAT_CATEGORY | FAT_PRINCIPAL, 50, false},  // the principal range holds the shear already
     };
     for (const Case &c : cases) {
         Work t;
@@ -210,6 +213,25 @@ TEST(FatigueRanges, InteractionForPlainPointsAboveFifteenPercentAndForEveryBolt)
         ASSERT_EQ(t.ranges(), 0);
         EXPECT_EQ(t.w->notch_points[0].u_interaction > 0, c.interaction) << c.flags << " " << c.tau_range;
     }
+}
+
+// A flange-to-web fillet weld (categories 100 along the weld and 80 in shear) that passes each
+// range alone fails their interaction (EN 1993-1-9, 8(2)): lambda_sigma 0.630, lambda_tau 0.758,
+// gamma_Mf 1.15; U_sigma = 1.15 * 0.630 * 120 / 100 = 0.869, U_tau = 1.15 * 0.758 * 80 / 80 = 0.872,
+// U_i = 0.869^3 + 0.872^5 = 1.160.
+TEST(FatigueRanges, WeldUnderNormalAndShearRangesFailsTheInteraction) {
+    Work t;
+    t.point(DETAILS_NOTCH_GIRDER, FAT_WELD, 100, 80);
+    t.load_cases(2);
+    t.stresses(0, {120, 0}, {80, 0});
+    const std::string s = listed([&](FILE *l) { EXPECT_EQ(t.ranges(APP_BRACKET, l, 1), 0); });
+    const Details_Notch_Point &p = t.w->notch_points[0];
+    EXPECT_NEAR(p.u_sigma_x, 0.869, 0.0005);
+    EXPECT_NEAR(p.u_tau, 0.872, 0.0005);
+    EXPECT_NEAR(p.u_interaction, 1.160, 0.0005);
+    EXPECT_NEAR(t.w->max_utilisation, 1.160, 0.0005);
+    EXPECT_TRUE(has(s, "Interaktion U╬\\i╬r = U╬\\ú╠x╬r╬/3╬r+U╬\\úÍ╬r╬/5╬r = 1.160"_cp)) << s;
+    EXPECT_TRUE(has(s, Rec_Verdict_Not_Ok()));
 }
 
 // An end-plate bolt (categories 50 and 100) that passes each range alone fails their interaction
