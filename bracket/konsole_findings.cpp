@@ -9,6 +9,7 @@
 #include "olist_failures.h"
 #include "olist_para.h"
 #include "plat_cp850.h"
+#include "profil.h"
 #include "rec_version.h"
 #include "vexowin_msg.h"
 
@@ -217,7 +218,11 @@ void Konsole_Calculation_Box::show(const Konsole_Record *r) {
         gathered.push_back({i < g_gathering->sides.size() ? g_gathering->sides[i] : -1, g_gathering->boxes[i].lines});
     g_gathering->boxes.clear();
     g_gathering->sides.clear();
-    const std::vector<std::string> lines = Konsole_Calculation_Box_Lines(r, gathered);
+    // a profile the catalogue could not give left the calculation without its values: what it
+    // found is nothing to go by, the catalogue's fault is what the box says
+    const char *catalogue = Profil_Catalogue_Fault();
+    const std::vector<std::string> lines =
+        *catalogue ? std::vector<std::string>{catalogue} : Konsole_Calculation_Box_Lines(r, gathered);
     if (lines.empty()) return;
     // the calculation's own box is shown, not gathered
     Plat_Gather_Message_Boxes(g_gathering->before);

@@ -37,7 +37,8 @@ std::vector<std::string> Konsole_Calculation_Box_Lines(const Konsole_Record *r,
 
 // The one box of a calculation: while it lives (and `on`), the boxes the lower checks bring are
 // gathered instead of shown; show() shows Konsole_Calculation_Box_Lines with them, when it has a
-// line. One at a time.
+// line, or where the profile catalogue could not be read (Profil_Catalogue_Fault) that fault
+// alone. One at a time.
 class Konsole_Calculation_Box {
   public:
     explicit Konsole_Calculation_Box(bool on);

@@ -20,12 +20,15 @@ void Tab_Draw_Column(int area, int left, int top, int right, int bottom);
 void Tab_Draw_Right_Connection(int area, int left, int top, int right, int bottom);
 void Tab_Draw_Left_Connection(int area, int left, int top, int right, int bottom);
 // The results tab: utilisations per load case and side with bars, the governing case and its
-// quick-view button; a click on the button shows that combination's list on the next build.
+// quick-view button; a click on the button shows that combination's list on the next build. Where
+// the profile catalogue could not be read (Profil_Catalogue_Fault) the page shows no result of
+// the calculation, which lacked the profiles' values, and says the catalogue's fault.
 void Tab_Draw_Results(int area);
 // After the results tab's calculation: the failing checks of up to three failing load cases,
 // found in a list of each case written beside the component's (the page names them with their
 // governing lines, each with a button that shows its list at that line). Nothing when the
-// results pass. The results are left as the calculation without a list leaves them.
+// results pass or the profile catalogue could not be read. The results are left as the
+// calculation without a list leaves them.
 void Tab_Find_Failures(Konsole_Record *r);
 // The pending cell of the results tab's button (1 after a click, until the next build).
 int *Tab_Results_Pending(void);

@@ -22,6 +22,7 @@
 #include "plat_cp850.h"
 #include "plat_list_view.h"
 #include "rec_version.h"
+#include "profil.h"
 #include "profile_page.h"
 #include "svarea.h"
 #include "vexowin_draw.h"
@@ -499,7 +500,8 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
 void Tab_Find_Failures(Konsole_Record *r) {
     for (int &c : g_failure_clicks) c = 0;
     Konsole_Release_Results_Page(r);
-    if (!r || !results_fail(*r)) return;
+    // no list is made of a calculation that lacked profiles the catalogue could not give
+    if (!r || !results_fail(*r) || *Profil_Catalogue_Fault()) return;
     std::vector<int> cases = failing_cases(*r);
     const bool fatigue_fails = r->fatigue_check && (fails(r->fatigue_max[0]) || fails(r->fatigue_max[1]));
     if (cases.empty() && fatigue_fails && r->uls_count > 0) cases.push_back(1);
@@ -595,6 +597,19 @@ void Tab_Draw_Results(int area) {
     SvArea_Add_Filled_Rect(area, c.box1, 19, c.box2, 57, Screen_Colours.pink_pale);
     SvArea_Add_Text(area, c.box1 + 6, 35, "maximale", bold(), black, 0);
     SvArea_Add_Text(area, c.box1 + 6, 50, "Ausnutzung", bold(), black, 0);
+    if (*Profil_Catalogue_Fault()) {
+        // a profile the catalogue could not give left the calculation without its values: none of
+        // its results is shown, the catalogue's fault is said
+        SvArea_Add_Text(area, c.box2 - 4, 35, "nicht", RFONT_SMALL, black, 1);
+        SvArea_Add_Text(area, c.box2 - 4, 50, "berechnet", RFONT_SMALL, black, 1);
+        SvArea_Add_Line(area, 30, 60, right, 60, black);
+        SvArea_Add_Text(area, 30, 90, Profil_Catalogue_Fault(), bold(), red, 0);
+        SvArea_Add_Text(area, 30, 110, "Ohne die Werte der Profile werden keine Nachweise geführt !!"_cp, bold(), red,
+                        0);
+        g_pending = 0;
+        for (int &click : g_failure_clicks) click = 0;
+        return;
+    }
     // The largest utilisation the list names: the cases' total, what a check computed before it
     // stopped, and each failing line the page names below; none of them stands above the box.
     double named = std::max(total, 0.0);

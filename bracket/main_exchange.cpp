@@ -19,6 +19,7 @@
 #include "path_files.h"
 #include "plat_cp850.h"
 #include "plat_list_view.h"
+#include "profil.h"
 #include "rec_version.h"
 #include "svarea.h"
 #include "vexogrft_render.h"
@@ -125,7 +126,9 @@ std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet, s
             Konsole_Calculate_And_Report(r, list);
             failed = log.lines();
         }
-        written = list && OList_Close(list) == 0;
+        // a profile the catalogue could not give left the calculation without its values: no
+        // list is made of it
+        written = list && OList_Close(list, *Profil_Catalogue_Fault() ? 1 : 0) == 0;
     }
 
     Oliprops_Copy(&saved, &r->print);

@@ -69,11 +69,13 @@ void Main_Export_Data(void);
 void Main_Import_Data(void);
 // An output list with the full derivation of load combination n only, shown at once (at its
 // first failing line where it has one; the calculation brings no boxes here); it is written
-// beside the component's list, which stays as it was.
+// beside the component's list, which stays as it was. A list that cannot be written, also where
+// the profile catalogue could not be read, is not shown: a box says why (the catalogue's fault).
 void Main_Quick_View_Combination(int n);
 // That list of load combination n written beside the component's list as <base><suffix>
 // (the component's list stays as it was), without message boxes when `quiet`; its path, or an
-// empty text when it could not be written. The program's end removes every list written so.
+// empty text when it could not be written or the profile catalogue could not be read (nothing is
+// made of a calculation without the profiles' values). The program's end removes every list written so.
 // With `failures`, the failing checks the calculation wrote into it, as its failure log kept them.
 struct Konsole_Failure;
 std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet,

@@ -10,6 +10,7 @@
 #include "konsole_pages.h"
 #include "main_start.h"
 #include "plat_headless.h"
+#include "profil.h"
 #include "plat_script.h"
 #include "svarea.h"
 #include "vexowin.h"
@@ -71,6 +72,9 @@ struct Pages : ::testing::Test {
         ASSERT_EQ(read_into(example_text(), r), 0);
         // the failing checks a run before found for the program's record are not this record's
         Tab_Find_Failures(nullptr);
+        // nor is a fault of the profile catalogue that a run before met (the record is read
+        // without DATA: its sections are those of its file)
+        Profil_Catalogue_Fault_Clear();
         Tab_Load_Page_State(r);
         Define_Prop_Sheet(0, 0, kW - 1, kH - 1, 0, 0, "", 120, 1);
         area = SvArea_Create(9, 55, kW - 14, kH - 14, 1, 1);

@@ -558,6 +558,7 @@ namespace {
 // Its row of every load case says so in a word (never blank, never a value), and a load case that
 // has only this side, or whose other side alone would pass, shows no utilisation as if it passed.
 TEST_F(Pages, ResultsSayASideWithRefusedInputWasNotComputed) {
+    test_support::Shipped_Catalogue catalogue;  // the sections the calculation looks up
     std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/K010_01.INP", std::ios::binary);
     std::stringstream input;
     input << in.rdbuf();

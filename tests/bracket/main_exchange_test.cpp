@@ -13,6 +13,7 @@
 #include "path_files.h"
 #include "plat_headless.h"
 #include "plat_script.h"
+#include "profil.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,9 @@ TEST(MainExchange, QuickViewKeepsTheComponentList) {
     write_file(dir + "/K001_01.OLI", "vollst\x84ndige Liste\n");
     Konsole_Record *r = Main_Get_Record();
     Konsole_Defaults_After_Read_Error(r);
+    // a fault of the profile catalogue that a run before met is not this record's, as a read of
+    // the component clears it
+    Profil_Catalogue_Fault_Clear();
     r->print.graphic = 1;
     r->print.result_detail = 3;
     r->print.intermediate_results = 0;

@@ -65,11 +65,13 @@ Window find_window(Display *d, int width) {
     return found;
 }
 
-// Runs the bracket program on the component dir/K001 in a child process on the display.
-pid_t start_program(const std::string &name, const std::string &dir) {
+// Runs the bracket program on the component dir/K001 in a child process on the display, with DATA
+// set to `data` where given.
+pid_t start_program(const std::string &name, const std::string &dir, const std::string &data = "") {
     std::fflush(nullptr);
     pid_t child = fork();
     if (child != 0) return child;
+    if (!data.empty()) setenv("DATA", data.c_str(), 1);
     setenv("DISPLAY", name.c_str(), 1);
     setenv("PLAT_MODE", "fltk", 1);
     setenv("PLAT_SCREEN", "1024x768", 1);
@@ -246,7 +248,8 @@ TEST(MainWindow, SheetWithRegisterAndButtonBarUnderXvfb) {
 }
 
 // The seven register tabs clicked through and the annex selection opened from the button bar on
-// the example; every step must change what the window shows (the selected tab at least).
+// the example, with the shipped annexes and profile catalogue in DATA as a user's run has them (the
+// results tab calculates); every step must change what the window shows (the selected tab at least).
 TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
 #ifndef HAVE_XLIB
     WINDOW_TEST_SKIP() << "no X11 headers: the window test cannot talk to an X server";
@@ -261,7 +264,8 @@ TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
     std::string dir = fresh_dir("window_pages");
     write_file(dir + "/K001_01.INP", read_file(std::string(BRACKET_SOURCE_DIR) + "/tests/fixtures/K001_01.INP"));
     write_file(dir + "/K001_01.TXT", read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/K001_01.TXT"));
-    pid_t child = start_program(name, dir);
+    const std::string data = annex_only_data();
+    pid_t child = start_program(name, dir, data);
     ASSERT_GE(child, 0);
     Display *d = nullptr;
     Window w = open_window(name, &d);
@@ -300,6 +304,7 @@ TEST(MainWindow, RegisterTabsAndAnnexDialogUnderXvfb) {
     if (!std::getenv("KEEP_SNAPSHOT"))
         for (const std::string &f : files) std::remove(f.c_str());
     fs::remove_all(dir);
+    fs::remove_all(data);
 #endif
 }
 
