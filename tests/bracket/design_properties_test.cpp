@@ -297,6 +297,11 @@ struct List_Facts {
     int not_carried_out = 0;                 // the lines that say a check or component was not carried out
     int axial_checks = 0;                    // the sides whose axial force is checked with M and V
                                              // (above 5 % of N_pl,Rd, or both flanges alike loaded)
+    // the fatigue points' detail categories (Δσx,Rd, ΔτRd, Δσz,Rd of the table "Kerbfälle"), keyed
+    // by the section the table stands in and the point's number, and the point each utilisation
+    // of a fatigue section belongs to
+    std::map<std::pair<std::string, int>, std::vector<double>> categories;
+    std::map<std::string, int> point_of_u;
 };
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
@@ -419,6 +424,8 @@ List_Facts facts_of(const std::string &text) {
     std::vector<std::string> path;
     std::string section, block, row, head;
     bool condition_follows = false, bound_follows = false;
+    bool category_table = false;
+    int point = -1;  // the fatigue point the lines stand for
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string &l = lines[i];
         if (heading_of_chapter(l) || heading(l)) {
@@ -430,6 +437,8 @@ List_Facts facts_of(const std::string &text) {
             block.clear();
             row.clear();
             head.clear();
+            category_table = false;
+            point = -1;
         } else if (!l.empty() && l[0] != ' ' && l.find(" = ") == std::string::npos &&
                    l.find("!!") == std::string::npos && l.find(" ok") == std::string::npos) {
             bool row_label = false;
@@ -439,6 +448,27 @@ List_Facts facts_of(const std::string &text) {
         }
         if (!l.empty() && l[0] != ' ') head = blanked(l.substr(0, std::min(l.find(" = "), l.size()))) + " / ";
         const std::string context = section + block + row + (!l.empty() && l[0] == ' ' ? head : "");
+        if (l.rfind("Kerbfälle", 0) == 0) category_table = true;
+        if (category_table) {
+            // " 22 0.0 -17.0 71.0 0.0 0.0 am Blech (Obergurt) 8.5(1)", a weld's and a bolt's
+            // number marked "°" or "x"
+            std::size_t at = 0;
+            for (const char *mark : {"°", "x"})
+                if (l.compare(0, std::strlen(mark), mark) == 0) at = std::strlen(mark);
+            int n = 0;
+            double y = 0, z = 0, c[3] = {};
+            if (std::sscanf(l.c_str() + at, "%d %lf %lf %lf %lf %lf", &n, &y, &z, &c[0], &c[1], &c[2]) == 6)
+                f.categories[{section, n}] = {c[0], c[1], c[2]};
+            if (l.find("Nachweis der Schweißnaht") != std::string::npos) category_table = false;
+        }
+        // "Pkt. 1: y = ..." and " 22: y = ...": the point of this line and of those below it
+        // without a number of their own (" Δτf = ...")
+        if (section.find("Ermüdung") != std::string::npos) {
+            const std::size_t at = l.rfind("Pkt. ", 0) == 0 ? 5 : l.find_first_not_of(' ');
+            char *end = nullptr;
+            const long n = at == std::string::npos ? 0 : std::strtol(l.c_str() + at, &end, 10);
+            if (end && end != l.c_str() + at && std::strncmp(end, ": y", 3) == 0) point = static_cast<int>(n);
+        }
         if (l.find("statisch nicht wirksam") != std::string::npos) ++f.short_welds[section];
         if (l.find("> 5%·Npl,Rd") != std::string::npos || l.find(", beide Flansche auf ") != std::string::npos)
             ++f.axial_checks;
@@ -495,7 +525,9 @@ List_Facts facts_of(const std::string &text) {
                 f.largest_line = l;
             f.utilisations.push_back(u);
             const std::string key = context + blanked(l.substr(0, at));
-            f.u_by_key[key + "@" + std::to_string(seen_u[key]++)] = u;
+            const std::string indexed = key + "@" + std::to_string(seen_u[key]++);
+            f.u_by_key[indexed] = u;
+            if (point >= 0) f.point_of_u[indexed] = point;
         }
         for (const auto &[at, rd] : resistances(l)) {
             const std::string key = context + blanked(l.substr(0, at));
@@ -607,6 +639,26 @@ bool may_rise(const std::string &key, Weakening kind) {
     return kind == COLUMN_STIFFENERS && key.find("Stützenflansch mit Biegung |") != std::string::npos;
 }
 
+// The flanges' compression of the M-N-V interaction ("Druckkraft in den Flanschen") is the force the
+// distribution at its largest load factor gives them, in balance with the rows' tension, N and V:
+// it rises with the rows' tension F_tr,Rd of the same distribution, where that rises as above (HE
+// 300 M, HE 240 A on two rows, end plate 20 -> 17 mm: row 1 352.8 -> 316.7 kN, now below 1.9
+// F_t,Rd = 335.2 kN, no longer limits row 2 to F_t1,Rd h_2/h_1, 65.2 -> 244.9 kN, and the lower
+// flange's F_c,Rd 480.4 -> 623.5 kN, below its components' min(F_c,wc,Rd, F_c,fb,Rd, V_wp,Rd/β)).
+bool flange_force_follows_rows(const List_Facts &base, const List_Facts &weak, const std::string &key) {
+    const std::string block = "Druckkraft in den Flanschen (MNV-Interaktion) | ";
+    const std::size_t at = key.find(block);
+    if (at == std::string::npos || name_of(key) != "Fc,Rd") return false;
+    const std::string rows = key.substr(0, at) + "Zugkraft je Schraubenreihe (MNV-Interaktion) | ";
+    const auto sum = [&rows](const List_Facts &f) {
+        double s = 0;
+        for (const auto &[k, rd] : f.rd_by_key)
+            if (k.rfind(rows, 0) == 0 && name_of(k) == "Ftr,Rd") s += rd;
+        return s;
+    };
+    return sum(weak) > sum(base) + 0.05;
+}
+
 bool is_moment_resistance(const std::string &key) {
     const std::string name = name_of(key);
     return name == "Mj,Rd" || name == "Σ(Ftr,Rd·hr)";
@@ -638,6 +690,28 @@ bool may_fall(const std::string &key, Weakening kind, bool moment_resistance_ros
     if (name == "Vc,w,Ed/Vwp,Rd" || key.find("Stützenstegfeld (GZT) |") != std::string::npos) return true;
     if (key.find("Fc,Ed/Fc,Rd") != std::string::npos) return true;
     return kind == WELDS && key.find("(GZE) |") != std::string::npos;
+}
+
+// A fatigue point's detail category may rise where a part weakens: the end plate's points at the
+// toes of the flange welds are a transverse attachment of length l = t_p + 2^1/2 a (EN 1993-1-9
+// Table 8.5, detail 1: 80 up to 50 mm, 71 up to 80 mm, 63 up to 100 mm), which a thinner plate
+// shortens (IPE 270, flange welds 12 mm, end plate 35 -> 32 mm: l 52.0 -> 49.0 mm, Δσ_C 71 -> 80
+// N/mm², U_Δσx at point 22 0.061 -> 0.055). A utilisation of such a point may fall by the ratio of
+// its categories, the interaction U_i = (γ Δσ/Δσ_C)³ + (γ Δτ/Δτ_C)⁵ by its cube; the factor a
+// utilisation of the key may fall to, or -1 where no category of its point rose.
+double category_bound(const List_Facts &base, const List_Facts &weak, const std::string &key) {
+    const auto p = base.point_of_u.find(key);
+    if (p == base.point_of_u.end()) return -1;
+    double ratio = 1;
+    for (const auto &[at, c] : base.categories) {
+        if (at.second != p->second || key.rfind(at.first, 0) != 0) continue;
+        const auto w = weak.categories.find(at);
+        if (w == weak.categories.end()) continue;
+        for (std::size_t i = 0; i < c.size() && i < w->second.size(); ++i)
+            if (c[i] > 0 && w->second[i] > c[i] + 0.05) ratio = std::min(ratio, c[i] / w->second[i]);
+    }
+    if (ratio >= 1) return -1;
+    return key.find("Interaktion") != std::string::npos ? ratio * ratio * ratio : ratio;
 }
 
 // the largest of several utilisations ("Maximale Ausnutzung: max U", "Ausnutzung Teilschnittgrößen
@@ -677,7 +751,7 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
         for (const auto &[key, rd] : base.rd_by_key) {
             const auto w = weak.rd_by_key.find(key);
             if (w == weak.rd_by_key.end() || w->second <= rd * 1.0005 + 0.05) continue;
-            if (may_rise(key, kind)) {
+            if (may_rise(key, kind) || flange_force_follows_rows(base, weak, key)) {
                 moment_resistance_rose = moment_resistance_rose || is_moment_resistance(key);
                 continue;
             }
@@ -699,6 +773,10 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
         // loads below 2 kN), where an indented line without a number of its own pairs with another
         // point's when a point's line drops out
         if (w == weak.u_by_key.end() || w->second >= u - 0.0015 || u < 0.01) continue;
+        if (const double bound = category_bound(base, weak, key); bound > 0 && w->second >= u * bound - 0.0015) {
+            largest_may_fall = true;
+            continue;
+        }
         if (is_largest(key) && !may_fall(key, kind, moment_resistance_rose)) {
             largest.emplace_back(key, w->second);
             continue;
@@ -836,6 +914,16 @@ std::vector<std::string> check_design(const Design &design, const std::string &n
     return faults;
 }
 
+void expect_properties(long design_seed) {
+    Random g{static_cast<std::uint64_t>(design_seed)};
+    Random w{~static_cast<std::uint64_t>(design_seed)};
+    const Design s = generate(g, w);
+    const std::vector<std::string> faults = check_design(s, "property_" + std::to_string(design_seed));
+    EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
+                                << describe(s) << "\n"
+                                << joined(faults);
+}
+
 }  // namespace
 
 // On every design and on each of its weakenings, every property above. Found on the way and
@@ -846,18 +934,20 @@ std::vector<std::string> check_design(const Design &design, const std::string &n
 TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
     const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
     const long count = env_number("BRACKET_PROPERTY_DESIGNS", 40);
-    for (long i = 0; i < count; ++i) {
-        // each design has a seed of its own, so that a failing one is run again alone with
-        // BRACKET_PROPERTY_SEED=<its seed> BRACKET_PROPERTY_DESIGNS=1
-        const long design_seed = seed + i;
-        Random g{static_cast<std::uint64_t>(design_seed)};
-        Random w{~static_cast<std::uint64_t>(design_seed)};
-        const Design s = generate(g, w);
-        const std::vector<std::string> faults = check_design(s, "property_" + std::to_string(design_seed));
-        EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
-                                    << describe(s) << "\n"
-                                    << joined(faults);
-    }
+    // each design has a seed of its own, so that a failing one is run again alone with
+    // BRACKET_PROPERTY_SEED=<its seed> BRACKET_PROPERTY_DESIGNS=1
+    for (long i = 0; i < count; ++i) expect_properties(seed + i);
+}
+
+// The designs beyond the range above on which a property broke where the standard moves the value
+// the other way, each held now by the rule that says why: a fatigue point whose detail category
+// rises with a thinner end plate (seeds 144, 222, 248, 264, 442, 1218, 2170; category_bound), and
+// the flanges' compression of the M-N-V interaction, which follows the rows' tension where a row
+// no longer limits the rows below it or the column flange without stiffeners carries more (seeds
+// 277, 413; flange_force_follows_rows).
+TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
+    for (const long design_seed : {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1218L, 2170L})
+        expect_properties(design_seed);
 }
 
 }  // namespace BRACKET_TEST_FILE_ID
