@@ -472,8 +472,11 @@ List_Facts facts_of(const std::string &text) {
         if (l.find("statisch nicht wirksam") != std::string::npos) ++f.short_welds[section];
         if (l.find("> 5%·Npl,Rd") != std::string::npos || l.find(", beide Flansche auf ") != std::string::npos)
             ++f.axial_checks;
-        for (const char *said : {"nicht anwendbar", "nicht ermittelbar", "Fehler bei der Berechnung",
-                                 "nicht nachgewiesen", "überschreitet den zulässigen Wert", "überschritten"})
+        // (a fatigue point whose stress range is above 1.5 f_y, EN 1993-1-9 8(1), is not checked:
+        // "Δσx,Ed = 354.0 N/mm² > 1.5·fy = 352.5 N/mm² !!")
+        for (const char *said :
+             {"nicht anwendbar", "nicht ermittelbar", "Fehler bei der Berechnung", "nicht nachgewiesen",
+              "überschreitet den zulässigen Wert", "überschritten", "> 1.5·fy"})
             if (l.find(said) != std::string::npos) {
                 ++f.not_carried_out;
                 break;
@@ -524,7 +527,11 @@ List_Facts facts_of(const std::string &text) {
             if (f.utilisations.empty() || u > *std::max_element(f.utilisations.begin(), f.utilisations.end()))
                 f.largest_line = l;
             f.utilisations.push_back(u);
-            const std::string key = context + blanked(l.substr(0, at));
+            // a fatigue point's lines that have no number of their own (" Δτf = ...", " Interaktion
+            // Ui = ...") keep the point's, so that one point's value is never compared with the
+            // next one's where a point's line drops out
+            const std::string key =
+                context + (point >= 0 ? "Pkt " + std::to_string(point) + " | " : "") + blanked(l.substr(0, at));
             const std::string indexed = key + "@" + std::to_string(seen_u[key]++);
             f.u_by_key[indexed] = u;
             if (point >= 0) f.point_of_u[indexed] = point;
@@ -944,9 +951,10 @@ TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
 // rises with a thinner end plate (seeds 144, 222, 248, 264, 442, 1218, 2170; category_bound), and
 // the flanges' compression of the M-N-V interaction, which follows the rows' tension where a row
 // no longer limits the rows below it or the column flange without stiffeners carries more (seeds
-// 277, 413; flange_force_follows_rows).
+// 277, 413; flange_force_follows_rows); and where the reader paired one fatigue point's line with
+// another's, or missed a point left unchecked above 1.5 f_y (seeds 1217, 2104, 2137).
 TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
-    for (const long design_seed : {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1218L, 2170L})
+    for (const long design_seed : {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1217L, 1218L, 2104L, 2137L, 2170L})
         expect_properties(design_seed);
 }
 
