@@ -302,6 +302,9 @@ struct List_Facts {
     // of a fatigue section belongs to
     std::map<std::pair<std::string, int>, std::vector<double>> categories;
     std::map<std::string, int> point_of_u;
+    // per load case of a side (the first three headings), the largest moment |M'_d| of the
+    // bracket's section at the end plate ("M'd = Md - Vd·tp = 22.00 kNm")
+    std::map<std::string, double> face_moment;
 };
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
@@ -468,6 +471,12 @@ List_Facts facts_of(const std::string &text) {
             char *end = nullptr;
             const long n = at == std::string::npos ? 0 : std::strtol(l.c_str() + at, &end, 10);
             if (end && end != l.c_str() + at && std::strncmp(end, ": y", 3) == 0) point = static_cast<int>(n);
+        }
+        if (const std::size_t m = l.find("M'd = "), kNm = l.find(" kNm");
+            m != std::string::npos && kNm > m && kNm != std::string::npos && path.size() >= 3) {
+            const double v = std::fabs(std::strtod(l.c_str() + l.rfind("= ", kNm) + 2, nullptr));
+            double &at = f.face_moment[path[0] + " | " + path[1] + " | " + path[2] + " | "];
+            at = std::max(at, v);
         }
         if (l.find("statisch nicht wirksam") != std::string::npos) ++f.short_welds[section];
         if (l.find("> 5%·Npl,Rd") != std::string::npos || l.find(", beide Flansche auf ") != std::string::npos)
@@ -721,6 +730,23 @@ double category_bound(const List_Facts &base, const List_Facts &weak, const std:
     return key.find("Interaktion") != std::string::npos ? ratio * ratio * ratio : ratio;
 }
 
+// With an end plate 3 mm thinner the bracket is 3 mm longer, its load kept in place: its section at
+// the end plate carries M'_d = M_d - V_d t_p, of which the vertical load's part F a grows by F 3 mm
+// while a horizontal load's part H e stays; where the two act against each other |M'_d| falls, and
+// with it the section's and its welds' utilisations (HE 160 A, F 140 kN, H 400 kN at the upper
+// flange: M'_d -22.00 -> -21.58 kNm, U_σ 1.380 -> 1.377).
+bool face_moment_fell(const List_Facts &base, const List_Facts &weak, const std::string &key) {
+    if (key.find("Querschnittstragfähigkeit im Anschnitt") == std::string::npos &&
+        key.find("Schweißnähte am Trägerprofil") == std::string::npos)
+        return false;
+    for (const auto &[load_case, m] : base.face_moment) {
+        if (key.rfind(load_case, 0) != 0) continue;
+        const auto w = weak.face_moment.find(load_case);
+        return w != weak.face_moment.end() && w->second < m - 0.005;
+    }
+    return false;
+}
+
 // the largest of several utilisations ("Maximale Ausnutzung: max U", "Ausnutzung Teilschnittgrößen
 // UGk", "Gesamt: Ausnutzung der Rippen UR")
 bool is_largest(const std::string &key) {
@@ -780,6 +806,10 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
         // loads below 2 kN), where an indented line without a number of its own pairs with another
         // point's when a point's line drops out
         if (w == weak.u_by_key.end() || w->second >= u - 0.0015 || u < 0.01) continue;
+        if (kind == END_PLATE && face_moment_fell(base, weak, key)) {
+            largest_may_fall = true;
+            continue;
+        }
         if (const double bound = category_bound(base, weak, key); bound > 0 && w->second >= u * bound - 0.0015) {
             largest_may_fall = true;
             continue;
@@ -952,9 +982,10 @@ TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
 // the flanges' compression of the M-N-V interaction, which follows the rows' tension where a row
 // no longer limits the rows below it or the column flange without stiffeners carries more (seeds
 // 277, 413; flange_force_follows_rows); and where the reader paired one fatigue point's line with
-// another's, or missed a point left unchecked above 1.5 f_y (seeds 1217, 2104, 2137).
+// another's, or missed a point left unchecked above 1.5 f_y (seeds 1217, 2104, 2137); and the
+// section at a thinner end plate whose moment falls (seed 2294; face_moment_fell).
 TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
-    for (const long design_seed : {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1217L, 1218L, 2104L, 2137L, 2170L})
+    for (const long design_seed : {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1217L, 1218L, 2104L, 2137L, 2170L, 2294L})
         expect_properties(design_seed);
 }
 
