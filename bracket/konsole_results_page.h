@@ -19,6 +19,9 @@ struct Konsole_Listed_Failure {
 
 struct Konsole_Results_Page {
     std::vector<Konsole_Listed_Failure> failures;
+    // the ULS load cases whose lists it looked in (a failing case beyond them the page names from
+    // its result row)
+    std::vector<int> cases;
     // the lines the lists mark red in a check that the record passes: what the check asks to look
     // at, no failure of it
     std::vector<Konsole_Listed_Failure> reserved;

@@ -214,35 +214,23 @@ std::string verdict_of(double u) {
 
 bool fails(double u) { return u < -0.1 || u > 1.0; }
 
-// Why the results fail, as the list says it: for each side whose input the data check refuses,
-// that and its findings; for the load case the button shows, each failing check of each side
-// with its heading and verdict line; then the failing fatigue checks.
-std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, bool listed) {
-    std::vector<Reason> out;
+// Whether the data check refuses side k's input (the side computed nothing), and whether a rule
+// of the standard refuses check `check` of the side (KONSOLE_CHECK_CONNECTION, _INTRODUCTION).
+bool side_refused(const Konsole_Record &r, int k) {
+    return Konsole_Side_Present(r.data, k) && r.conn_error[k] && r.findings.refused[k];
+}
+bool check_refused(const Konsole_Record &r, int k, int check) {
+    return Konsole_Side_Present(r.data, k) && !side_refused(r, k) &&
+           r.outcome[k][check].state == KONSOLE_OUTCOME_REFUSED;
+}
+
+// The failing checks of ULS case i as its result row holds them: for each side and each failing
+// group (connection, load introduction), its failing parts with their verdicts, or the group's own
+// where no part says it. A side whose input is refused and a check a rule refuses are said apart.
+void case_reasons(const Konsole_Record &r, int i, std::vector<Reason> &out) {
+    if (!r.result_rows || i < 1 || i > r.result_count) return;
     const bool both = r.data.sides == KONSOLE_SIDES_BOTH;
     auto side_name = [&](int k) { return std::string(k == 0 ? "Anschluss rechts" : "Anschluss links"); };
-    bool refused[2] = {};
-    for (int k = 0; k < 2; ++k) {
-        if (!Konsole_Side_Present(r.data, k) || !r.conn_error[k] || !r.findings.refused[k]) continue;
-        refused[k] = true;
-        out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
-        for (const std::string &f : Konsole_Side_Findings(&r, k, KONSOLE_FINDING_ERROR)) out.push_back({"   " + f, ""});
-    }
-    // a check a rule of the standard refuses is named with the rule, as the record keeps it
-    bool refused_check[2][2] = {};
-    for (int k = 0; k < 2; ++k) {
-        if (!Konsole_Side_Present(r.data, k) || refused[k]) continue;
-        const std::pair<int, const char *> checks[2] = {{KONSOLE_CHECK_CONNECTION, "Anschluss an die St\x81tze"},
-                                                        {KONSOLE_CHECK_INTRODUCTION, "Lasteinleitung in die Konsole"}};
-        for (const auto &[check, title] : checks) {
-            const Konsole_Check_Outcome &o = r.outcome[k][check];
-            if (o.state != KONSOLE_OUTCOME_REFUSED) continue;
-            refused_check[k][check] = true;
-            out.push_back(
-                {(both ? side_name(k) + " - " : std::string()) + title + ":", Konsole_Plain_List_Text(o.why) + " !!"});
-        }
-    }
-    if (listed) return out;  // the rest the lists say, check by check
     using Value = double Konsole_Side_Result::*;
     struct Detail {
         Value value;
@@ -258,40 +246,65 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
                                             {&Konsole_Side_Result::u_l_buckling, "Schub / Querlastbeulen"},
                                             {&Konsole_Side_Result::u_l_interaction, "Schwei\xE1n\x84hte / Interaktion"},
                                             {&Konsole_Side_Result::u_l_ribs, "Stegsteifen / Rippen"}};
-    if (r.result_rows && shown_case >= 1 && shown_case <= r.result_count) {
-        const Konsole_Result_Row &v = r.result_rows[shown_case - 1];
-        char head[64];
-        std::snprintf(head, sizeof head, "Lastkombination %d", shown_case);
-        for (int k = 0; k < 2; ++k) {
-            // a side whose input is refused computed nothing: its findings above say why
-            if (!Konsole_Side_Present(r.data, k) || refused[k]) continue;
-            const Konsole_Side_Result &s = v.side[k];
-            struct Group {
-                int check;
-                bool on;
-                Value total;
-                const Detail *first, *last;
-                const char *title;
-            } groups[2] = {{KONSOLE_CHECK_CONNECTION, r.conn_check != 0, &Konsole_Side_Result::u_j, conn_details,
-                            conn_details + 6, "Anschluss an die St\x81tze"},
-                           {KONSOLE_CHECK_INTRODUCTION, r.intro_check != 0, &Konsole_Side_Result::u_l, intro_details,
-                            intro_details + 4, "Lasteinleitung in die Konsole"}};
-            for (const Group &g : groups) {
-                // a refused check is named above with its rule
-                if (!g.on || !fails(s.*g.total) || refused_check[k][g.check]) continue;
-                std::string base = std::string(head) + (both ? ", " + side_name(k) : std::string()) + " - " + g.title;
-                bool error_told = false, part_told = false;
-                for (const Detail *e = g.first; e != g.last; ++e)
-                    if (fails(s.*e->value)) {
-                        out.push_back({base + ": " + e->title, verdict_of(s.*e->value)});
-                        error_told = error_told || s.*e->value < -0.1;
-                        part_told = true;
-                    }
-                // a total that is an error, or above 1 with no part above it, is told as it stands
-                if (s.*g.total < -0.1 ? !error_told : !part_told) out.push_back({base, verdict_of(s.*g.total)});
-            }
+    const Konsole_Result_Row &v = r.result_rows[i - 1];
+    char head[64];
+    std::snprintf(head, sizeof head, "Lastkombination %d", i);
+    for (int k = 0; k < 2; ++k) {
+        // a side whose input is refused computed nothing: its findings say why
+        if (!Konsole_Side_Present(r.data, k) || side_refused(r, k)) continue;
+        const Konsole_Side_Result &s = v.side[k];
+        struct Group {
+            int check;
+            bool on;
+            Value total;
+            const Detail *first, *last;
+            const char *title;
+        } groups[2] = {{KONSOLE_CHECK_CONNECTION, r.conn_check != 0, &Konsole_Side_Result::u_j, conn_details,
+                        conn_details + 6, "Anschluss an die St\x81tze"},
+                       {KONSOLE_CHECK_INTRODUCTION, r.intro_check != 0, &Konsole_Side_Result::u_l, intro_details,
+                        intro_details + 4, "Lasteinleitung in die Konsole"}};
+        for (const Group &g : groups) {
+            // a refused check is named with its rule
+            if (!g.on || !fails(s.*g.total) || check_refused(r, k, g.check)) continue;
+            std::string base = std::string(head) + (both ? ", " + side_name(k) : std::string()) + " - " + g.title;
+            bool error_told = false, part_told = false;
+            for (const Detail *e = g.first; e != g.last; ++e)
+                if (fails(s.*e->value)) {
+                    out.push_back({base + ": " + e->title, verdict_of(s.*e->value)});
+                    error_told = error_told || s.*e->value < -0.1;
+                    part_told = true;
+                }
+            // a total that is an error, or above 1 with no part above it, is told as it stands
+            if (s.*g.total < -0.1 ? !error_told : !part_told) out.push_back({base, verdict_of(s.*g.total)});
         }
     }
+}
+
+// Why the results fail, as the list says it: for each side whose input the data check refuses,
+// that and its findings; each check a rule of the standard refuses, with the rule; then, where no
+// list names the failing checks (`listed` false), those of the load case the button shows (each
+// failing check of each side with its heading and verdict line) and the failing fatigue checks.
+std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, bool listed) {
+    std::vector<Reason> out;
+    const bool both = r.data.sides == KONSOLE_SIDES_BOTH;
+    auto side_name = [&](int k) { return std::string(k == 0 ? "Anschluss rechts" : "Anschluss links"); };
+    for (int k = 0; k < 2; ++k) {
+        if (!side_refused(r, k)) continue;
+        out.push_back({side_name(k) + ": Fehler in den Eingabedaten", "Nachweise werden nicht gef\x81hrt !!"});
+        for (const std::string &f : Konsole_Side_Findings(&r, k, KONSOLE_FINDING_ERROR)) out.push_back({"   " + f, ""});
+    }
+    // a check a rule of the standard refuses is named with the rule, as the record keeps it
+    for (int k = 0; k < 2; ++k) {
+        const std::pair<int, const char *> checks[2] = {{KONSOLE_CHECK_CONNECTION, "Anschluss an die St\x81tze"},
+                                                        {KONSOLE_CHECK_INTRODUCTION, "Lasteinleitung in die Konsole"}};
+        for (const auto &[check, title] : checks) {
+            if (!check_refused(r, k, check)) continue;
+            out.push_back({(both ? side_name(k) + " - " : std::string()) + title + ":",
+                           Konsole_Plain_List_Text(r.outcome[k][check].why) + " !!"});
+        }
+    }
+    if (listed) return out;  // the rest the lists say, check by check
+    case_reasons(r, shown_case, out);
     if (r.fatigue_check)
         for (int k = 0; k < 2; ++k) {
             if (!Konsole_Side_Present(r.data, k)) continue;
@@ -513,6 +526,7 @@ void Tab_Find_Failures(Konsole_Record *r) {
         std::vector<Konsole_Failure> failures;
         const std::string path = Main_Write_Combination_List(n, suffix.c_str(), true, &failures);
         if (path.empty()) continue;
+        found.cases.push_back(n);
         for (const Konsole_Failure &f : failures) {
             if (f.load_case == 0 && fatigue_listed) continue;  // the same in every list
             // a side whose input is refused is told with the data check's findings
@@ -774,22 +788,38 @@ void Tab_Draw_Results(int area) {
     const std::vector<Konsole_Listed_Failure> failures =
         r.results_page ? r.results_page->failures : std::vector<Konsole_Listed_Failure>{};
     const bool listed = !failures.empty();
+    const std::vector<int> listed_cases = r.results_page ? r.results_page->cases : std::vector<int>{};
     if (results_fail(r)) {
         // the warning and under it why: the failing checks with their governing lines as the list
         // of their load case says them, each with a button to that line; where no list could be
         // written, the failing groups of the results with their verdicts
         y += 70;
         SvArea_Add_Text(area, 30, y, "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"_cp, bold(), red, 0);
-        std::vector<Reason> reasons = failure_reasons(r, shown_case ? shown_case : remembered, listed);
-        if (reasons.empty() && !listed) reasons.push_back({"Einzelheiten in der Druckliste", ""});
-        for (const Reason &why : reasons) {
-            y += 18;
-            SvArea_Add_Text(area, 30, y, why.heading.c_str(), RFONT_NORMAL, black, 0);
-            if (!why.verdict.empty())
-                SvArea_Add_Text(area, 30 + SvArea_Node_Text_Width(why.heading.c_str(), RFONT_NORMAL) + 12, y,
-                                why.verdict.c_str(), bold(), red, 0);
+        const int said_case = shown_case ? shown_case : remembered;
+        std::vector<Reason> reasons = failure_reasons(r, said_case, listed);
+        // the failing cases whose checks neither a list of the page (beyond the three written out)
+        // nor the reasons above name: their failing checks as their result rows hold them
+        std::vector<Reason> further;
+        for (int i = 1; r.result_rows && i <= r.result_count; ++i) {
+            if (!has_loads(r, i) || !fails(r.result_rows[i - 1].u)) continue;
+            const bool named =
+                listed ? std::find(listed_cases.begin(), listed_cases.end(), i) != listed_cases.end() : i == said_case;
+            if (!named) case_reasons(r, i, further);
         }
+        if (reasons.empty() && !listed && further.empty()) reasons.push_back({"Einzelheiten in der Druckliste", ""});
+        auto say = [&](const std::vector<Reason> &lines) {
+            for (const Reason &why : lines) {
+                y += 18;
+                SvArea_Add_Text(area, 30, y, why.heading.c_str(), RFONT_NORMAL, black, 0);
+                if (!why.verdict.empty())
+                    SvArea_Add_Text(area, 30 + SvArea_Node_Text_Width(why.heading.c_str(), RFONT_NORMAL) + 12, y,
+                                    why.verdict.c_str(), bold(), red, 0);
+            }
+        };
+        say(reasons);
         if (listed) draw_listed_failures(area, r, failures, y);
+        if (listed && !further.empty()) y += 4;
+        say(further);
     }
     draw_reservations(area, r, y, results_fail(r));
 

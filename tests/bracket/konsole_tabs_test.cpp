@@ -12,6 +12,7 @@
 #include "bracket_record_check.h"
 #include "konsole_findings.h"
 #include "konsole_report.h"
+#include "konsole_results_page.h"
 #include "path_files.h"
 #include "main_names.h"
 #include "rec_version.h"
@@ -331,6 +332,58 @@ TEST_F(Pages, ResultsSayWhyTheyFail) {
     r->data.side[0].conn_type = KONSOLE_WELDED;
     r->data.side[0].e_o = 70;
     Tab_Load_Page_State(r);
+}
+
+// Five failing load cases, of which the page found the failing checks in the lists of three (the
+// governing case 4, then 1 and 2): the other two are named under them with their failing checks as
+// their result rows hold them, each with its utilisation; a case a list names is not said twice.
+TEST_F(Pages, ResultsNameTheFailingCasesBeyondTheirLists) {
+    checks(r, 1, 1, 0);
+    r->data.sides = KONSOLE_SIDES_RIGHT;
+    r->print.result_tolerance = 0;
+    results(r, {1.2, 1.3, 1.4, 2.5, 1.1}, 2.5);
+    r->result_rows[4].side[0].u_j_column = 0.3;
+    r->result_rows[4].side[0].u_j_welds = 1.1;
+    r->result_rows[4].side[0].u_l = r->result_rows[4].u_l = 0.4;
+    Konsole_Release_Results_Page(r);
+    r->results_page = new Konsole_Results_Page;
+    r->results_page->cases = {4, 1, 2};
+    Konsole_Failure f;
+    f.load_case = 4;
+    f.side = 0;
+    f.chapter = KONSOLE_CHECK_CONNECTION;
+    f.check = "Stegpressung (GZT)";
+    f.line = "U = 2.500 > 1";
+    f.u = 2.5;
+    r->results_page->failures.push_back({f, "K001_01_GK4.OLI"});
+    build(7);
+    SvArea_Node *listed = text("U = 2.500 > 1");
+    ASSERT_NE(listed, nullptr);
+    struct Said {
+        const char *heading, *verdict;
+    } said[] = {
+        {"Lastkombination 3 - Anschluss an die St\x81tze", "max U = 1.400  >  1  nicht ok !!"},
+        {"Lastkombination 3 - Lasteinleitung in die Konsole", "max U = 1.120  >  1  nicht ok !!"},
+        {"Lastkombination 5 - Anschluss an die St\x81tze: Schwei\xE1n\x84hte / Interaktion",
+         "max U = 1.100  >  1  nicht ok !!"},
+    };
+    int y = listed->y;
+    for (const Said &l : said) {
+        SvArea_Node *h = text(l.heading);
+        ASSERT_NE(h, nullptr) << l.heading;
+        EXPECT_GT(h->y, y) << l.heading << ": under the listed failures, in order";
+        y = h->y;
+        SvArea_Node *v = nullptr;
+        for (SvArea_Node *n : texts(l.verdict))
+            if (n->y == h->y) v = n;
+        ASSERT_NE(v, nullptr) << l.verdict;
+        EXPECT_EQ(v->colour, Screen_Colours.red);
+    }
+    for (SvArea_Node *n : nodes(NODE_TEXT))
+        for (const char *named : {"Lastkombination 1 - ", "Lastkombination 2 - ", "Lastkombination 4 - ",
+                                  "Lastkombination 5 - Lasteinleitung"})
+            EXPECT_NE(std::string(n->text).rfind(named, 0), 0u) << n->text;
+    Konsole_Release_Results_Page(r);
 }
 
 // What the record keeps stands on the page as it stands in the list: K002 with the brackets' axes
