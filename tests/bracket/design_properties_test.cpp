@@ -2,17 +2,22 @@
 // catalogue, welded and bolted sides, one and two sides, bolt rows, end plates, stiffeners,
 // backing plates and loads; haunches and inclined brackets, lengths up to 3000 mm, steels S235 to
 // S460, bolts M16 to M30 of 4.6 to 10.9 in up to 5 rows, horizontal loads up to 400 kN, vertical
-// loads from 0.1 kN, fatigue off, the list's detail levels 0 to 2), each run in batch as the
-// README's main job runs it, and on every
-// design the properties that hold whatever the design:
+// loads from 0.1 kN, fatigue off, the list's detail levels 0 to 2; mixed grades, triangular ribs,
+// the bracket stiffener's thickness, backing plates of the size given, load carriers of other
+// sections, with load ribs or none, the column's own N and M, two ULS load cases and both annexes,
+// "Deutschland" and "EC-Standardparameter"), each run in batch as the README's main job runs it,
+// and on every design the properties that hold whatever the design:
 // - the "Endergebnis" names as max U the largest utilisation the list prints;
-// - "Nachweis erbracht" never stands beside a utilisation above 1;
+// - "Nachweis erbracht" never stands beside a utilisation above 1, nor for an input the data
+//   check refused (which the list then names, and the test prints);
 // - loads 10 % higher never lower a utilisation;
 // - a thinner weld of the same kind, an end plate 3 mm thinner within its thickness band (the
 //   load kept in its place), or a stiffener or backing plate taken away never raises a resistance
 //   (the thinner parts, at the same loads, never lower a utilisation);
 // - no check of the "Endergebnis" reads as not needed while its side carries a load;
-// - a one-sided bracket on the column's left gives the utilisations it gives on the right.
+// - a one-sided bracket on the column's left gives the utilisations it gives on the right, and
+//   beside an unloaded twin of itself the utilisations it gives alone;
+// - the input written by the program's record writer and read back gives the same list.
 // Where the standard itself lets a value move the other way, the test says which and why
 // (may_rise, may_fall, and where the list is read). BRACKET_PROPERTY_SEED (default 1) and
 // BRACKET_PROPERTY_DESIGNS (default 40) choose the designs, so that a longer run looks at
@@ -32,6 +37,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -76,6 +82,17 @@ struct Side_Design {
     double F = 100, H = 0, F_fat = 30;  // kN
     double alpha_b = 0, alpha_v = 0;    // the bracket's angle and its haunch's, degrees
     int bolt_size = -1, bolt_class = -1;  // -1: the proposed M20 10.9
+    // mixed grades: the bracket's, and its plates' (end plate, backing plate, stiffener, rib);
+    // -1: the design's uniform steel
+    int bracket_grade = -1, plate_grade = -1;
+    double backing_b = 0, backing_l = 0;              // the backing plate's width and length, 0: the proposed 4 d
+    double stiffener_t = 0;                           // the bracket stiffener's thickness, 0: the default 15 mm
+    double rib_t = 0, rib_l = 0, rib_b = 0, a_R = 0;  // a triangular rib below the bracket, 0: none
+    const char *carrier = nullptr;                    // the load carrier's section, null: the default IPE 200
+    bool no_carrier = false;                          // the load over the spreading length s_s instead of a carrier
+    bool carrier_ribs = false;                        // the carrier with load ribs, over s_s
+    double s_s = 0;                                   // the spreading length, 0: the default 60 mm
+    double F2 = 0, H2 = 0;                            // the second ULS case's loads (with two cases), kN
 };
 
 struct Design {
@@ -88,6 +105,11 @@ struct Design {
     bool fatigue = true;
     int detail = 1;  // the list's detail level
     bool mirrored = false;  // a one-sided design's bracket on the column's left
+    int column_grade = -1;  // mixed grades: the column's and its stiffeners' (-1: uniform)
+    bool standard_annex = false;  // the recommended values ("EC-Standardparameter"), else Deutschland
+    bool two_cases = false;       // two ULS load cases
+    double N_c = 0, M_c = 0;      // the column's own axial force and moment at the node, kN and kNm
+    bool twin = false;            // a one-sided design beside an unloaded twin of its bracket
 };
 
 const char *const kGrades[] = {"S235", "S275", "S355", "S420 N/NL", "S460 N/NL"};
@@ -100,9 +122,12 @@ const int kBoltClassIndex[] = {0, 2, 5, 6};
 std::string describe(const Design &s) {
     std::ostringstream o;
     o << "column " << s.column << (s.column_stiffeners ? " with" : " without") << " web stiffeners, "
-      << (s.two_sided ? "two sides" : "one side") << ", loads x" << s.load_factor
-      << ", steel " << (s.grade < 0 ? "S235" : kGrades[s.grade]) << (s.fatigue ? ", fatigue on" : ", fatigue off")
-      << ", detail " << s.detail;
+      << (s.two_sided ? "two sides" : "one side") << ", loads x" << s.load_factor << ", steel "
+      << (s.grade < 0 ? "S235" : kGrades[s.grade]) << (s.fatigue ? ", fatigue on" : ", fatigue off") << ", detail "
+      << s.detail << (s.standard_annex ? ", annex EC-Standardparameter" : ", annex Deutschland");
+    if (s.column_grade >= 0) o << ", mixed grades: column " << kGrades[s.column_grade];
+    if (s.two_cases) o << ", two ULS cases";
+    if (s.N_c != 0 || s.M_c != 0) o << ", column N " << s.N_c << " M " << s.M_c;
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
         const Side_Design &d = s.side[k];
         o << "\n  " << (k == 0 ? "right" : "left") << ": " << d.bracket << " L_k " << d.L_k << " a " << d.a
@@ -123,7 +148,15 @@ std::string describe(const Design &s) {
         } else {
             o << ", welded";
         }
+        if (s.column_grade >= 0) o << ", bracket " << kGrades[d.bracket_grade] << ", plates " << kGrades[d.plate_grade];
+        if (d.stiffener_t > 0) o << ", stiffener t " << d.stiffener_t;
+        if (d.rib_t > 0) o << ", rib " << d.rib_t << " x " << d.rib_b << " x " << d.rib_l << " a_R " << d.a_R;
+        if (d.backing_b > 0) o << ", backing plate " << d.backing_b << " x " << d.backing_l;
+        if (d.no_carrier) o << ", no carrier, s_s " << d.s_s;
+        if (d.carrier) o << ", carrier " << d.carrier;
+        if (d.carrier_ribs) o << ", carrier with ribs, s_s " << d.s_s;
         o << ", F " << d.F << " H " << d.H << " F_fat " << d.F_fat;
+        if (s.two_cases) o << ", case 2: F " << d.F2 << " H " << d.H2;
     }
     return o.str();
 }
@@ -185,6 +218,58 @@ void widen_side(Random &w, Side_Design &s) {
     }
 }
 
+const char *const kCarriers[] = {"IPE160", "IPE200", "IPE240", "IPE300", "HE200A"};
+
+// What users enter beyond that, from a third stream: mixed grades (the column, each bracket and
+// the plates of their own grades), a triangular rib below a bracket that is not haunched, the
+// bracket stiffener's thickness, backing plates of a size given, the load carrier's section, a
+// carrier with load ribs or no carrier (the load over a spreading length), the column's own
+// axial force and moment, a second ULS load case, the annex of the recommended values.
+void widen_more(Random &x, Design &s) {
+    if (x.chance(30)) {
+        s.column_grade = x.below(5);
+        for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
+            s.side[k].bracket_grade = x.below(5);
+            s.side[k].plate_grade = x.below(5);
+        }
+    }
+    s.standard_annex = x.chance(40);
+    s.two_cases = x.chance(30);
+    if (x.chance(25)) {
+        s.N_c = x.steps(-1500, 500, 100);
+        s.M_c = x.steps(-150, 150, 10);
+    }
+    for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) {
+        Side_Design &d = s.side[k];
+        if (x.chance(25)) d.stiffener_t = x.steps(8, 20, 1);
+        if (d.alpha_v <= 0 && x.chance(20)) {
+            d.rib_t = x.steps(8, 20, 1);
+            d.rib_l = x.steps(60, 200, 10);
+            d.rib_b = x.chance(50) ? 0 : x.steps(60, 200, 10);
+            d.a_R = x.steps(3, 8, 1);
+            // on an end plate the rib stands on the plate's overhang below the bracket, which is
+            // at least as long as the rib
+            if (d.bolted && d.rows > 0) d.below = std::max(d.below, d.rib_l);
+            if (d.bolted && d.rows == 0) d.rib_l = 0, d.rib_t = 0;
+        }
+        if (d.bolted && d.backing_t > 0 && x.chance(50)) {
+            d.backing_b = x.steps(60, 250, 10);
+            d.backing_l = x.steps(60, 300, 10);
+        }
+        const int load = x.below(10);
+        if (load < 2) {
+            d.no_carrier = true;
+            d.s_s = x.steps(0, 200, 10);
+        } else if (load < 4) {
+            d.carrier_ribs = true;
+            d.s_s = x.steps(20, 200, 10);
+        }
+        if (!d.no_carrier && x.chance(40)) d.carrier = x.of(kCarriers);
+        d.F2 = std::round(d.F * x.steps(0.2, 1.2, 0.1) * 10) / 10;
+        d.H2 = x.steps(-100, 100, 10);
+    }
+}
+
 Design generate(Random &g, Random &w) {
     Design s;
     s.two_sided = g.chance(30);
@@ -197,6 +282,30 @@ Design generate(Random &g, Random &w) {
     s.detail = w.below(3);
     for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) widen_side(w, s.side[k]);
     return s;
+}
+
+// A grade of the table (kGrades) in a part's material, with the strengths of thickness t.
+void grade_into(Material_Record &m, int grade, double t) {
+    Material_Record s = m;
+    s.mat_class = MAT_CLASS_STEEL;
+    s.grade = kGradeIndex[grade];
+    s.own_values = 0;
+    Mat_Check_Plausibility(&s, t, nullptr, 0, "");
+    Mat_Copy_For_Thickness(&s, &m, t);
+}
+
+// F and H of side k in each ULS case, the column's N and M in each, and the first fatigue case.
+void loads_of_side(Konsole_Record *r, int k, const Side_Design &d, const Design &s) {
+    using namespace example_components;
+    const double f = s.load_factor;
+    for (int i = 0; i < r->uls_count; ++i) {
+        Konsole_Load_Case &c = r->uls_cases[i];
+        if (i == 0)
+            set_load(c, k, d.F * f, d.H * f);
+        else
+            set_load(c, k, d.F2 * f, d.H2 * f);
+    }
+    if (r->fatigue_count > 0) set_load(r->fatigue_cases[0], k, d.F_fat * f, 0.0);
 }
 
 void apply_side(const Side_Design &d, const Design &s, Konsole_Record *r, int k) {
@@ -234,11 +343,31 @@ void apply_side(const Side_Design &d, const Design &s, Konsole_Record *r, int k)
         if (d.backing_t > 0) {
             side.packing_switch = 1;
             side.packing.t = d.backing_t;
+            side.packing.b = d.backing_b;
+            side.packing.l = d.backing_l;
         }
     } else {
         side.conn_type = KONSOLE_WELDED;
     }
-    load_side(r, k, d.F * s.load_factor, d.H * s.load_factor, d.F_fat * s.load_factor);
+    if (d.stiffener_t > 0) side.stiffener.t = d.stiffener_t;
+    if (d.rib_t > 0) {
+        side.rib_switch = 1;
+        side.rib.t = d.rib_t;
+        side.rib.l = d.rib_l;
+        side.rib.b = d.rib_b;
+        side.a_R = d.a_R;
+    }
+    if (d.no_carrier) side.carrier_switch = 0;
+    if (d.carrier) side.carrier = bracket_of(d.carrier);
+    side.ribs_included = d.carrier_ribs ? 1 : 0;
+    if (d.no_carrier || d.carrier_ribs) side.s_s = d.s_s;
+    if (s.column_grade >= 0) {
+        grade_into(side.bracket.mat, d.bracket_grade, Profile_Max_Thickness(&side.bracket));
+        for (Plate_Record *p : {&side.end_plate, &side.packing, &side.stiffener, &side.rib})
+            grade_into(p->mat, d.plate_grade, p->t);
+        grade_into(side.carrier.mat, d.bracket_grade, Profile_Max_Thickness(&side.carrier));
+    }
+    loads_of_side(r, k, d, s);
 }
 
 void apply(const Design &s, Konsole_Record *r) {
@@ -252,12 +381,39 @@ void apply(const Design &s, Konsole_Record *r) {
     }
     r->data.column = column_of(s.column);
     r->data.stiffener_switch = s.column_stiffeners ? 1 : 0;
+    if (s.two_cases) {
+        Konsole_Default_Loads(r, 2, 0);
+        for (int i = 0; i < r->uls_count; ++i)
+            std::snprintf(r->uls_cases[i].name, sizeof r->uls_cases[i].name, "GZT %d", i + 1);
+    }
+    if (s.column_grade >= 0) {
+        r->uniform_steel_switch = 0;
+        grade_into(r->data.column.mat, s.column_grade, Profile_Max_Thickness(&r->data.column));
+        grade_into(r->data.stiffener.mat, s.column_grade, r->data.stiffener.t);
+        grade_into(r->data.web_plate.mat, s.column_grade, r->data.column.t_w);
+    }
     if (s.mirrored) {
         r->data.sides = KONSOLE_SIDES_LEFT;
         load_side(r, 0, 0, 0, 0);
         apply_side(s.side[0], s, r, 1);
+    } else if (s.twin) {
+        // the bracket twice, the left one unloaded
+        r->data.sides = KONSOLE_SIDES_BOTH;
+        r->data.v = 0;
+        apply_side(s.side[0], s, r, 0);
+        Side_Design unloaded = s.side[0];
+        unloaded.F = unloaded.H = unloaded.F_fat = unloaded.F2 = unloaded.H2 = 0;
+        apply_side(unloaded, s, r, 1);
     } else {
         for (int k = 0; k < (s.two_sided ? 2 : 1); ++k) apply_side(s.side[k], s, r, k);
+    }
+    // the column's own forces, the same above and below the node (a column that carries them past
+    // the bracket); a mirror image turns the moment's sense
+    const double M_c = (s.mirrored ? -s.M_c : s.M_c) * s.load_factor * 1e6, N_c = s.N_c * s.load_factor * 1e3;
+    for (int i = 0; i < r->uls_count; ++i) {
+        double *col = r->uls_cases[i].v + KLC_COLUMN;
+        col[0] = col[3] = N_c;
+        col[1] = col[4] = M_c;
     }
     Konsole_Derive_And_Check(r);
 }
@@ -295,8 +451,10 @@ struct List_Facts {
     std::map<std::string, double> u_by_key, rd_by_key;
     std::map<std::string, int> short_welds;  // per section, the welds too short to carry load
     int not_carried_out = 0;                 // the lines that say a check or component was not carried out
-    int axial_checks = 0;                    // the sides whose axial force is checked with M and V
-                                             // (above 5 % of N_pl,Rd, or both flanges alike loaded)
+    bool rib = false;                        // a triangular rib adds to the compression flange's resistance
+    // per section (a side's load case), the axial force checked with M and V (above 5 % of
+    // N_pl,Rd, or both flanges alike loaded)
+    std::map<std::string, int> axial_checks;
     // the fatigue points' detail categories (Δσx,Rd, ΔτRd, Δσz,Rd of the table "Kerbfälle"), keyed
     // by the section the table stands in and the point's number, and the point each utilisation
     // of a fatigue section belongs to
@@ -309,7 +467,8 @@ struct List_Facts {
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
 // design's list shares; the numbers that name a component, a bolt row, a weld or a load case
-// ("Gk 4", "Reihe 2", "Gruppe 1", "Schraubengruppe 2", "Naht 1", "Lk 1", "Pkt. 3", " 22:") stay, so that a
+// ("Gk 4", "Reihe 2", "Gruppe 1", "Schraubengruppe 2", "Schraubenreihe 3", "Naht 1", "Lk 1", "Pkt. 3", " 22:",
+// the rows of "für 4x2 Schrauben") stay, so that a
 // value of one bolt group or fatigue point is never compared with another's
 std::string blanked(std::string l) {
     for (const char *sign : {"≤", "≥"})
@@ -327,7 +486,8 @@ std::string blanked(std::string l) {
                 while (j < l.size() && std::isdigit(static_cast<unsigned char>(l[j]))) ++j;
                 if (j < l.size() && l[j] == ':') return true;
             }
-            for (const char *name : {"Gk ", "Reihe ", "Gruppe ", "Schraubengruppe ", "Naht ", "Lk ", "Pkt. "}) {
+            for (const char *name :
+                 {"Gk ", "Reihe ", "Gruppe ", "Schraubengruppe ", "Schraubenreihe ", "Naht ", "Lk ", "Pkt. ", "für "}) {
                 const std::size_t n = std::strlen(name);
                 if (k.size() >= n && k.compare(k.size() - n, n, name) == 0) return true;
             }
@@ -479,8 +639,9 @@ List_Facts facts_of(const std::string &text) {
             at = std::max(at, v);
         }
         if (l.find("statisch nicht wirksam") != std::string::npos) ++f.short_welds[section];
+        if (l.find("Zusatztragfähigkeit durch eine Dreieckrippe") != std::string::npos) f.rib = true;
         if (l.find("> 5%·Npl,Rd") != std::string::npos || l.find(", beide Flansche auf ") != std::string::npos)
-            ++f.axial_checks;
+            ++f.axial_checks[section];
         // (a fatigue point whose stress range is above 1.5 f_y, EN 1993-1-9 8(1), is not checked:
         // "Δσx,Ed = 354.0 N/mm² > 1.5·fy = 352.5 N/mm² !!")
         for (const char *said :
@@ -557,13 +718,37 @@ struct Run {
     List_Facts facts;
     std::string text;
     bool ran = false;
+    bool refused = false;  // the data check refused the input
 };
 
-Run run_design(const Design &s, const char *tag) {
-    const Example base = s.two_sided ? Example::K002 : Example::K001;
-    const example_components::Example_List l =
-        example_components::run_example(base, tag, [&s](Konsole_Record *r) { apply(s, r); });
+// The record read back from what the program's record writer wrote of it.
+void write_and_read_back(Konsole_Record *r, const char *annex) {
+    const std::string text = example_components::record_file_text(r, annex);
+    FILE *f = std::tmpfile();
+    if (!f) return;
+    std::fwrite(text.data(), 1, text.size(), f);
+    std::rewind(f);
+    const int quiet = Rec_Quiet_Mode;
+    Rec_Quiet_Mode = 1;
+    Konsole_Free_Record(r);
+    Konsole_Read_Record(f, r);
+    Rec_Quiet_Mode = quiet;
+    std::fclose(f);
+}
+
+// round_trip: the input written, read back and written again before the program reads it
+Run run_design(const Design &s, const char *tag, bool round_trip = false) {
+    const Example base = s.two_sided || s.twin ? Example::K002 : Example::K001;
+    const char *annex = s.standard_annex ? "EC-Standardparameter" : "Deutschland";
     Run run;
+    const example_components::Example_List l = example_components::run_example(
+        base, tag,
+        [&](Konsole_Record *r) {
+            apply(s, r);
+            run.refused = Konsole_Derive_And_Check(r) != 0;
+            if (round_trip) write_and_read_back(r, annex);
+        },
+        annex);
     run.ran = l.status == 1;
     run.text = l.text;
     run.facts = facts_of(l.text);
@@ -641,9 +826,40 @@ std::string name_of(const std::string &key) {
 //   6.3: omega_2 = 1/(1 + 5.2 (b_eff t_wc/A_vc)²)^1/2) and rho (lambda_p grows with b_eff^1/2)
 //   fall faster than b_eff grows; HE 200 B in S460, beta 2, end plate 20 -> 17 mm: b_eff,c
 //   209.8 -> 206.8 mm, omega 0.500 -> 0.505, rho 0.928 -> 0.932, F_c,wc,Rd 365.95 -> 366.39 kN;
-//   and with it the sum of the compression zone, N_j,c,Rd = sum F_c,Rd*.
-bool may_rise(const std::string &key, Weakening kind) {
+//   and with it the sum of the compression zone, N_j,c,Rd = sum F_c,Rd*;
+// - with thinner flange welds a triangular rib below the bracket: its corner is cut to clear the
+//   bracket's flange weld (r_R = r_st), so that a thinner weld leaves the rib longer welds and a
+//   larger section (HE 200 B, flange welds 11 -> 10 mm: r_R 23.3 -> 21.2 mm, l_w 126.7 -> 128.8
+//   mm, S_w 315.92 -> 321.21 kN, N_c,Rd 238.13 -> 242.12 kN, Delta F_c,f,Rd 124.70 -> 126.92
+//   kN), and with it the compression flange's resistance F_c,f,Rd of component 7 where the joint
+//   takes it; the rib's checks are made at the share of the force it takes, which grows with its
+//   welds, whose utilisations may fall with it; the rib's share of the shear, V_Ed = |V_d| -
+//   Delta V_Rd, grows likewise, and the bracket's V_Ed/V_pl,Rd falls with it.
+// The blocks of a triangular rib below the bracket flange in compression (component 7).
+bool in_rib(const std::string &key) {
+    if (key.find("Gk #: Trägerflansch und -steg mit Druckbeanspruchung | ") == std::string::npos &&
+        key.find("Gk 7: Trägerflansch und -steg mit Druckbeanspruchung | ") == std::string::npos)
+        return false;
+    for (const char *block :
+         {"| Dreieckrippe | ", "| Zusatztragfähigkeit durch eine Dreieckrippe", "| Querschnitt an der Stütze | ",
+          "| Querschnitt am Träger | ", "| Schweißnähte an der Stütze | ", "| Schweißnähte am Träger | "})
+        if (key.find(block) != std::string::npos) return true;
+    return false;
+}
+
+bool may_rise(const std::string &key, Weakening kind, bool rib) {
     const std::string name = name_of(key);
+    // the rib's share in the compression flange's resistance and in the shear, and where the
+    // joint takes them
+    if (kind == WELDS && rib &&
+        (((name == "Fc,f,Rd" || key.find("Gk 7: Flansch: FRd") != std::string::npos) &&
+          key.find("Gk 7") != std::string::npos) ||
+         name == "ΔVRd" || key.find("| #. Biegetragfähigkeit | ") != std::string::npos))
+        return true;
+    // the resultant of the rows' tension in the distribution of the MNV interaction, the sum of
+    // their F_tr,Rd (the list says that these are forces of the distribution, no resistances)
+    if (name == "Ft,Rd" && key.find("| resultierende Kräfte (MNV-Interaktion) |") != std::string::npos) return true;
+    if (kind == WELDS && in_rib(key)) return true;
     for (const char *n :
          {"Ftr,Rd", "Ftx,Rd", "ΣFtr,Rd", "ΣFtr,Rd*", "Nj,t,Rd", "Mj,Rd", "Σ(Ftr,Rd·hr)", "Fvr,Rd", "ΣFvr,Rd", "Vj,Rd"})
         if (name == n) return true;
@@ -699,8 +915,9 @@ bool is_moment_resistance(const std::string &key) {
 // - with thinner welds the fatigue points at the welds' toes: their place moves with the weld
 //   (the flange weld's toe on the column 169.0 -> 167.6 mm below the top edge), and the stress
 //   there with it.
-bool may_fall(const std::string &key, Weakening kind, bool moment_resistance_rose) {
+bool may_fall(const std::string &key, Weakening kind, bool moment_resistance_rose, bool rib) {
     const std::string name = name_of(key);
+    if (kind == WELDS && (in_rib(key) || (rib && name == "VEd/Vpl,Rd"))) return true;
     if (name == "VEd/Vj,Rd" || (moment_resistance_rose && name == "MEd/Mj,Rd")) return true;
     if (kind == LOADS) return false;
     if (name == "Vc,w,Ed/Vwp,Rd" || key.find("Stützenstegfeld (GZT) |") != std::string::npos) return true;
@@ -784,7 +1001,7 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
         for (const auto &[key, rd] : base.rd_by_key) {
             const auto w = weak.rd_by_key.find(key);
             if (w == weak.rd_by_key.end() || w->second <= rd * 1.0005 + 0.05) continue;
-            if (may_rise(key, kind) || flange_force_follows_rows(base, weak, key)) {
+            if (may_rise(key, kind, base.rib) || flange_force_follows_rows(base, weak, key)) {
                 moment_resistance_rose = moment_resistance_rose || is_moment_resistance(key);
                 continue;
             }
@@ -798,7 +1015,10 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
         if (w == weak.short_welds.end() || w->second < n) welds_count_anew.push_back(section);
     }
     bool largest_may_fall = !welds_count_anew.empty() || weak.not_carried_out > base.not_carried_out ||
-                            weak.axial_checks > base.axial_checks;
+                            std::any_of(weak.axial_checks.begin(), weak.axial_checks.end(), [&base](const auto &a) {
+                                const auto b = base.axial_checks.find(a.first);
+                                return b == base.axial_checks.end() || b->second < a.second;
+                            });
     std::vector<std::pair<std::string, double>> largest;  // the falls of the largest ones
     for (const auto &[key, u] : base.u_by_key) {
         const auto w = weak.u_by_key.find(key);
@@ -814,12 +1034,12 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
             largest_may_fall = true;
             continue;
         }
-        if (is_largest(key) && !may_fall(key, kind, moment_resistance_rose)) {
+        if (is_largest(key) && !may_fall(key, kind, moment_resistance_rose, base.rib)) {
             largest.emplace_back(key, w->second);
             continue;
         }
         const std::string &k = key;
-        if (may_fall(key, kind, moment_resistance_rose) ||
+        if (may_fall(key, kind, moment_resistance_rose, base.rib) ||
             std::any_of(welds_count_anew.begin(), welds_count_anew.end(),
                         [&k](const std::string &section) { return k.rfind(section, 0) == 0; })) {
             largest_may_fall = true;
@@ -890,6 +1110,18 @@ std::vector<Variant> variants_of(const Design &s) {
     return v;
 }
 
+// The design of a seed: three streams, each kind of input from the stream it was added with, so
+// that what an earlier stream made stays as it was.
+// wide: with the kinds of the third stream (widen_more), which earlier seeds' designs lack
+Design generated(long design_seed, bool wide = true) {
+    Random g{static_cast<std::uint64_t>(design_seed)};
+    Random w{~static_cast<std::uint64_t>(design_seed)};
+    Random x{static_cast<std::uint64_t>(design_seed) ^ 0xA5A5A5A55A5A5A5Aull};
+    Design s = generate(g, w);
+    if (wide) widen_more(x, s);
+    return s;
+}
+
 long env_number(const char *name, long fallback) {
     const char *v = std::getenv(name);
     return v && *v ? std::strtol(v, nullptr, 10) : fallback;
@@ -913,25 +1145,16 @@ std::vector<std::string> check_design(const Design &design, const std::string &n
     const Run base = run_design(s, name.c_str());
     if (!base.ran) return {"no list was written"};
     for (const std::string &b : broken_in_one_list(base.facts, light)) faults.push_back(b);
-    if (!s.two_sided) {
-        // the mirror: the same bracket on the column's left gives the same utilisations
-        Design m = s;
-        m.mirrored = true;
-        const Run left = run_design(m, (name + "_m").c_str());
-        if (!left.ran) faults.push_back("mirrored: no list was written");
-        for (const auto &[key, u] : base.facts.u_by_key) {
-            const auto w = left.facts.u_by_key.find(key);
-            char b[400];
-            if (w == left.facts.u_by_key.end()) {
-                faults.push_back("mirrored: no \"" + key + "\"");
-            } else if (std::fabs(w->second - u) > 0.0015) {
-                std::snprintf(b, sizeof b, "mirrored: U %.3f -> %.3f in \"%s\"", u, w->second, key.c_str());
-                faults.push_back(b);
-            }
-        }
-        if (std::fabs(left.facts.final_max - base.facts.final_max) > 0.0015)
-            faults.push_back("mirrored: max U " + std::to_string(base.facts.final_max) + " -> " +
-                             std::to_string(left.facts.final_max));
+    // an input the data check refuses (on one side at least) must not pass; what the list says
+    // of it is printed, and what it computes of the other side is checked as any list is
+    if (base.refused) {
+        if (base.text.find("Nachweis erbracht") != std::string::npos)
+            faults.push_back("\"Nachweis erbracht\" for an input the data check refused");
+        std::string said;
+        for (const std::string &l : lines_of(base.text))
+            if (l.find("!!") != std::string::npos && said.find(l) == std::string::npos) said += "\n  " + l;
+        if (said.empty()) faults.push_back("the data check refused the input without a word in the list");
+        std::printf("%s: the data check refused the input:%s\n", name.c_str(), said.c_str());
     }
     const std::vector<Variant> all = variants_of(s);
     for (std::size_t i = 0; i < all.size(); ++i) {
@@ -951,10 +1174,124 @@ std::vector<std::string> check_design(const Design &design, const std::string &n
     return faults;
 }
 
-void expect_properties(long design_seed) {
-    Random g{static_cast<std::uint64_t>(design_seed)};
-    Random w{~static_cast<std::uint64_t>(design_seed)};
-    const Design s = generate(g, w);
+// The utilisations of `base` that `other` prints otherwise or not at all; `key_of` turns a key of
+// `base` into the key the same check has in `other`, and `skip` names the keys not compared.
+std::vector<std::string> unequal_utilisations(const std::string &what, const List_Facts &base, const List_Facts &other,
+                                              const std::function<std::string(const std::string &)> &key_of,
+                                              const std::function<bool(const std::string &)> &skip) {
+    std::vector<std::string> faults;
+    for (const auto &[key, u] : base.u_by_key) {
+        if (skip(key)) continue;
+        const auto w = other.u_by_key.find(key_of(key));
+        char b[400];
+        if (w == other.u_by_key.end()) {
+            faults.push_back(what + ": no \"" + key_of(key) + "\"");
+        } else if (std::fabs(w->second - u) > 0.0015) {
+            std::snprintf(b, sizeof b, "%s: U %.3f -> %.3f in \"%s\"", what.c_str(), u, w->second, key.c_str());
+            faults.push_back(b);
+        }
+    }
+    return faults;
+}
+
+// The list with its dates and times and its folder names left out: what the same input gives on
+// every run.
+std::string comparable(const std::string &text, const std::string &tag) {
+    std::string out;
+    for (const std::string &l : lines_of(text)) {
+        if (l.find(tag) != std::string::npos) continue;
+        bool dated = false;
+        for (std::size_t i = 0; i + 4 < l.size() && !dated; ++i)
+            dated = std::isdigit(static_cast<unsigned char>(l[i])) && l[i + 2] == '.' && l[i + 5] == '.' &&
+                    std::isdigit(static_cast<unsigned char>(l[i + 1]));
+        if (!dated) out += l + "\n";
+    }
+    return out;
+}
+
+// The same design three ways beside itself:
+// - the mirror: the bracket on the column's left gives the utilisations it gives on the right;
+// - the twin: a two-sided joint whose left bracket is the right one unloaded gives the one-sided
+//   joint's utilisations on the right;
+// - the round trip: the input written by the program's record writer, read back and written
+//   again gives the same list.
+std::vector<std::string> check_twins(const Design &design, const std::string &name) {
+    std::vector<std::string> faults;
+    Design s = design;
+    if (s.detail == 0) s.detail = 1;
+    const Run base = run_design(s, name.c_str());
+    if (!base.ran) return {"no list was written"};
+    const Run again = run_design(s, (name + "_r").c_str(), true);
+    if (!again.ran)
+        faults.push_back("read back: no list was written");
+    else if (comparable(again.text, name + "_r") != comparable(base.text, name)) {
+        const std::vector<std::string> a = lines_of(comparable(base.text, name)),
+                                       b = lines_of(comparable(again.text, name + "_r"));
+        std::size_t i = 0;
+        while (i < a.size() && i < b.size() && a[i] == b[i]) ++i;
+        faults.push_back("read back: the list differs from line " + std::to_string(i + 1) + ": \"" +
+                         (i < a.size() ? a[i] : "") + "\" -> \"" + (i < b.size() ? b[i] : "") + "\"");
+    }
+    if (s.two_sided || base.refused) return faults;
+    const auto same = [](const std::string &key) { return key; };
+    const auto none = [](const std::string &) { return false; };
+    Design m = s;
+    m.mirrored = true;
+    const Run left = run_design(m, (name + "_m").c_str());
+    if (!left.ran) faults.push_back("mirrored: no list was written");
+    for (const std::string &f : unequal_utilisations("mirrored", base.facts, left.facts, same, none))
+        faults.push_back(f);
+    if (std::fabs(left.facts.final_max - base.facts.final_max) > 0.0015)
+        faults.push_back("mirrored: max U " + std::to_string(base.facts.final_max) + " -> " +
+                         std::to_string(left.facts.final_max));
+    Design t = s;
+    t.twin = true;
+    const Run twin = run_design(t, (name + "_t").c_str());
+    if (!twin.ran) faults.push_back("twin: no list was written");
+    // the one-sided list's chapter "Nachweise" is the two-sided one's "Nachweise rechts"
+    const auto right = [](const std::string &key) {
+        std::string k = key;
+        const std::string from = "Nachweise | ", to = "Nachweise rechts | ";
+        const std::size_t at = k.find(from);
+        if (at != std::string::npos) k.replace(at, from.size(), to);
+        return k;
+    };
+    // The column web panel of a two-sided joint is checked with both sides' flange forces in a
+    // chapter of its own ("Stützenstegfeld (GZT)", one line per load case): the one-sided joint's
+    // panel utilisation is that line's U.
+    // The largest utilisations of a side are compared through the ones they are the largest of:
+    // the one-sided joint's include its panel's.
+    const auto panel = [](const std::string &key) {
+        return is_largest(key) || key.find("Vc,w,Ed/Vwp,Rd") != std::string::npos ||
+               key.find("| Schubkraft im Stützensteg: |") != std::string::npos;
+    };
+    for (const std::string &f : unequal_utilisations("twin", base.facts, twin.facts, right, panel)) faults.push_back(f);
+    std::map<int, double> panel_of_case;  // the two-sided joint's panel U per load case
+    for (const std::string &l : lines_of(twin.text)) {
+        const std::size_t u = l.find("→ U = ");
+        if (l.rfind("Lk ", 0) == 0 && l.find("Vwp,Ed = ") != std::string::npos && u != std::string::npos)
+            panel_of_case[std::atoi(l.c_str() + 3)] = std::strtod(l.c_str() + u + std::strlen("→ U = "), nullptr);
+    }
+    for (const auto &[key, u] : base.facts.u_by_key) {
+        if (key.find("Vc,w,Ed/Vwp,Rd") == std::string::npos) continue;
+        const std::size_t lk = key.find("#. Lk ");  // the load case's heading, "2.1.1. Lk 1: GZT 1"
+        const int n = lk == std::string::npos ? 1 : std::atoi(key.c_str() + lk + 6);
+        const auto w = panel_of_case.find(n);
+        char b[400];
+        if (w == panel_of_case.end())
+            std::snprintf(b, sizeof b, "twin: no column web panel of load case %d", n);
+        else if (std::fabs(w->second - u) > 0.0015)
+            std::snprintf(b, sizeof b, "twin: the column web panel of load case %d U %.3f -> %.3f", n, u, w->second);
+        else
+            continue;
+        faults.push_back(b);
+    }
+    return faults;
+}
+
+// wide: with the kinds of the third stream (widen_more)
+void expect_properties(long design_seed, bool wide = true) {
+    const Design s = generated(design_seed, wide);
     const std::vector<std::string> faults = check_design(s, "property_" + std::to_string(design_seed));
     EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
                                 << describe(s) << "\n"
@@ -967,7 +1304,7 @@ void expect_properties(long design_seed) {
 // mended: a side that failed its joint check left the column web panel of a two-sided joint to
 // the other side's resistance alone (seed 367: a stiffened web's where the stiffeners stood at the
 // other bracket's flanges), and a side that could not be completed named a ratio of c/t to its
-// class limit as its largest utilisation (seed 254). Seeds 1 to 2500 hold.
+// class limit as its largest utilisation (seed 254).
 TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
     const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
     const long count = env_number("BRACKET_PROPERTY_DESIGNS", 40);
@@ -976,8 +1313,9 @@ TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
     for (long i = 0; i < count; ++i) expect_properties(seed + i);
 }
 
-// The designs beyond the range above on which a property broke where the standard moves the value
-// the other way, each held now by the rule that says why: a fatigue point whose detail category
+// The designs beyond the range above (made as the generator made them then, without the kinds of
+// its third stream) on which a property broke where the standard moves the value the other way,
+// each held now by the rule that says why: a fatigue point whose detail category
 // rises with a thinner end plate (seeds 144, 222, 248, 264, 442, 1218, 2170; category_bound), and
 // the flanges' compression of the M-N-V interaction, which follows the rows' tension where a row
 // no longer limits the rows below it or the column flange without stiffeners carries more (seeds
@@ -986,7 +1324,21 @@ TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
 // section at a thinner end plate whose moment falls (seed 2294; face_moment_fell).
 TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
     for (const long design_seed : {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1217L, 1218L, 2104L, 2137L, 2170L, 2294L})
-        expect_properties(design_seed);
+        expect_properties(design_seed, false);
+}
+
+// On the same designs: the mirror, the unloaded twin and the round trip (check_twins).
+TEST(DesignProperties, MirrorTwinAndRoundTripGiveTheSameList) {
+    const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
+    const long count = env_number("BRACKET_PROPERTY_DESIGNS", 40);
+    for (long i = 0; i < count; ++i) {
+        const long design_seed = seed + i;
+        const Design s = generated(design_seed);
+        const std::vector<std::string> faults = check_twins(s, "twins_" + std::to_string(design_seed));
+        EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
+                                    << describe(s) << "\n"
+                                    << joined(faults);
+    }
 }
 
 }  // namespace BRACKET_TEST_FILE_ID

@@ -92,15 +92,15 @@ inline std::string stream_text(FILE *f) {
 }
 
 // The input file as the program saves it: the record, then the block naming the active annex
-// ("Deutschland", the shipped default).
-inline std::string record_file_text(Konsole_Record *r) {
+// ("Deutschland", the shipped default, or the one given).
+inline std::string record_file_text(Konsole_Record *r, const char *annex = "Deutschland") {
     FILE *f = std::tmpfile();
     if (!f) return "";
     if (Konsole_Write_Record(f, r) != 0) {
         std::fclose(f);
         return "";
     }
-    std::fprintf(f, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", "Deutschland");
+    std::fprintf(f, "\n\nACTIV_NADNAME\n\xAE%s\xAF\n", annex);
     return stream_text(f);
 }
 

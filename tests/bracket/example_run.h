@@ -34,8 +34,9 @@ inline std::string squeeze_blanks(const std::string &s) {
 }
 
 // A batch run of one example in fresh folders; `edit` may change the record before it is written
-// as the component's input file.
-inline Example_List run_example(Example which, const char *tag, const std::function<void(Konsole_Record *)> &edit = {}) {
+// as the component's input file, which names `annex` as its annex.
+inline Example_List run_example(Example which, const char *tag, const std::function<void(Konsole_Record *)> &edit = {},
+                                const char *annex = "Deutschland") {
     using namespace main_test;
     const char *name = example_components::name(which);
     const Shipped_Example e = shipped_example(tag, name);
@@ -43,7 +44,7 @@ inline Example_List run_example(Example which, const char *tag, const std::funct
         test_support::Shipped_Catalogue catalogue;  // the presets' sections
         example_components::Built b(which);
         edit(b.r);
-        write_file(e.dir + "/" + name + "_01.INP", example_components::record_file_text(b.r));
+        write_file(e.dir + "/" + name + "_01.INP", example_components::record_file_text(b.r, annex));
     }
     Nad_Test_Reset();
     const Run_Result run =
