@@ -314,6 +314,76 @@ TEST(OliLayout, TheLastWordNeverWrapsAlone) {
     }
 }
 
+// A parenthesis that fits on a line stays whole: one that ends its clause goes down whole where
+// the rest of the line fits below, rather than the sentence before it breaking ("… zu den
+// Schweißnähten" over "überprüfen (…) !"); one inside a sentence ("Steifen (Gk 3) mehr") keeps
+// with its word; a failure's marks stay with it. A parenthesis too long for a line breaks inside
+// where it must, filling the line, and goes on with a hanging indent. Wherever the line's end
+// falls, no line holds a lone word or the marks alone.
+TEST(OliLayout, AParenthesisStaysWholeWhereItFitsAndBreaksInsideWhereItMust) {
+    const auto trimmed = [](std::string s) { return s.erase(0, s.find_first_not_of(' ')); };
+    const std::string check = "Datencheck links: Schraubenabst\x84nde zu den Schwei\xe1n\x84hten \x81"
+                              "berpr\x81"
+                              "fen (e_fl,o = -1.3 mm < 0, e_fl,u = -1.3 mm < 0) !";
+    {
+        const std::vector<std::string> got = visual_lines(lay(para(check)));
+        ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
+        EXPECT_EQ(got[0], "Datencheck links: Schraubenabstände zu den Schweißnähten überprüfen");
+        EXPECT_EQ(trimmed(got[1]), "(e_fl,o = -1.3 mm < 0, e_fl,u = -1.3 mm < 0) !");
+    }
+    const std::string long_failure =
+        "Anschluss: nicht nachgewiesen (Fehler bei der Berechnung der Grundkomponente(n) 4, St\x81tzenflansch mit "
+        "Biegung, St\x81tzensteg mit Querzug, Schrauben mit Zug) !!";
+    const struct {
+        std::string line;                // code page 850 as the list holds it
+        std::vector<std::string> whole;  // as shown: each stands on one visual line
+    } cases[] = {
+        {check, {"(e_fl,o = -1.3 mm < 0, e_fl,u = -1.3 mm < 0) !"}},
+        {"Anschluss an die St\x81tze: nicht nachgewiesen (Fehler bei der Berechnung der Grundkomponente(n) 4) !!",
+         {"(Fehler bei der Berechnung der Grundkomponente(n) 4) !!"}},
+        {"Stegsteifen vorhanden, ihre Schwei\xe1n\x84hte lassen den Steg ohne Steifen (Gk 3) mehr tragen",
+         {"Steifen (Gk 3)"}},
+        {long_failure, {"(Fehler", "Zug) !!"}},
+    };
+    for (const auto &c : cases)
+        for (std::size_t pad = 0; pad <= 90; pad += 3) {
+            SCOPED_TRACE(c.whole.front() + " after " + std::to_string(pad));
+            std::string text;
+            while (text.size() < pad) text += "w ";
+            const std::vector<std::string> got = visual_lines(lay(para(text + c.line)));
+            for (const std::string &w : c.whole)
+                EXPECT_TRUE(std::any_of(got.begin(), got.end(),
+                                        [&](const std::string &l) { return l.find(w) != std::string::npos; }))
+                    << w << " parted in:\n"
+                    << ::testing::PrintToString(got);
+            for (std::size_t k = 1; k < got.size(); ++k) {
+                const std::string l = trimmed(got[k]);
+                EXPECT_NE(l.find(' '), std::string::npos) << "alone on its line: " << l;
+            }
+        }
+    // too long for a line: it breaks inside, the line above filled beyond two thirds (not before
+    // the parenthesis), every word whole, the continuations hanging
+    {
+        const OliLayout l = lay(para(long_failure));
+        const std::vector<std::string> got = visual_lines(l);
+        ASSERT_EQ(got.size(), 2u) << ::testing::PrintToString(got);
+        EXPECT_GT(got[0].size(), 64u) << got[0];
+        EXPECT_EQ(got[0].find("Zug) !!"), std::string::npos);
+        std::map<int, double> first_x;
+        for (const OliOp &op : l.pages.front().ops)
+            if (op.kind == OliOpKind::Text && op.mono && op.line >= 0)
+                first_x[op.line] = first_x.count(op.line) ? std::min(first_x[op.line], op.x) : op.x;
+        ASSERT_EQ(first_x.size(), 2u);
+        EXPECT_GT(first_x.rbegin()->second, first_x.begin()->second + 0.3);
+        std::string joined;
+        for (const std::string &g : got) joined += trimmed(g) + " ";
+        EXPECT_NE(joined.find("Berechnung der Grundkomponente(n) 4, Stützenflansch mit Biegung, Stützensteg mit "
+                              "Querzug, Schrauben mit Zug) !!"),
+                  std::string::npos)
+            << joined;
+    }
+}
+
 // A paragraph of statements one a line (the bolts' edge distances under "Schrauben:") wraps a
 // line too long between its words with a hanging indent, so that the continuation does not read
 // as the next statement, which starts at the margin; a paragraph whose lines run on as prose (one

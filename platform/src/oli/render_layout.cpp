@@ -146,13 +146,18 @@ bool operator_sign(const Glyph &g) {
 // Where a line may break, best first: 1 between the parts of a list (", " outside parentheses),
 // 2 before a comparison that continues a formula ("… = 43.27 kN | ≤ 2·(…)"), 3 before an "="
 // that continues one, 4 between two words, 5 before the first relation of a statement or before
-// an operator; 0 never (inside a parenthesis, after an operator or relation sign, between a
-// number and its unit, before a verdict, between a comparison's right-hand symbol and its value).
+// an operator; 0 never (inside a parenthesis that fits on a line, after an operator or relation
+// sign, between a number and its unit, before a verdict, between a comparison's right-hand symbol
+// and its value). Inside a parenthesis too long for a line the same classes hold as outside.
 enum BreakClass { kNever = 0, kList = 1, kCompare = 2, kRelation = 3, kWord = 4, kOperator = 5 };
 
 struct Breaks {
     std::vector<unsigned char> cls;      // per item: the class of a break at this blank
     std::vector<std::size_t> first_rel;  // per item: the first relation sign of its statement
+    // per item: a word break before a parenthesis that a word ends ("überprüfen | (Δe… ≤ 0) !"),
+    // taken before the words of the sentence where the rest of the line fits below
+    std::vector<bool> before_paren;
+    std::vector<bool> inner;  // per item: a break inside a long parenthesis
 };
 
 // The word (up to the next blank) that starts at `i`.
@@ -185,10 +190,82 @@ bool plain_word(const std::vector<Item> &f, std::size_t i, bool forward) {
     return n >= 2;
 }
 
-Breaks classify(const std::vector<Item> &f) {
+// For each item inside a parenthesis (or bracket), whether the innermost one it stands in is
+// wider than ROOM (with the characters glued to its close, "…) !!" or "…),"): a break inside it
+// is allowed, as it cannot stand whole on a line. A parenthesis left open runs to the line's end.
+std::vector<bool> inside_long_parenthesis(const std::vector<Item> &f, double pitch, double room) {
+    auto opens = [&](std::size_t i) { return !f[i].blank() && (f[i].ch.view() == "(" || f[i].ch.view() == "["); };
+    auto closes = [&](std::size_t i) { return !f[i].blank() && (f[i].ch.view() == ")" || f[i].ch.view() == "]"); };
+    std::vector<bool> wide(f.size(), false);           // per opening: too wide for a line
+    std::vector<std::pair<std::size_t, double>> open;  // the open ones (item, where it began), innermost last
+    double x = 0;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (opens(i)) open.emplace_back(i, x);
+        x += f[i].tab ? pitch : advance_of(f[i].script, pitch);
+        if (!closes(i) || open.empty()) continue;
+        double w = x - open.back().second;
+        std::size_t end = i;
+        for (std::size_t k = i + 1; k < f.size() && !f[k].blank(); ++k) end = k, w += advance_of(f[k].script, pitch);
+        if (end + 2 < f.size() && f[end + 1].blank()) {
+            const std::string marks = word_at(f, end + 2);
+            if (marks.rfind("!!", 0) == 0) w += pitch * static_cast<double>(1 + marks.size());
+        }
+        wide[open.back().first] = w > room;
+        open.pop_back();
+    }
+    for (const auto &[at, began] : open) wide[at] = x - began > room;
+    std::vector<bool> is_long(f.size(), false);
+    std::vector<std::size_t> stack;
+    for (std::size_t i = 0; i < f.size(); ++i) {
+        if (opens(i)) {
+            stack.push_back(i);
+        } else if (closes(i) && !stack.empty()) {
+            stack.pop_back();
+        } else if (!stack.empty()) {
+            is_long[i] = wide[stack.back()];
+        }
+    }
+    return is_long;
+}
+
+// The item after the close of the parenthesis (or bracket) that opens at `open`, or the line's end.
+std::size_t after_close(const std::vector<Item> &f, std::size_t open) {
+    int depth = 0;
+    for (std::size_t i = open; i < f.size(); ++i) {
+        if (f[i].blank()) continue;
+        const std::string_view c = f[i].ch.view();
+        if (c == "(" || c == "[") ++depth;
+        if ((c == ")" || c == "]") && --depth == 0) return i + 1;
+    }
+    return f.size();
+}
+
+// True when the parenthesis that opens at `open` ends its clause: after it come only punctuation,
+// a failure's marks or further parentheses ("… überprüfen (…) !", "… (EN …) (rechts) !", "… in
+// einem Punkt (Δ = …). EC 3-Bedingung !!"), not the rest of a sentence ("(Gk 3) mehr tragen").
+bool ends_clause(const std::vector<Item> &f, std::size_t open) {
+    for (std::size_t i = after_close(f, open); i < f.size();) {
+        if (f[i].blank()) {
+            ++i;
+            continue;
+        }
+        const std::string_view c = f[i].ch.view();
+        if (c == "(" || c == "[") {
+            i = after_close(f, i);
+            continue;
+        }
+        return c.size() == 1 && std::strchr(".,:;!", c[0]) != nullptr;
+    }
+    return true;
+}
+
+Breaks classify(const std::vector<Item> &f, double pitch, double room) {
     Breaks b;
     b.cls.assign(f.size(), kNever);
     b.first_rel.assign(f.size(), std::string::npos);
+    b.before_paren.assign(f.size(), false);
+    b.inner.assign(f.size(), false);
+    const std::vector<bool> is_long = inside_long_parenthesis(f, pitch, room);
     const std::size_t none = std::string::npos;
     int depth = 0;
     std::size_t prev = none;  // last character that is not a blank
@@ -216,7 +293,10 @@ Breaks classify(const std::vector<Item> &f) {
         b.first_rel[i] = first_rel;
         std::size_t next = i;
         while (next < f.size() && f[next].blank()) ++next;
-        if (prev == none || next == f.size() || depth > 0) continue;
+        if (prev == none || next == f.size() || (depth > 0 && !is_long[i])) continue;
+        // a break inside a long parenthesis ends no statement outside it
+        const std::size_t kept_rel = first_rel;
+        const int kept_rhs = rhs_words;
         const Glyph &p = f[prev].ch, &n = f[next].ch;
         const std::string after = word_at(f, next);
         // a verdict stays with what it judges, and so do the marks of a failure ("… 4) !!")
@@ -247,9 +327,11 @@ Breaks classify(const std::vector<Item> &f) {
             b.cls[i] = first_rel == none || first_rel > i ? kOperator : n.view() == "=" ? kRelation : kCompare;
         } else if (operator_sign(n)) {
             b.cls[i] = kOperator;
+            b.before_paren[i] = n.view() == "(" && (plain_word(f, prev, false) || pv == ")") && ends_clause(f, next);
         } else {
             b.cls[i] = kWord;
         }
+        if (depth > 0) first_rel = kept_rel, rhs_words = kept_rhs, b.inner[i] = true;
     }
     return b;
 }
@@ -322,20 +404,35 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
         const double adv = advance_of(it.script, pitch);
         if (grid && it.script == 0) x = gx;
         if (wraps && x + adv > width + 1e-6 && !it.blank() && out.size() < 10000) {
-            if (!classified) br = classify(f), classified = true;
+            // (a continuation may hang two characters in: what is longer than the rest of a line
+            // cannot stand whole on one)
+            if (!classified) br = classify(f, pitch, width - 2 * pitch), classified = true;
             VisualLine &cur = out.back();
             const std::size_t none = cur.cells.size();
             const double indent = cur.cells.empty() ? 0 : cur.cells.front().x;
+            // A break before a parenthesis that a word ends ranks before the words of its sentence
+            // where the rest of the line fits below: "… Schweißnähten überprüfen" over
+            // "(Δe_fl,o = -1.3 mm ≤ 0, …) !" rather than "… Schweißnähten" over "überprüfen (…)".
+            // (Ranks are twice the classes, so that it stands between a word and a relation.)
+            const auto rank_at = [&](std::size_t item) {
+                const int c = br.cls[item];
+                if (c != kOperator || !br.before_paren[item]) return 2 * c;
+                double rest = 0;
+                for (std::size_t k = item + 1; k < f.size(); ++k)
+                    rest += f[k].tab ? pitch : advance_of(f[k].script, pitch);
+                return rest + 2 * pitch <= width + 1e-6 ? 2 * kWord - 1 : 2 * c;
+            };
             std::size_t cut = none;
             for (int pass = 0; pass < 2 && cut == none; ++pass) {
                 int best = 99;
                 for (std::size_t k = cur.cells.size(); k > 1; --k) {
                     if (!cur.cells[k - 1].ch.blank() || cur.cells[k - 2].ch.blank()) continue;
                     // the break stands at the first blank of a run of blanks
-                    const int c = br.cls[src[k - 1]];
-                    if (c == kNever || c >= best) continue;
+                    if (br.cls[src[k - 1]] == kNever) continue;
+                    const int r = rank_at(src[k - 1]);
+                    if (r >= best) continue;
                     if (pass == 0 && cur.cells[k - 1].x - indent < (width - indent) / 3) continue;
-                    best = c;
+                    best = r;
                     cut = k - 1;
                 }
             }
@@ -400,6 +497,9 @@ std::vector<VisualLine> wrap_line(const OliLine &line, double pitch, double widt
                 // do the words of a line among others
                 const double base = out.front().cells.empty() ? 0 : out.front().cells.front().x;
                 if (c == kList || (among && c == kWord)) at.push_back(base + 2 * pitch);
+                // a break inside a parenthesis goes on with a hanging indent: what follows is no
+                // new statement
+                if (c == kWord && br.inner[src[cut]]) at.push_back(std::max(indent, base + 2 * pitch));
                 // words that go on from a continuation stand under it, not back at the margin,
                 // where they would read as a new line ("… unten an der" / "Konsole links):")
                 if (c == kWord && out.size() > 1 && indent > 0) at.push_back(indent);
