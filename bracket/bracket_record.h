@@ -161,12 +161,14 @@ struct Konsole_Check_Outcome {
 };
 
 // What the data check found in one side's input, as the calculation keeps it: what the check
-// refuses, what it asks to look at without refusing it, and where the method's validity is not
-// ensured, each with the rule and its values.
+// refuses, what it asks to look at without refusing it, where the method's validity is not
+// ensured, and the detailing rules of EN 1993-1-8 that the input or the side's checks find broken,
+// each with the rule and its values.
 enum {
     KONSOLE_FINDING_ERROR = 1,     // the input is refused: the side is not computed
     KONSOLE_FINDING_CHECK = 2,     // a value to look at that the check does not refuse: a reservation
     KONSOLE_FINDING_VALIDITY = 3,  // the method's validity is not ensured for the geometry: a reservation
+    KONSOLE_FINDING_EC3_RULE = 4,  // a detailing rule of EN 1993-1-8 not kept ("EC 3-Bedingung"): a reservation
 };
 
 struct Konsole_Finding {
@@ -177,11 +179,13 @@ struct Konsole_Finding {
 
 enum { KONSOLE_MAX_FINDINGS = 32 };
 
-// The data check's findings of both sides (Konsole_Check_Input, once per calculation).
+// The findings of both sides: the data check's (Konsole_Check_Input, once per calculation) and
+// the detailing rules the side's checks find broken during the calculation (Konsole_Rule_Findings).
 struct Konsole_Findings {
     Konsole_Finding found[KONSOLE_MAX_FINDINGS];
     int count;
     int refused[2];  // the data check refuses side k's input: the side is not computed
+    int rules[2];    // side k breaks a detailing rule of EN 1993-1-8 (each in found, as many as fit)
 };
 
 struct Konsole_Record {

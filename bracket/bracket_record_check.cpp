@@ -42,11 +42,13 @@ template <class... A> void box_msg(int box, const char *fmt, A... a) {
 
 bool i_section(const Profile_Record &p) { return Profile_Type_Matches(PROFILE_I, p.type) != 0; }
 
-void ec3_lines(FILE *list) {
+// The end of the line of a detailing rule of EN 1993-1-8 that the input breaks, and the rule said
+// with its values (a printf format of plain words).
+template <class... A> void ec3_lines(FILE *list, const char *rule, A... a) {
+    Rec_EC3_Rule_Broken(rule, a...);
     if (!list) return;
     OList_Printf(list, "  %s", Rec_Verdict_EC3_Condition());
     OList_Printf(list, "\n");
-    Rec_EC3_1_8_Hint_Pending = 1;
 }
 
 // Web stiffeners of a section (column or bracket): length, full-height flag, width, dimensions and
@@ -171,22 +173,25 @@ int Konsole_Check_Side(Konsole_Side_Record *s, FILE *list, int box) {
                 if (s->t_f_v < sec.t_u - 0.001) {
                     OList_Printf(list, "%sVoutenflanschdicke t╬\\f,v╬r = %.1lf mm < Trägerflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,
                                  Rec_Line_Prefix, s->t_f_v, sec.t_u);
-                    ec3_lines(list);
+                    ec3_lines(list, "Voutenflanschdicke t_f,v = %.1lf mm < Trägerflanschdicke t_f,b = %.1lf mm"_cp,
+                              s->t_f_v, sec.t_u);
                 }
                 if (s->b_f_v < sec.b_u - 0.001) {
                     OList_Printf(list, "%sVoutenflanschbreite b╬\\f,v╬r = %.1lf mm < Trägerflanschbreite b╬\\f,b╬r = %.1lf mm"_cp,
                                  Rec_Line_Prefix, s->b_f_v, sec.b_u);
-                    ec3_lines(list);
+                    ec3_lines(list, "Voutenflanschbreite b_f,v = %.1lf mm < Trägerflanschbreite b_f,b = %.1lf mm"_cp,
+                              s->b_f_v, sec.b_u);
                 }
                 if (s->t_w_v < sec.t_w - 0.001) {
                     OList_Printf(list, "%sVoutenstegdicke t╬\\w,v╬r = %.1lf mm < Trägerstegdicke t╬\\w,b╬r = %.1lf mm"_cp,
                                  Rec_Line_Prefix, s->t_w_v, sec.t_w);
-                    ec3_lines(list);
+                    ec3_lines(list, "Voutenstegdicke t_w,v = %.1lf mm < Trägerstegdicke t_w,b = %.1lf mm"_cp, s->t_w_v,
+                              sec.t_w);
                 }
                 if (s->alpha_v - s->alpha_b > 45.001) {
                     OList_Printf(list, "%sVoutenneigung ú║╬\\v╬r = ║╬\\v╬r-║╬\\b╬r = %.1lf° > 45°"_cp, Rec_Line_Prefix,
                                  s->alpha_v - s->alpha_b);
-                    ec3_lines(list);
+                    ec3_lines(list, "Voutenneigung alpha_v-alpha_b = %.1lf\xF8 > 45\xF8", s->alpha_v - s->alpha_b);
                 }
             }
         }
@@ -290,7 +295,8 @@ int check_side_rules(Konsole_Data_Block &d, int k, FILE *list, int level, int bo
         (d.stiffener.t < sec.t_o - 0.001 || d.stiffener.t < sec.t_u) && list) {
         OList_Printf(list, "%sDicke der Stützensteifen t╬\\st╬r = %.1lf mm < Trägerflanschdicke t╬\\f,b╬r = %.1lf mm"_cp,
                      Rec_Line_Prefix, d.stiffener.t, std::max(sec.t_o, sec.t_u));
-        ec3_lines(list);
+        ec3_lines(list, "Dicke der Stützensteifen t_st = %.1lf mm < Trägerflanschdicke t_f,b = %.1lf mm"_cp,
+                  d.stiffener.t, std::max(sec.t_o, sec.t_u));
     }
     if (s.conn_type == KONSOLE_BOLTED) {
         s.h_p_o = std::max(s.h_p_o, Konsole_Least_Overhang(sec.t_o));

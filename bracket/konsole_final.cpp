@@ -224,9 +224,15 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "%s", Rec_Line_Prefix);
         Rec_Line_Purple_Hint(list, text.c_str());
     }
-    if (reserved & KONSOLE_RESERVATION_EC3_RULES) {
-        OList_Printf(list, "%s", Rec_Line_Prefix);
-        Rec_Line_Purple_Hint(list, "Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
+    // each detailing rule broken with its side and values
+    for (int k = 0; k < 2; ++k) {
+        if (!(r->reservations[k] & KONSOLE_RESERVATION_EC3_RULES)) continue;
+        for (const std::string &rule : Konsole_Rule_Reservations(r, k)) {
+            OList_Printf(list, "%s", Rec_Line_Prefix);
+            Rec_Line_Purple_Hint(list, (std::string("Konstruktionsregel nach EC 3-1-8") + Konsole_Side_Suffix(r, k) +
+                                        " nicht eingehalten: " + rule)
+                                           .c_str());
+        }
     }
     Rec_Line_EC3_1_8_Hint_Once(list);
     for (int bit : {KONSOLE_RESERVATION_RIGID_RIBS, KONSOLE_RESERVATION_VARYING_BOLTS, KONSOLE_RESERVATION_FATIGUE_RIB,

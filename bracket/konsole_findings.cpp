@@ -82,12 +82,41 @@ void Konsole_Check_Input(Konsole_Record *r) {
     for (int k = 0; k < 2; ++k) {
         if (!Konsole_Side_Present(r->data, k)) continue;
         std::vector<std::string> marked, doubts;
-        f.refused[k] = side_findings(&r->data, k, marked, doubts) ? 1 : 0;
+        {
+            const Konsole_Rule_Findings rules(r, k);
+            f.refused[k] = side_findings(&r->data, k, marked, doubts) ? 1 : 0;
+        }
         for (const std::string &m : marked) add(f, k, f.refused[k] ? KONSOLE_FINDING_ERROR : KONSOLE_FINDING_CHECK, m);
         // a refused side is not computed: no method is applied to it
         if (!f.refused[k])
             for (const std::string &why : doubts) add(f, k, KONSOLE_FINDING_VALIDITY, why);
     }
+    const std::string axes = Konsole_Axes_Offset_Rule(r);
+    if (!axes.empty())
+        for (int k = 0; k < 2; ++k) {
+            if (!Konsole_Side_Present(r->data, k)) continue;
+            f.rules[k] = 1;
+            add(f, k, KONSOLE_FINDING_EC3_RULE, axes);
+        }
+}
+
+Konsole_Rule_Findings::Konsole_Rule_Findings(Konsole_Record *r, int k)
+    : r_(r), k_(k), previous_(Rec_Hear_EC3_Rules(&Konsole_Rule_Findings::hear, this, &previous_arg_)) {}
+
+Konsole_Rule_Findings::~Konsole_Rule_Findings() { Rec_Hear_EC3_Rules(previous_, previous_arg_, nullptr); }
+
+void Konsole_Rule_Findings::hear(void *self, const char *rule) {
+    const auto *me = static_cast<const Konsole_Rule_Findings *>(self);
+    if (me->r_) {
+        Konsole_Findings &f = me->r_->findings;
+        for (int k = 0; k < 2; ++k) {
+            if ((me->k_ >= 0 && k != me->k_) || !Konsole_Side_Present(me->r_->data, k)) continue;
+            // the side breaks the rule even where its words find no room
+            f.rules[k] = 1;
+            add(f, k, KONSOLE_FINDING_EC3_RULE, trim(rule ? rule : ""));
+        }
+    }
+    if (me->previous_) me->previous_(me->previous_arg_, rule);
 }
 
 std::vector<std::string> Konsole_Side_Findings(const Konsole_Record *r, int k, int kind) {
@@ -97,6 +126,13 @@ std::vector<std::string> Konsole_Side_Findings(const Konsole_Record *r, int k, i
     for (int i = 0; i < f.count && i < KONSOLE_MAX_FINDINGS; ++i)
         if (f.found[i].side == k && f.found[i].kind == kind) texts.emplace_back(f.found[i].text);
     return texts;
+}
+
+std::vector<std::string> Konsole_Rule_Reservations(const Konsole_Record *r, int k) {
+    if (!r || k < 0 || k > 1) return {};
+    std::vector<std::string> rules = Konsole_Side_Findings(r, k, KONSOLE_FINDING_EC3_RULE);
+    if (rules.empty()) rules.emplace_back("s. \"EC 3-Bedingung\"");
+    return rules;
 }
 
 const char *Konsole_Side_Suffix(const Konsole_Record *r, int k) {

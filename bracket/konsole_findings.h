@@ -4,6 +4,8 @@
 // not be carried out with its side.
 #pragma once
 
+#include "rec_version.h"
+
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -13,10 +15,34 @@ struct Konsole_Record;
 // Runs the data check of each present side once and keeps what it finds in r->findings: the
 // lines it marks red (the rule with its values) as refusals of the side's input or, where it
 // computes the side, as values to look at; the reasons it finds the method's validity not ensured
-// for. The pending notes of a list being written are left as they were.
+// for; the detailing rules of EN 1993-1-8 the input breaks (the side's own, and the brackets' axes
+// of a two-sided one, which both sides break). The pending notes of a list being written are left
+// as they were.
 void Konsole_Check_Input(Konsole_Record *r);
+// While it lives, each detailing rule of EN 1993-1-8 that a check finds broken is a finding of
+// side k of r (k < 0: of every present side), kept once with its values; the hearer it replaces
+// hears the rule too.
+class Konsole_Rule_Findings {
+  public:
+    Konsole_Rule_Findings(Konsole_Record *r, int k);
+    ~Konsole_Rule_Findings();
+    Konsole_Rule_Findings(const Konsole_Rule_Findings &) = delete;
+    Konsole_Rule_Findings &operator=(const Konsole_Rule_Findings &) = delete;
+
+  private:
+    static void hear(void *self, const char *rule);
+    Konsole_Record *r_;
+    int k_;
+    void *previous_arg_ = nullptr;
+    Rec_EC3_Rule_Hearer previous_;
+};
+
 // The texts of side k's findings of a kind (KONSOLE_FINDING_*), in the order found.
 std::vector<std::string> Konsole_Side_Findings(const Konsole_Record *r, int k, int kind);
+// The detailing rules of EN 1993-1-8 side k breaks (its reservation KONSOLE_RESERVATION_EC3_RULES),
+// each with its values; where none found room among the findings, the rule's place in the list
+// ("s. \"EC 3-Bedingung\"").
+std::vector<std::string> Konsole_Rule_Reservations(const Konsole_Record *r, int k);
 // The side's name for a two-sided bracket (" rechts", " links"), empty for a single one.
 const char *Konsole_Side_Suffix(const Konsole_Record *r, int k);
 // A box a lower check brought during a calculation, with the side whose check brought it (-1: none).

@@ -172,7 +172,7 @@ void print_two_sided(FILE *list, const Konsole_Record *r) {
             OList_Printf(list, "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s)."_cp,
                          Rec_Verdict_Red_Text(text));
             OList_Printf(list, "  %s", Rec_Verdict_EC3_Condition());
-            Rec_EC3_1_8_Hint_Pending = 1;
+            Rec_EC3_Rule_Broken("%s", Konsole_Axes_Offset_Rule(r).c_str());
         }
     }
     OList_Printf(list, "\n");
@@ -432,4 +432,13 @@ bool Konsole_Axes_Offset_Breaks_Rule(const Konsole_Record *r) {
     const double delta = Konsole_Axes_Offset(r);
     const double h = std::max(r->data.side[0].conn_section.h, r->data.side[1].conn_section.h);
     return std::fabs(delta) > 0.1 && std::fabs(delta) >= 0.1 * h;
+}
+
+std::string Konsole_Axes_Offset_Rule(const Konsole_Record *r) {
+    if (!Konsole_Axes_Offset_Breaks_Rule(r)) return {};
+    char text[120];
+    std::snprintf(text, sizeof text,
+                  "Die Systemlinien der Träger treffen sich nicht in einem Punkt (ú = %.1lf mm != 0)"_cp,
+                  Konsole_Axes_Offset(r));
+    return text;
 }

@@ -23,7 +23,6 @@
 #include "oliprops_page.h"
 #include "rec_version.h"
 #include "safety.h"
-#include "verdict_hint_count.h"
 #include "vexogrft_oli.h"
 
 #include "plat_cp850.h"
@@ -589,15 +588,6 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     return result;
 }
 
-// Whether the EN 1993-1-8 hint was raised or written since the watch began.
-struct Ec3_Watch {
-    int pending = Rec_EC3_1_8_Hint_Pending;
-    int written = Rec_EC3_1_8_Hints_Written;
-    bool raised() const {
-        return Rec_EC3_1_8_Hints_Written != written || (Rec_EC3_1_8_Hint_Pending != 0 && pending == 0);
-    }
-};
-
 // The standards of the switched-on checks, group by group.
 void write_references(FILE *list, const Konsole_Record *r) {
     const int groups[5] = {11, 12, 13, 24, 26};
@@ -637,25 +627,25 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
     Konsole_Chapter_Level = 1;
     int result = 0;
 
-    // A broken EN 1993-1-8 condition ("EC 3-Bedingung !!") raises the hint flag, which the chapter
-    // that shows it writes and clears: a raised flag or a written hint is a reservation of the side
-    // whose checks raised it, or of every side when the input raised it. A flag raised before the
-    // run (by a check of the pages) belongs to none of its chapters: the run starts without it.
+    // A detailing rule of EN 1993-1-8 that a check finds broken ("EC 3-Bedingung !!") is a finding
+    // of the side whose check found it, or of every side where the input chapters or the column web
+    // panel found it; the data check's rules are found above, list or no list. The hint a chapter
+    // writes once is raised by the rules of this run only: one raised by a check of the pages
+    // belongs to none of its chapters.
     Rec_EC3_1_8_Hint_Pending = 0;
-    Ec3_Watch input_watch;
-    if (list && write_input_chapters(r, list, mode, detail, scale)) result = 1;
-    // the run without a list writes no input chapters: the rule they would break is asked directly
-    const bool input_ec3 = input_watch.raised() || Konsole_Axes_Offset_Breaks_Rule(r);
+    if (list) {
+        const Konsole_Rule_Findings rules(r, -1);
+        if (write_input_chapters(r, list, mode, detail, scale)) result = 1;
+    }
 
     for (int side = r->data.sides == KONSOLE_SIDES_LEFT ? 1 : 0; side < 2; ++side) {
         // the values of another annex than the one named stand for every check
         if (*Nad_Fallback_Warning()) r->reservations[side] |= KONSOLE_RESERVATION_ANNEX;
-        Ec3_Watch side_watch;
         {
             const Konsole_Box_Side boxes_of(side);
+            const Konsole_Rule_Findings rules(r, side);
             if (check_side(r, side, list, mode, detail)) result = 1;
         }
-        if (input_ec3 || side_watch.raised()) r->reservations[side] |= KONSOLE_RESERVATION_EC3_RULES;
         if (r->data.sides != KONSOLE_SIDES_BOTH) break;
     }
     // The column web panel of a two-sided bracket: once, with both sides' flange forces (its
@@ -667,12 +657,17 @@ int Konsole_Calculate_And_Report(Konsole_Record *r, FILE *list) {
         if (detail >= 1) OList_Add_Space_Before(0.3);
         {
             const OList_Failure_Place place(list, KONSOLE_PLACE_PANEL, -1);
+            const Konsole_Rule_Findings rules(r, -1);
             if (Konsole_Report_Web_Panel(r, list)) result = 1;
         }
         OList_Add_Space_Before(0.3);
         OList_End_Paragraph(list);
     }
 
+    // a detailing rule broken holds for every load case of its side
+    for (int side = 0; side < 2; ++side)
+        if (Konsole_Side_Present(r->data, side) && r->findings.rules[side])
+            r->reservations[side] |= KONSOLE_RESERVATION_EC3_RULES;
     if (log) Konsole_Account_For_Red_Lines(r, log->lines(), first_red);
 
     if (Konsole_Final_Result(r, nullptr, 0) && mode != 4) {

@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 struct OList_Failed_Line;
@@ -34,6 +35,8 @@ int Konsole_Print_Input(Konsole_Record *r, FILE *list, int extra);
 // tenth of the deeper bracket or more, with the connection checked): a reservation of both sides.
 double Konsole_Axes_Offset(const Konsole_Record *r);
 bool Konsole_Axes_Offset_Breaks_Rule(const Konsole_Record *r);
+// The rule broken with its value, in plain words ("" when the axes keep it).
+std::string Konsole_Axes_Offset_Rule(const Konsole_Record *r);
 
 // The ULS load table (fatigue 0) or the fatigue table (fatigue 1) with only the columns that carry
 // a value; level is the result mode and changes nothing here.

@@ -471,7 +471,8 @@ void draw_reservations(int area, const Konsole_Record &r, int &y, bool after_fai
                 said.push_back(std::to_string(k) + f);
             }
         if (r.reservations[k] & KONSOLE_RESERVATION_EC3_RULES)
-            g.lines.push_back("Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
+            for (const std::string &rule : Konsole_Rule_Reservations(&r, k))
+                g.lines.push_back("Konstruktionsregel nach EC 3-1-8 nicht eingehalten: " + rule);
         if (r.reservations[k] & KONSOLE_RESERVATION_VALIDITY)
             for (const std::string &why : Konsole_Side_Findings(&r, k, KONSOLE_FINDING_VALIDITY))
                 g.lines.push_back("Tr\x84ger-St\x81tzenanschluss: Die G\x81ltigkeit des Verfahrens ist nicht "

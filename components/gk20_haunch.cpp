@@ -38,31 +38,37 @@ void take_section(Gk20_Record *r) {
     r->s_b = s.rolled ? s.r_bottom : kRoot2 * s.a_bottom;
 }
 
-// One haunch rule: written when it fails, or for every rule when all are asked for.
-bool rule_line(FILE *list, bool all, bool passed, const char *format, double a, double b) {
+// One haunch rule: a rule broken is said (rule: its words with the two values), and its line is
+// written when it fails, or for every rule when all are asked for.
+bool rule_line(FILE *list, bool all, bool passed, const char *format, const char *rule, double a, double b) {
+    if (!passed) Rec_EC3_Rule_Broken(rule, a, b);
     if (!list || (passed && !all)) return false;
     OList_Printf(list, format, Rec_Line_Prefix, a, OList_Compare_Sign(static_cast<float>(a), static_cast<float>(b)), b);
-    if (!passed) Rec_EC3_1_8_Hint_Pending = 1;
     OList_Printf(list, "  %s\n", passed ? Rec_Verdict_Ok_Purple() : Rec_Verdict_EC3_Condition());
     return true;
 }
 
 void rule_report(const Gk20_Record *r, FILE *list, int all) {
     bool written = false;
-    written |= rule_line(list, all, r->t_wv >= r->t_wb - 0.001,
-                         "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  "_cp,
-                         r->t_wv, r->t_wb);
-    written |= rule_line(list, all, r->t_fv >= r->t_fb - 0.001,
-                         "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  "_cp,
-                         r->t_fv, r->t_fb);
-    written |= rule_line(list, all, r->b_fv >= r->b_fb - 0.001,
-                         "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  "_cp,
-                         r->b_fv, r->b_fb);
+    written |=
+        rule_line(list, all, r->t_wv >= r->t_wb - 0.001,
+                  "%sStegblechdicke der Voute t╬\\wv╬r = %.1lf mm %s Trägerstegdicke t╬\\wb╬r = %.1lf mm  "_cp,
+                  "Stegblechdicke der Voute t_wv = %.1lf mm < Trägerstegdicke t_wb = %.1lf mm"_cp, r->t_wv, r->t_wb);
+    written |=
+        rule_line(list, all, r->t_fv >= r->t_fb - 0.001,
+                  "%sFlanschdicke der Voute t╬\\fv╬r = %.1lf mm %s Trägerflanschdicke t╬\\fb╬r = %.1lf mm  "_cp,
+                  "Flanschdicke der Voute t_fv = %.1lf mm < Trägerflanschdicke t_fb = %.1lf mm"_cp, r->t_fv, r->t_fb);
+    written |=
+        rule_line(list, all, r->b_fv >= r->b_fb - 0.001,
+                  "%sFlanschbreite der Voute b╬\\fv╬r = %.1lf mm %s Trägerflanschbreite b╬\\fb╬r = %.1lf mm  "_cp,
+                  "Flanschbreite der Voute b_fv = %.1lf mm < Trägerflanschbreite b_fb = %.1lf mm"_cp, r->b_fv, r->b_fb);
+    if (r->alpha_v > 45.01)
+        Rec_EC3_Rule_Broken("%s = %.1lf° > 45°"_cp, "Winkel zwischen Voutenflansch und Trägerflansch alpha_v"_cp,
+                            r->alpha_v);
     if (list && (all || r->alpha_v > 45.01)) {
         const bool passed = r->alpha_v <= 45.01;
         OList_Printf(list, "%sWinkel zwischen Voutenflansch und Trägerflansch ║╬\\v╬r = %.1lf° %s 45°  "_cp,
                      Rec_Line_Prefix, r->alpha_v, OList_Compare_Sign(static_cast<float>(r->alpha_v), 45.0f));
-        if (!passed) Rec_EC3_1_8_Hint_Pending = 1;
         OList_Printf(list, "  %s\n", passed ? Rec_Verdict_Ok_Purple() : Rec_Verdict_EC3_Condition());
         written = true;
     }

@@ -22,9 +22,6 @@ bool boxes_on(int boxes) { return boxes && !Rec_Quiet_Mode; }
 
 double yield(const Material_Record &m) { return m.fy > 0.001 ? m.fy : m.fy1; }
 
-// An EC3 hint raises the shared hint flag; its list line carries the EC3 marks. No error.
-void ec3_hint() { Rec_EC3_1_8_Hint_Pending = 1; }
-
 // The rib in the overhang (only with an overhang and the rib switch): 1 on an error.
 int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
     int result = 0;
@@ -47,7 +44,7 @@ int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
         result = 1;
     }
     if (Weld_Throat_To_Raise(r->a_R)) {
-        ec3_hint();
+        Rec_EC3_Rule_Broken("Dreieckrippe: wirksame Nahtdicke a_R = %.1lf mm < %.1lf mm", r->a_R, Weld_Min_Throat);
         if (list)
             OList_Printf(list, "%sDreieckrippe: wirksame Nahtdicke a╬\\R╬r = %.1lf mm < %.1lf mm %s\n"_cp,
                          Rec_Line_Prefix, r->a_R, Weld_Min_Throat, Rec_Verdict_EC3_Condition());
@@ -56,12 +53,13 @@ int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
         // the rib's slope between 30 and 45 degrees, with 0.01 degrees to spare
         const double phi = std::atan(l_R / b_R);
         if (phi < 0.5234242426730994) {
-            ec3_hint();
+            Rec_EC3_Rule_Broken("%s = %.2lf < %.2lf", "Dreieckrippe: Blechlänge/Blechbreite"_cp, l_R / b_R,
+                                0.5773502691896257);
             if (list)
                 OList_Printf(list, "%sDreieckrippe: Blechlänge/Blechbreite < %.2lf %s\n"_cp, Rec_Line_Prefix,
                              0.5773502691896257, Rec_Verdict_EC3_Condition());
         } else if (phi > 0.7855726963226477) {
-            ec3_hint();
+            Rec_EC3_Rule_Broken("%s = %.2lf > %.1lf", "Dreieckrippe: Blechlänge/Blechbreite"_cp, l_R / b_R, 1.0);
             if (list)
                 OList_Printf(list, "%sDreieckrippe: Blechlänge/Blechbreite > %.1lf %s\n"_cp, Rec_Line_Prefix, 1.0,
                              Rec_Verdict_EC3_Condition());
@@ -71,7 +69,7 @@ int check_rib(const Gk5_Record *r, FILE *list, int boxes) {
     if (fy_rib > 0.001) {
         const double t_min = yield(r->beam_mat) * r->t_wb / fy_rib;
         if (rib.t < t_min - 0.01) {
-            ec3_hint();
+            Rec_EC3_Rule_Broken("Dreieckrippe: Blechdicke t_R = %.1lf mm < %.1lf mm", rib.t, t_min);
             if (list)
                 OList_Printf(list, "%sDreieckrippe: Blechdicke t╬\\R╬r = %.1lf mm < %.1lf mm %s\n"_cp, Rec_Line_Prefix,
                              rib.t, t_min, Rec_Verdict_EC3_Condition());

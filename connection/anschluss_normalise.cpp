@@ -202,33 +202,47 @@ int Anschluss_Normalise_Side(Anschluss_Side *s, int plate_weld, int vertical_a, 
                 if (s->haunch_flange_thickness < 0.1) s->haunch_flange_thickness = beam.t_u;
                 if (pk >= 1) Profile_Preset_Half_IPE200(&s->haunch_section);
             }
-            if (list) {
+            {
                 const bool both = s->haunch_both_flanges != 0;
                 const double t_ref = both ? std::max(beam.t_o, beam.t_u) : beam.t_u;
                 const double b_ref = both ? std::max(beam.b_o, beam.b_u) : beam.b_u;
-                auto hint = [list] {
-                    OList_Printf(list, "%s\n", Rec_Verdict_EC3_Condition());
-                    Rec_EC3_1_8_Hint_Pending = 1;
-                };
                 if (s->haunch_flange_thickness < t_ref - 0.001) {
-                    OList_Printf(list, "%sVoutenflanschdicke t\xCE\\f,v\xCEr = %.1lf mm < %sflanschdicke t\xCE\\f,b\xCEr = %.1lf mm",
-                                 Rec_Line_Prefix, s->haunch_flange_thickness, word.c_str(), t_ref);
-                    hint();
+                    Rec_EC3_Rule_Broken("Voutenflanschdicke t_f,v = %.1lf mm < %sflanschdicke t_f,b = %.1lf mm",
+                                        s->haunch_flange_thickness, word.c_str(), t_ref);
+                    if (list)
+                        OList_Printf(list,
+                                     "%sVoutenflanschdicke t\xCE\\f,v\xCEr = %.1lf mm < %sflanschdicke t\xCE\\f,b\xCEr "
+                                     "= %.1lf mm%s\n",
+                                     Rec_Line_Prefix, s->haunch_flange_thickness, word.c_str(), t_ref,
+                                     Rec_Verdict_EC3_Condition());
                 }
                 if (s->haunch_flange_width < b_ref - 0.001) {
-                    OList_Printf(list, "%sVoutenflanschbreite b\xCE\\f,v\xCEr = %.1lf mm < %sflanschbreite b\xCE\\f,b\xCEr = %.1lf mm",
-                                 Rec_Line_Prefix, s->haunch_flange_width, word.c_str(), b_ref);
-                    hint();
+                    Rec_EC3_Rule_Broken("Voutenflanschbreite b_f,v = %.1lf mm < %sflanschbreite b_f,b = %.1lf mm",
+                                        s->haunch_flange_width, word.c_str(), b_ref);
+                    if (list)
+                        OList_Printf(list,
+                                     "%sVoutenflanschbreite b\xCE\\f,v\xCEr = %.1lf mm < %sflanschbreite "
+                                     "b\xCE\\f,b\xCEr = %.1lf mm%s\n",
+                                     Rec_Line_Prefix, s->haunch_flange_width, word.c_str(), b_ref,
+                                     Rec_Verdict_EC3_Condition());
                 }
                 if (s->haunch_web_thickness < beam.t_w - 0.001) {
-                    OList_Printf(list, "%sVoutenstegdicke t\xCE\\w,v\xCEr = %.1lf mm < %sstegdicke t\xCE\\w,b\xCEr = %.1lf mm",
-                                 Rec_Line_Prefix, s->haunch_web_thickness, word.c_str(), beam.t_w);
-                    hint();
+                    Rec_EC3_Rule_Broken("Voutenstegdicke t_w,v = %.1lf mm < %sstegdicke t_w,b = %.1lf mm",
+                                        s->haunch_web_thickness, word.c_str(), beam.t_w);
+                    if (list)
+                        OList_Printf(
+                            list,
+                            "%sVoutenstegdicke t\xCE\\w,v\xCEr = %.1lf mm < %sstegdicke t\xCE\\w,b\xCEr = %.1lf mm%s\n",
+                            Rec_Line_Prefix, s->haunch_web_thickness, word.c_str(), beam.t_w,
+                            Rec_Verdict_EC3_Condition());
                 }
                 if (dv > 45.001) {
-                    OList_Printf(list, "%sVoutenneigung \xA3\xBA\xCE\\v\xCEr = \xBA\xCE\\v\xCEr-\xBA\xCE\\b\xCEr = %.1lf\xF8 > 45\xF8",
-                                 Rec_Line_Prefix, dv);
-                    hint();
+                    Rec_EC3_Rule_Broken("Voutenneigung alpha_v-alpha_b = %.1lf\xF8 > 45\xF8", dv);
+                    if (list)
+                        OList_Printf(list,
+                                     "%sVoutenneigung \xA3\xBA\xCE\\v\xCEr = \xBA\xCE\\v\xCEr-\xBA\xCE\\b\xCEr = "
+                                     "%.1lf\xF8 > 45\xF8%s\n",
+                                     Rec_Line_Prefix, dv, Rec_Verdict_EC3_Condition());
                 }
             }
             if (!s->haunch_rolled) {

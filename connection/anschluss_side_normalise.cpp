@@ -273,14 +273,14 @@ void Anschluss_Normalise_Welds(Anschluss_Geometry *g, int side) {
     }
 
     if (type == ANSCHLUSS_COVER_PLATES) return;
-    // The throat rules only correct the welds here; their hint for the list is not raised.
-    const int hint = Rec_EC3_1_8_Hint_Pending;
+    // The throat rules only correct the welds here; the rules they find broken are not said (the
+    // weld checks say them).
+    const Rec_EC3_Rules_Unsaid unsaid;
     const double t_on = welded_on_thickness(g, S, side);
     WeldChk_Check_Throat_Rules(&top, S.haunched && S.haunch_both_flanges ? S.haunch_flange_thickness : b.t_o, t_on,
                                0, 0, nullptr, 0, "", 0);
     WeldChk_Check_Throat_Rules(&web, b.t_w, t_on, 0, 0, nullptr, 0, "", 0);
     WeldChk_Check_Throat_Rules(&bottom, S.haunched ? S.haunch_flange_thickness : b.t_u, t_on, 0, 0, nullptr, 0, "", 0);
-    Rec_EC3_1_8_Hint_Pending = hint;
 }
 
 void Anschluss_Normalise_Packing_Plate(Anschluss_Side *s) {

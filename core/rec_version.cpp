@@ -8,6 +8,7 @@
 #include "vexowin_msg.h"
 
 #include <cmath>
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -229,6 +230,30 @@ Rec_Verdict_Listener Rec_Listen_To_Verdicts(Rec_Verdict_Listener listener, void 
     if (previous_arg) *previous_arg = g_verdict_listener_arg;
     g_verdict_listener = listener;
     g_verdict_listener_arg = arg;
+    return previous;
+}
+
+namespace {
+Rec_EC3_Rule_Hearer g_rule_hearer = nullptr;
+void *g_rule_hearer_arg = nullptr;
+}  // namespace
+
+void Rec_EC3_Rule_Broken(const char *format, ...) {
+    Rec_EC3_1_8_Hint_Pending = 1;
+    if (!g_rule_hearer || !format) return;
+    char rule[240];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(rule, sizeof rule, format, args);
+    va_end(args);
+    g_rule_hearer(g_rule_hearer_arg, rule);
+}
+
+Rec_EC3_Rule_Hearer Rec_Hear_EC3_Rules(Rec_EC3_Rule_Hearer hearer, void *arg, void **previous_arg) {
+    const Rec_EC3_Rule_Hearer previous = g_rule_hearer;
+    if (previous_arg) *previous_arg = g_rule_hearer_arg;
+    g_rule_hearer = hearer;
+    g_rule_hearer_arg = arg;
     return previous;
 }
 

@@ -1,5 +1,6 @@
 // Record version check and the coloured verdict texts of the output list, with the
-// batch-mode quiet switch, the verdict silence, the EN 1993-1-8 hint flag and the shared option.
+// batch-mode quiet switch, the verdict silence, the EN 1993-1-8 hint flag (the hint a chapter writes
+// once) and the shared option.
 #pragma once
 
 #include <cstdint>
@@ -84,6 +85,32 @@ const char *Rec_Verdict_Not_Determinable(void);
 // back the listener it replaces, with its argument in *previous_arg.
 using Rec_Verdict_Listener = void (*)(void *arg, double u);
 Rec_Verdict_Listener Rec_Listen_To_Verdicts(Rec_Verdict_Listener listener, void *arg, void **previous_arg);
+// A detailing rule of EN 1993-1-8 that a check finds broken (the line it ends with
+// Rec_Verdict_EC3_Condition), said with its values in plain words (a printf format, code page
+// 850): the hint of the chapter (Rec_EC3_1_8_Hint_Pending) is raised, and the hearer of the rules
+// is told the rule, list or no list.
+void Rec_EC3_Rule_Broken(const char *format, ...) __attribute__((format(printf, 1, 2)));
+// Who hears the rules broken: one at a time, null for none. Gives back the hearer it replaces, with
+// its argument in *previous_arg.
+using Rec_EC3_Rule_Hearer = void (*)(void *arg, const char *rule);
+Rec_EC3_Rule_Hearer Rec_Hear_EC3_Rules(Rec_EC3_Rule_Hearer hearer, void *arg, void **previous_arg);
+// While it lives, the rules broken are not said: a check run only for the corrections it makes
+// leaves the hint flag and the hearer as they were.
+class Rec_EC3_Rules_Unsaid {
+  public:
+    Rec_EC3_Rules_Unsaid() : hint_(Rec_EC3_1_8_Hint_Pending), hearer_(Rec_Hear_EC3_Rules(nullptr, nullptr, &arg_)) {}
+    ~Rec_EC3_Rules_Unsaid() {
+        Rec_Hear_EC3_Rules(hearer_, arg_, nullptr);
+        Rec_EC3_1_8_Hint_Pending = hint_;
+    }
+    Rec_EC3_Rules_Unsaid(const Rec_EC3_Rules_Unsaid &) = delete;
+    Rec_EC3_Rules_Unsaid &operator=(const Rec_EC3_Rules_Unsaid &) = delete;
+
+  private:
+    int hint_;
+    void *arg_ = nullptr;
+    Rec_EC3_Rule_Hearer hearer_;
+};
 // Rec_Verdict_Not_Ok and Rec_Verdict_Red_Marks of a check that failed with utilisation u by its
 // own rule: the same texts, and the listener hears u (a value that is not a number as -1: the
 // check did not determine one).

@@ -52,7 +52,8 @@ void fillet_throat_rules(const Weld_Record *w, double t1, double t2, double t_li
                     fails ? Rec_Verdict_EC3_Condition() : Rec_Verdict_Ok_Purple());
             if (fails) {
                 // a detailing rule, as the general minimum below: a reservation of the verdict
-                Rec_EC3_1_8_Hint_Pending = 1;
+                Rec_EC3_Rule_Broken("%sNA-DE: Blechdicke t_max >= 30 mm: Nahtdicke a = %.1lf mm < a_min = %.0lf mm",
+                                    prefix, a, 5.0);
                 if (show_box(box))
                     PrintMessage("%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp, prefix,
                                  a, OList_Compare_Sign(a, 5.0), 5.0);
@@ -68,7 +69,8 @@ void fillet_throat_rules(const Weld_Record *w, double t1, double t2, double t_li
                              Rec_Line_Prefix, prefix, a, OList_Compare_Sign(a, a_min), a_min,
                              fails ? Rec_Verdict_EC3_Condition() : Rec_Verdict_Ok_Purple());
             if (fails) {
-                Rec_EC3_1_8_Hint_Pending = 1;
+                Rec_EC3_Rule_Broken("%sNA-DE: Blechdicke t_max >= 3 mm: Nahtdicke a = %.1lf mm < a_min = %.2lf mm",
+                                    prefix, a, a_min);
                 if (show_box(box))
                     PrintMessage("%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm"_cp, prefix, a,
                                  OList_Compare_Sign(a, a_min), a_min);
@@ -96,7 +98,7 @@ void fillet_throat_rules(const Weld_Record *w, double t1, double t2, double t_li
                      OList_Compare_Sign_Ge(a, Weld_Min_Throat), Weld_Min_Throat,
                      fails ? Rec_Verdict_EC3_Condition() : Rec_Verdict_Ok_Purple());
     if (fails) {
-        Rec_EC3_1_8_Hint_Pending = 1;
+        Rec_EC3_Rule_Broken("%sNahtdicke a = %.1lf mm < a_min = %.0lf mm", prefix, a, Weld_Min_Throat);
         if (show_box(box))
             PrintMessage("%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", prefix, a,
                          OList_Compare_Sign_Ge(a, Weld_Min_Throat), Weld_Min_Throat);

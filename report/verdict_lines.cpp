@@ -2,7 +2,6 @@
 // paragraph (not proven, calculation and data-check errors, red messages, ok, the EN 1993-1-8
 // hint once per list, not computed, purple hints).
 #include "verdict_lines.h"
-#include "verdict_hint_count.h"
 
 #include "olist_para.h"
 #include "plat_cp850.h"
@@ -11,8 +10,6 @@
 #include <cstdio>
 
 #define MK "\xCE"
-
-int Rec_EC3_1_8_Hints_Written = 0;
 
 int Rec_Line_Not_Proven(FILE *list, const char *reference) {
     if (!list) return 0;
@@ -47,7 +44,6 @@ int Rec_Line_EC3_1_8_Hint_Once(FILE *list) {
     int r = OList_Printf(list, "%sBedingung nach EC 3-1-8 sollte eingehalten werden%s\n", Rec_Markup_Purple(),
                          Rec_Markup_Colour_End());
     Rec_EC3_1_8_Hint_Pending = 0;
-    ++Rec_EC3_1_8_Hints_Written;
     return r;
 }
 

@@ -261,7 +261,7 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
     };
     // 1 thickness
     const bool thin = !(t_s >= t_wc - 0.05);
-    if (thin) Rec_EC3_1_8_Hint_Pending = 1;
+    if (thin) Rec_EC3_Rule_Broken("Stegblechdicke t_s = %.1lf mm < Stegdicke t_wc = %.1lf mm", t_s, t_wc);
     if (list) {
         if (plate->t <= 0.1) {
             if (detail)
@@ -277,7 +277,7 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
         // 2 width against 40 epsilon t_s
         const double lim = 40 * eps * t_s;
         const bool wide = !(b_s <= lim + 0.05);
-        if (wide) Rec_EC3_1_8_Hint_Pending = 1;
+        if (wide) Rec_EC3_Rule_Broken("Stegblechbreite b_s = %.1lf mm > 40*eps*t_s = %.2lf mm", b_s, lim);
         if (list && (wide || detail)) {
             OList_Printf(list, "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s 40%s\xBE%st\xCE\\s\xCEr = %.2lf mm",
                          Rec_Line_Prefix, b_s, OList_Compare_Sign_Ge(float(b_s), float(lim)), Rec_Times_Sign,
@@ -300,7 +300,7 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
         if (a_s > 0.001) {
             const double lim4 = d_c - 2 * std::sqrt(2.0) * a_s;
             const bool narrow = !(b_s >= lim4 - 0.05);
-            if (narrow) Rec_EC3_1_8_Hint_Pending = 1;
+            if (narrow) Rec_EC3_Rule_Broken("Stegblechbreite b_s = %.1lf mm < d_c-2*a_s*sqrt(2) = %.1lf mm", b_s, lim4);
             if (list && (narrow || detail)) {
                 OList_Printf(list,
                              "%sStegblechbreite b\xCE\\s\xCEr = %.1lf mm %s "
@@ -311,7 +311,10 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
             }
         } else {
             const bool narrow = !(b_s >= d_c - 0.05);
-            if (narrow) Rec_EC3_1_8_Hint_Pending = 1;
+            if (narrow)
+                Rec_EC3_Rule_Broken(
+                    "Stegblechbreite b_s = %.1lf mm < Stützensteghöhe zwischen den Ausrundungen d_c = %.1lf mm"_cp, b_s,
+                    d_c);
             if (list && narrow) {
                 OList_Printf(list, "%s%s = %.1lf mm %s %s = %.1lf mm", Rec_Line_Prefix, "Stegblechbreite b\xCE\\s\xCEr",
                              b_s, OList_Compare_Sign(float(b_s), float(d_c)),
@@ -330,7 +333,7 @@ int Gk_Check_Web_Plate_Size(const Plate_Record *plate, double a_s, double t_wc, 
     // 5 steel strength
     const bool weaker = fy_s < fy_c - 0.05 || fu_s < fu_c - 0.05;
     const bool less = fy_s <= fy_c - 0.1 || fu_s <= fu_c - 0.1;
-    if (less) Rec_EC3_1_8_Hint_Pending = 1;
+    if (less) Rec_EC3_Rule_Broken("%s", "Stahlfestigkeit Stegblech < Stahlfestigkeit Stützenprofil"_cp);
     if (list && (weaker || detail)) {
         OList_Printf(list, "%sStahlfestigkeit Stegblech %s Stahlfestigkeit St\x81tzenprofil", Rec_Line_Prefix,
                      less ? "<" : "\xF2");

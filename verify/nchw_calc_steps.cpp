@@ -192,7 +192,8 @@ void Nchw_Print_Two_Sided_Note(FILE *list, const Anschluss_Geometry *g, double v
             OList_Printf(list, "Die Systemlinien der Träger treffen sich nicht in einem Punkt (%s)."_cp,
                          Rec_Verdict_Red_Text(text));
             OList_Printf(list, "  %s", Rec_Verdict_EC3_Condition());
-            Rec_EC3_1_8_Hint_Pending = 1;
+            Rec_EC3_Rule_Broken("Die Systemlinien der Träger treffen sich nicht in einem Punkt (ú = %.1lf mm != 0)"_cp,
+                                std::fabs(v));
         }
     }
     OList_Printf(list, "\n");

@@ -9,11 +9,14 @@
 #include "bracket_record_file.h"
 #include "konsole_failures.h"
 #include "konsole_findings.h"
+#include "konsole_report.h"
 #include "plat_headless.h"
 #include "plat_script.h"
+#include "rec_version.h"
 #include "shipped_catalogue.h"
 
 #include <algorithm>
+#include <functional>
 #include <cstdlib>
 #include <memory>
 #include <regex>
@@ -329,6 +332,181 @@ TEST(CalculationFindings, TheLowerChecksBoxesOnceWithTheirSide) {
         "Anschluss links - Datencheck: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten \x81" "berpr\x81" "fen (e = -1.3 mm)",
     };
     EXPECT_EQ(Konsole_Calculation_Box_Lines(rec.get(), gathered), expected);
+    Konsole_Free_Record(rec.get());
+}
+
+namespace {
+
+// The final result's lines of a list: from its last "Endergebnis" heading to the next heading.
+std::string final_result(const std::vector<std::string> &list) {
+    const std::regex final_heading(R"(^\d+(\.\d+)*\. Endergebnis$)"), heading(R"(^\d+(\.\d+)*\. )");
+    std::size_t from = list.size();
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (std::regex_search(list[i], final_heading)) from = i + 1;
+    std::string text;
+    for (std::size_t i = from; i < list.size() && !std::regex_search(list[i], heading); ++i)
+        if (!list[i].empty()) text += list[i] + "\n";
+    return text;
+}
+
+// The design's input read, changed and written back in its folder.
+void change_design(const Design_Folders &f, const std::function<void(Konsole_Record &)> &change) {
+    auto rec = std::make_unique<Konsole_Record>();
+    Konsole_Init_Record(rec.get());
+    {
+        test_support::Shipped_Catalogue catalogue;
+        const std::string text = read_file(f.id() + "_01.INP");
+        FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+        ASSERT_EQ(Konsole_Read_Record(in, rec.get()), 0);
+        std::fclose(in);
+    }
+    change(*rec);
+    FILE *out = std::fopen((f.id() + "_01.INP").c_str(), "w");
+    ASSERT_NE(out, nullptr);
+    EXPECT_EQ(Konsole_Write_Record(out, rec.get()), 0);
+    std::fclose(out);
+    Konsole_Free_Record(rec.get());
+}
+
+}  // namespace
+
+// Each kind of finding stands as a reservation of the verdict with its side and its rule: a value
+// the data check asks to look at, the method's validity in doubt for the side's geometry, a
+// detailing rule of EN 1993-1-8 the input breaks (the brackets' axes apart, a column stiffener
+// thinner than the bracket's flange) or a check breaks (a fillet weld below its minimum throat);
+// R3's row outside the T-stub model is a route the method takes, and no reservation. A verdict
+// passes with a reservation or fails; no finding leaves it bare.
+TEST(CalculationFindings, EachFindingIsAReservationWithItsSideAndRule) {
+    const char *const rule = "Konstruktionsregel nach EC 3-1-8";
+    struct Case {
+        const char *what, *design;
+        std::function<void(Konsole_Record &)> change;  // null: the design as it is
+        bool passes;
+        std::vector<std::string> has, hasnt;  // parts of the final result
+    };
+    const std::vector<Case> cases = {
+        {"R3: the overhang row computed as an L-stub",
+         "R3",
+         nullptr,
+         true,
+         {"Nachweis erbracht mit Vorbehalt:"},
+         {"G\x81ltigkeit des Verfahrens", rule, "Datencheck"}},
+        {"KN: the left bolts' distances to the flange welds",
+         "KN",
+         nullptr,
+         false,
+         {"Tragf\x84higkeit nicht gew\x84hrleistet",
+          "Datencheck links: Schraubenabst\x84nde zu den Schwei\xE1n\x84hten "
+          "\x81"
+          "berpr\x81"
+          "fen (\xA3"
+          "e_fl,o = -1.3 mm"},
+         {"Nachweis erbracht", rule}},
+        {"R04: the brackets' axes 50 mm apart, both sides",
+         "R04",
+         nullptr,
+         true,
+         {"Nachweis erbracht mit Vorbehalt:",
+          std::string(rule) + " rechts nicht eingehalten: Die Systemlinien der Tr\x84ger treffen sich nicht in einem "
+                              "Punkt (\xA3 = 50.0 mm != 0)",
+          std::string(rule) + " links nicht eingehalten: Die Systemlinien der Tr\x84ger treffen sich nicht in einem "
+                              "Punkt (\xA3 = 50.0 mm != 0)",
+          "Datencheck links: Schraubenabst\x84nde zum St\x81tzensteg \x81"
+          "berpr\x81"
+          "fen (\xA3"
+          "e_wc = -2.5 mm"},
+         {"EC 3-Bedingung"}},
+        {"R13: the axes 80 mm apart",
+         "R13",
+         nullptr,
+         true,
+         {"Nachweis erbracht mit Vorbehalt:", std::string(rule) + " rechts nicht eingehalten: Die Systemlinien",
+          std::string(rule) + " links nicht eingehalten: Die Systemlinien"},
+         {"EC 3-Bedingung"}},
+        {"KN, the left end plate wider than the bracket's flange with the bolts outside it",
+         "KN",
+         [](Konsole_Record &r) {
+             r.data.side[1].end_plate.b = r.data.side[1].bracket.b_o + 2 * r.data.side[1].e_2 + 20;
+         },
+         false,
+         {"Tr\x84ger-St\x81tzenanschluss links: Die G\x81ltigkeit des Verfahrens ist nicht gew\x84hrleistet "
+          "(seitlicher Abstand der Schraubenachse zum Rand des Tr\x84gerflanschs e_2 = -10.0 mm < 0)"},
+         {"Nachweis erbracht"}},
+        {"R04 with its column stiffeners thinner than the right bracket's flange",
+         "R04",
+         [](Konsole_Record &r) { r.data.stiffener.t = 8; },
+         true,
+         {std::string(rule) + " rechts nicht eingehalten: Dicke der St\x81tzensteifen t_st = 8.0 mm < "
+                              "Tr\x84gerflanschdicke t_f,b = "},
+         {std::string(rule) + " links nicht eingehalten: Dicke"}},
+        {"R04 with a right web weld below the minimum throat",
+         "R04",
+         [](Konsole_Record &r) { r.data.side[0].weld_web.a = 2.5; },
+         true,
+         {std::string(rule) + " rechts nicht eingehalten: ", "Nahtdicke a = 2.5 mm < a_min = 3 mm"},
+         {std::string(rule) + " links nicht eingehalten: Nahtdicke"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const Design_Folders f(c.design);
+        if (c.change) change_design(f, c.change);
+        const std::string result = final_result(batch_list(f));
+        EXPECT_EQ(result.find("Nachweis erbracht") != std::string::npos, c.passes) << result;
+        if (c.passes) {
+            EXPECT_NE(result.find("Nachweis erbracht mit Vorbehalt:"), std::string::npos) << result;
+        }
+        for (const std::string &p : c.has) EXPECT_NE(result.find(p), std::string::npos) << p << "\n" << result;
+        for (const std::string &p : c.hasnt) EXPECT_EQ(result.find(p), std::string::npos) << p << "\n" << result;
+    }
+}
+
+// One calculation runs the data check once for each side it computes, with a list or without:
+// each rule the input breaks is found once, and the findings the final result reads are the same
+// either way.
+TEST(CalculationFindings, TheDataCheckRunsOncePerCalculation) {
+    const Design_Folders f("R04");
+    auto rec = std::make_unique<Konsole_Record>();
+    Konsole_Init_Record(rec.get());
+    test_support::Shipped_Catalogue catalogue;
+    {
+        const std::string text = read_file(f.id() + "_01.INP");
+        FILE *in = fmemopen(const_cast<char *>(text.data()), text.size(), "r");
+        ASSERT_EQ(Konsole_Read_Record(in, rec.get()), 0);
+        std::fclose(in);
+    }
+    // a rule only the data check asks: the column stiffeners thinner than the right bracket's flange
+    rec->data.stiffener.t = 8;
+    std::vector<std::string> heard;
+    void *before_arg = nullptr;
+    const Rec_EC3_Rule_Hearer before = Rec_Hear_EC3_Rules(
+        [](void *to, const char *rule) { static_cast<std::vector<std::string> *>(to)->push_back(rule); }, &heard,
+        &before_arg);
+    const Rec_Quiet_Scope quiet;
+    std::vector<std::string> rules[2];
+    for (bool with_list : {true, false}) {
+        SCOPED_TRACE(with_list ? "with a list" : "without a list");
+        heard.clear();
+        char *buf = nullptr;
+        std::size_t len = 0;
+        FILE *list = with_list ? open_memstream(&buf, &len) : nullptr;
+        Konsole_Calculate_And_Report(rec.get(), list);
+        if (list) std::fclose(list);
+        std::free(buf);
+        EXPECT_EQ(std::count_if(heard.begin(), heard.end(),
+                                [](const std::string &h) { return h.rfind("Dicke der St\x81tzensteifen", 0) == 0; }),
+                  1);
+        const std::vector<std::string> found = Konsole_Rule_Reservations(rec.get(), 0);
+        if (with_list)
+            rules[0] = found;
+        else
+            rules[1] = found;
+        EXPECT_NE(rec->reservations[0] & KONSOLE_RESERVATION_EC3_RULES, 0);
+    }
+    Rec_Hear_EC3_Rules(before, before_arg, nullptr);
+    EXPECT_EQ(rules[0], rules[1]);
+    EXPECT_EQ(std::count_if(rules[0].begin(), rules[0].end(),
+                            [](const std::string &h) { return h.rfind("Dicke der St\x81tzensteifen", 0) == 0; }),
+              1);
     Konsole_Free_Record(rec.get());
 }
 

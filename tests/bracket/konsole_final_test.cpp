@@ -152,15 +152,34 @@ TEST(KonsoleFinalResult, ReservationsAreNamedBesideTheVerdict) {
     };
     const std::vector<Case> cases = {
         {"none", 0, 0, KONSOLE_SIDES_RIGHT, {"Nachweis erbracht"}, {"Vorbehalt", "(s. Hinweise)"}},
-        {"the notes of the connection", KONSOLE_RESERVATION_NOTES, 0, KONSOLE_SIDES_RIGHT,
+        {"the notes of the connection",
+         KONSOLE_RESERVATION_NOTES,
+         0,
+         KONSOLE_SIDES_RIGHT,
          {"Nachweis erbracht", "mit Vorbehalt:",
           "Anschluss an die Stütze: Die Gesamttragfähigkeit der Verbindung ist ggf. nicht gewährleistet (s. Hinweise)"},
          {"EC 3-1-8 nicht eingehalten", "rechts"}},
-        {"a broken detailing rule left of two sides", 0, KONSOLE_RESERVATION_EC3_RULES, KONSOLE_SIDES_BOTH,
-         {"mit Vorbehalt:", "Konstruktionsregeln nach EC 3-1-8 nicht eingehalten"}, {"(s. Hinweise)"}},
-        {"both, the notes left", KONSOLE_RESERVATION_EC3_RULES, KONSOLE_RESERVATION_NOTES, KONSOLE_SIDES_BOTH,
-         {"Anschluss an die Stütze links: Die Gesamttragfähigkeit", "Konstruktionsregeln nach EC 3-1-8"},
-         {"Anschluss an die Stütze rechts"}},
+        {"a broken detailing rule left of two sides",
+         0,
+         KONSOLE_RESERVATION_EC3_RULES,
+         KONSOLE_SIDES_BOTH,
+         {"mit Vorbehalt:",
+          "Konstruktionsregel nach EC 3-1-8 links nicht eingehalten: Nahtdicke a = 2.5 mm < a_min = 3 mm"},
+         {"(s. Hinweise)", "rechts nicht eingehalten", "EC 3-Bedingung"}},
+        {"both, the notes left",
+         KONSOLE_RESERVATION_EC3_RULES,
+         KONSOLE_RESERVATION_NOTES,
+         KONSOLE_SIDES_BOTH,
+         {"Anschluss an die Stütze links: Die Gesamttragfähigkeit",
+          "Konstruktionsregel nach EC 3-1-8 rechts nicht eingehalten: Nahtdicke a = 2.5 mm"},
+         {"Anschluss an die Stütze rechts", "links nicht eingehalten"}},
+        // a rule whose words found no room among the findings still stands, pointing to the list
+        {"a broken rule without its words",
+         KONSOLE_RESERVATION_EC3_RULES,
+         0,
+         KONSOLE_SIDES_RIGHT,
+         {"mit Vorbehalt:", "Konstruktionsregel nach EC 3-1-8 nicht eingehalten: s. \"EC 3-Bedingung\""},
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -170,6 +189,14 @@ TEST(KonsoleFinalResult, ReservationsAreNamedBesideTheVerdict) {
             rec->data.sides = c.sides;
             rec->reservations[0] = c.right;
             rec->reservations[1] = c.left;
+            // the rule broken as the findings keep it, on a side of two
+            for (int k = 0; k < 2 && c.sides == KONSOLE_SIDES_BOTH; ++k) {
+                if (!(rec->reservations[k] & KONSOLE_RESERVATION_EC3_RULES)) continue;
+                Konsole_Finding &f = rec->findings.found[rec->findings.count++];
+                f.side = k;
+                f.kind = KONSOLE_FINDING_EC3_RULE;
+                std::snprintf(f.text, sizeof f.text, "Nahtdicke a = 2.5 mm < a_min = 3 mm");
+            }
             const std::string text = chapter(rec, level);
             for (const char *p : c.present) {
                 if (level > 0 || c.right || c.left) {

@@ -387,8 +387,9 @@ TEST_F(Pages, ResultsNameTheFailingCasesBeyondTheirLists) {
 }
 
 // What the record keeps stands on the page as it stands in the list: K002 with the brackets' axes
-// 50 mm apart (the list: "Nachweis erbracht mit Vorbehalt: Konstruktionsregeln nach EC 3-1-8 nicht
-// eingehalten") shows that reservation for each side under a heading of its own, and no heading
+// 50 mm apart (the list: "Nachweis erbracht mit Vorbehalt: Konstruktionsregel nach EC 3-1-8 rechts
+// nicht eingehalten: Die Systemlinien ...", and the same of the left) shows that reservation with
+// its rule for each side under a heading of its own, and no heading
 // stands without a line; a fatigue check whose damage equivalence factor is 0 says that it was not
 // computed, naming the field, and the page does not pass it.
 TEST_F(Pages, ResultsSayWhatTheRecordKeeps) {
@@ -404,7 +405,8 @@ TEST_F(Pages, ResultsSayWhatTheRecordKeeps) {
     build(7);
     const int purple = Nearest_RGB_Color(165, 75, 165);
     const std::vector<SvArea_Node *> rules =
-        texts("Konstruktionsregeln nach EC 3-1-8 nicht eingehalten (s. \"EC 3-Bedingung\")");
+        texts("Konstruktionsregel nach EC 3-1-8 nicht eingehalten: Die Systemlinien der Tr\x84ger treffen sich nicht "
+              "in einem Punkt (\xA3 = 50.0 mm != 0)");
     ASSERT_EQ(rules.size(), 2u) << "one for each side";
     for (SvArea_Node *n : rules) EXPECT_EQ(n->colour, purple);
     for (const char *head : {"Lastkombination 1, Anschluss rechts:", "Lastkombination 1, Anschluss links:"}) {

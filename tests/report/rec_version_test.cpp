@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -279,6 +280,33 @@ TEST(VerdictLines, HintIsWrittenOncePerRaise) {
     EXPECT_EQ(list.body(), " " + kPurple + "Bedingung nach EC 3-1-8 sollte eingehalten werden" + kEnd + "\n");
     EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 0);
     OList_End_Paragraph(nullptr);
+}
+
+// A rule broken raises the hint and is told, with its values, to the one hearer, list or no list;
+// a check run only for its corrections says nothing, and the hearer before it hears again after.
+TEST(EC3Rules, TheHearerHearsEachRuleWithItsValues) {
+    std::vector<std::string> heard;
+    const Rec_EC3_Rule_Hearer hear = [](void *to, const char *rule) {
+        static_cast<std::vector<std::string> *>(to)->push_back(rule);
+    };
+    void *before_arg = nullptr;
+    const Rec_EC3_Rule_Hearer before = Rec_Hear_EC3_Rules(hear, &heard, &before_arg);
+    Rec_EC3_1_8_Hint_Pending = 0;
+    Rec_EC3_Rule_Broken("Nahtdicke a = %.1lf mm < a_min = %.0lf mm", 2.5, 3.0);
+    EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 1);
+    Rec_EC3_1_8_Hint_Pending = 0;
+    {
+        const Rec_EC3_Rules_Unsaid unsaid;
+        Rec_EC3_Rule_Broken("%s", "ungesagt");
+        EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 1);
+    }
+    EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 0) << "the hint as it was before";
+    Rec_EC3_Rule_Broken("%s", "wieder");
+    EXPECT_EQ(heard, (std::vector<std::string>{"Nahtdicke a = 2.5 mm < a_min = 3 mm", "wieder"}));
+    void *mine = nullptr;
+    EXPECT_EQ(Rec_Hear_EC3_Rules(before, before_arg, &mine), hear);
+    EXPECT_EQ(mine, &heard);
+    Rec_EC3_1_8_Hint_Pending = 0;
 }
 
 TEST(SharedOptions, ClearResetsOptionAndEdition) {
