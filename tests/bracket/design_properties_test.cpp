@@ -762,9 +762,10 @@ std::string joined(const std::vector<std::string> &lines) {
 }
 
 // The properties of one list; each broken one is a line of the result.
-// A design whose loads are all light (a vertical load below 2 kN on each side) may need no check
-// of a side: that rule holds on the others only.
-std::vector<std::string> broken_in_one_list(const List_Facts &f, bool light) {
+// A side whose load is light (a vertical load below 2 kN) may need no check: that rule holds on
+// the others only (light: the right side's and the left one's; a line that names no side holds
+// for both).
+std::vector<std::string> broken_in_one_list(const List_Facts &f, const bool (&light)[2]) {
     std::vector<std::string> broken;
     const double largest =
         f.utilisations.empty() ? -1 : *std::max_element(f.utilisations.begin(), f.utilisations.end());
@@ -776,10 +777,13 @@ std::vector<std::string> broken_in_one_list(const List_Facts &f, bool light) {
     const std::string final_text = joined(f.final_lines);
     if (final_text.find("Nachweis erbracht") != std::string::npos && (largest > 1.0005 || f.final_max > 1.0005))
         broken.push_back("\"Nachweis erbracht\" beside a U above 1");
-    for (const std::string &l : f.final_lines)
-        if (!light && (l.find("kein Nachweis erforderlich") != std::string::npos ||
-                       l.find("vernachlässigbar") != std::string::npos))
+    for (const std::string &l : f.final_lines) {
+        const bool right = l.find(" rechts") != std::string::npos, left = l.find(" links") != std::string::npos;
+        const bool side_light = right != left ? light[right ? 0 : 1] : light[0] && light[1];
+        if (!side_light && (l.find("kein Nachweis erforderlich") != std::string::npos ||
+                            l.find("vernachlässigbar") != std::string::npos))
             broken.push_back("a loaded side's check reads as not needed: " + l);
+    }
     return broken;
 }
 
@@ -804,7 +808,9 @@ std::string name_of(const std::string &key) {
 //   the lower bound the procedure finds. And a row x above 1.9 F_t,Rd (its bolts govern) limits
 //   the rows below to F_tx,Rd h_r/h_x (6.2.7.2(9)), which a row x weakened below it no longer
 //   does (HE 280 A, end plate 20 -> 17 mm: F_t1,Rd 352.8 -> 316.7 kN < 1.9 176.4 = 335.2 kN, row
-//   2 52.9 -> 262.2 kN, sum at M_j,Rd 405.7 -> 578.9 kN);
+//   2 52.9 -> 262.2 kN, sum at M_j,Rd 405.7 -> 578.9 kN); that limit of a row r, F_tr,Rd =
+//   F_tx,Rd h_r/h_x ("Ft2,Rd = 155.4 kN = Ftx,Rd·h2/hx"), follows row x where that rises (HE 400
+//   A without column stiffeners: F_t1,Rd 346.8 -> 352.8 kN, F_t2,Rd 155.4 -> 158.1 kN);
 // - the shear of a row beside its tension, F_vr,Rd and its sum V_j,Rd (Table 3.4:
 //   F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1): it rises where the row's tension falls;
 // - with thinner welds the beam web in tension, F_t,wb,Rd = b_eff,t,wb t_wb f_y,wb / gamma_M0:
@@ -860,8 +866,8 @@ bool may_rise(const std::string &key, Weakening kind, bool rib) {
     // their F_tr,Rd (the list says that these are forces of the distribution, no resistances)
     if (name == "Ft,Rd" && key.find("| resultierende Kräfte (MNV-Interaktion) |") != std::string::npos) return true;
     if (kind == WELDS && in_rib(key)) return true;
-    for (const char *n :
-         {"Ftr,Rd", "Ftx,Rd", "ΣFtr,Rd", "ΣFtr,Rd*", "Nj,t,Rd", "Mj,Rd", "Σ(Ftr,Rd·hr)", "Fvr,Rd", "ΣFvr,Rd", "Vj,Rd"})
+    for (const char *n : {"Ftr,Rd", "Ftx,Rd", "Ft#,Rd", "ΣFtr,Rd", "ΣFtr,Rd*", "Nj,t,Rd", "Mj,Rd", "Σ(Ftr,Rd·hr)",
+                          "Fvr,Rd", "ΣFvr,Rd", "Vj,Rd"})
         if (name == n) return true;
     if (kind == WELDS && name.rfind("Ft,wb,Rd", 0) == 0) return true;
     if ((kind == WELDS || kind == END_PLATE) &&
@@ -1133,8 +1139,7 @@ long env_number(const char *name, long fallback) {
 // it, the weakenings on the standard list of the same design.
 std::vector<std::string> check_design(const Design &design, const std::string &name) {
     std::vector<std::string> faults;
-    bool light = true;
-    for (int k = 0; k < (design.two_sided ? 2 : 1); ++k) light = light && design.side[k].F < 2;
+    const bool light[2] = {design.side[0].F < 2, design.side[design.two_sided ? 1 : 0].F < 2};
     Design s = design;
     if (s.detail == 0) {
         const Run least = run_design(s, (name + "_d0").c_str());
@@ -1321,9 +1326,12 @@ TEST(DesignProperties, HoldOnEveryGeneratedDesign) {
 // no longer limits the rows below it or the column flange without stiffeners carries more (seeds
 // 277, 413; flange_force_follows_rows); and where the reader paired one fatigue point's line with
 // another's, or missed a point left unchecked above 1.5 f_y (seeds 1217, 2104, 2137); and the
-// section at a thinner end plate whose moment falls (seed 2294; face_moment_fell).
+// section at a thinner end plate whose moment falls (seed 2294; face_moment_fell), a row's limit by
+// the triangle that follows the row above it (seed 1118), and a side with a light load beside a
+// loaded one (seeds 2168, 2266).
 TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
-    for (const long design_seed : {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1217L, 1218L, 2104L, 2137L, 2170L, 2294L})
+    for (const long design_seed :
+         {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1118L, 1217L, 1218L, 2104L, 2137L, 2168L, 2170L, 2266L, 2294L})
         expect_properties(design_seed, false);
 }
 
