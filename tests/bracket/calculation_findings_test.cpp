@@ -373,7 +373,9 @@ void change_design(const Design_Folders &f, const std::function<void(Konsole_Rec
 // Each kind of finding stands as a reservation of the verdict with its side and its rule: a value
 // the data check asks to look at, the method's validity in doubt for the side's geometry, a
 // detailing rule of EN 1993-1-8 the input breaks (the brackets' axes apart, a column stiffener
-// thinner than the bracket's flange) or a check breaks (a fillet weld below its minimum throat);
+// thinner than the bracket's flange, a haunch flange thinner than the bracket's, said once though
+// the data check and the connection both ask it) or a check breaks (a fillet weld below its
+// minimum throat, web plates thinner than the column web); an input the data check refuses fails.
 // R3's row outside the T-stub model is a route the method takes, and no reservation. A verdict
 // passes with a reservation or fails; no finding leaves it bare.
 TEST(CalculationFindings, EachFindingIsAReservationWithItsSideAndRule) {
@@ -445,6 +447,17 @@ TEST(CalculationFindings, EachFindingIsAReservationWithItsSideAndRule) {
          true,
          {std::string(rule) + " rechts nicht eingehalten: ", "Nahtdicke a = 2.5 mm < a_min = 3 mm"},
          {std::string(rule) + " links nicht eingehalten: Nahtdicke"}},
+        {"R05 with a haunch flange thinner than the bracket's", "R05",
+         [](Konsole_Record &r) { r.data.side[0].t_f_v = 6; }, true,
+         {std::string(rule) + " nicht eingehalten: Voutenflanschdicke t_f,v = 6.0 mm < Tr\x84gerflanschdicke t_f,b = "
+                              "9.5 mm"},
+         {}},
+        {"WPP3 with web plates thinner than the column web", "WPP3",
+         [](Konsole_Record &r) { r.data.web_plate.t = 5; }, false,
+         {std::string(rule) + " nicht eingehalten: Stegblechdicke t_s = 5.0 mm < Stegdicke t_wc = 7.5 mm"}, {}},
+        // a side whose input the data check refuses is not computed: no verdict passes it
+        {"KN with the left bolt rows pushed off the plate", "KN", [](Konsole_Record &r) { r.data.side[1].e_o = 400; },
+         false, {"Fehler in den Eingabedaten"}, {"Nachweis erbracht"}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -457,6 +470,14 @@ TEST(CalculationFindings, EachFindingIsAReservationWithItsSideAndRule) {
         }
         for (const std::string &p : c.has) EXPECT_NE(result.find(p), std::string::npos) << p << "\n" << result;
         for (const std::string &p : c.hasnt) EXPECT_EQ(result.find(p), std::string::npos) << p << "\n" << result;
+        // each reservation once
+        std::istringstream lines(result);
+        std::set<std::string> seen;
+        for (std::string l; std::getline(lines, l);) {
+            if (l.find("Konstruktionsregel") != std::string::npos) {
+                EXPECT_TRUE(seen.insert(l).second) << l;
+            }
+        }
     }
 }
 
