@@ -17,7 +17,9 @@
 // - no check of the "Endergebnis" reads as not needed while its side carries a load;
 // - a one-sided bracket on the column's left gives the utilisations it gives on the right, and
 //   beside an unloaded twin of itself the utilisations it gives alone;
-// - the input written by the program's record writer and read back gives the same list.
+// - the input written by the program's record writer and read back gives the same list;
+// - each input the checks use, made weaker, moves a value the list prints (kFields names each,
+//   and where it may move nothing, when and why).
 // Where the standard itself lets a value move the other way, the test says which and why
 // (may_rise, may_fall, and where the list is read). BRACKET_PROPERTY_SEED (default 1) and
 // BRACKET_PROPERTY_DESIGNS (default 40) choose the designs, so that a longer run looks at
@@ -93,6 +95,7 @@ struct Side_Design {
     bool carrier_ribs = false;                        // the carrier with load ribs, over s_s
     double s_s = 0;                                   // the spreading length, 0: the default 60 mm
     double F2 = 0, H2 = 0;                            // the second ULS case's loads (with two cases), kN
+    double lambda_sigma = 0;                          // the damage equivalence factor, 0: the default 0.315
 };
 
 struct Design {
@@ -110,6 +113,7 @@ struct Design {
     bool two_cases = false;       // two ULS load cases
     double N_c = 0, M_c = 0;      // the column's own axial force and moment at the node, kN and kNm
     bool twin = false;            // a one-sided design beside an unloaded twin of its bracket
+    double column_stiffener_t = 0;  // the column's web stiffeners' thickness, 0: the default 13 mm
 };
 
 const char *const kGrades[] = {"S235", "S275", "S355", "S420 N/NL", "S460 N/NL"};
@@ -350,6 +354,7 @@ void apply_side(const Side_Design &d, const Design &s, Konsole_Record *r, int k)
         side.conn_type = KONSOLE_WELDED;
     }
     if (d.stiffener_t > 0) side.stiffener.t = d.stiffener_t;
+    if (d.lambda_sigma > 0) side.lambda_sigma = d.lambda_sigma;
     if (d.rib_t > 0) {
         side.rib_switch = 1;
         side.rib.t = d.rib_t;
@@ -381,6 +386,7 @@ void apply(const Design &s, Konsole_Record *r) {
     }
     r->data.column = column_of(s.column);
     r->data.stiffener_switch = s.column_stiffeners ? 1 : 0;
+    if (s.column_stiffener_t > 0) r->data.stiffener.t = s.column_stiffener_t;
     if (s.two_cases) {
         Konsole_Default_Loads(r, 2, 0);
         for (int i = 0; i < r->uls_count; ++i)
@@ -1294,6 +1300,159 @@ std::vector<std::string> check_twins(const Design &design, const std::string &na
     return faults;
 }
 
+// An input the checks take from the user, how it is made weaker on side k (or on the design, for
+// the column's and the loads' inputs: a weld or plate thinner, a load larger or farther out, a
+// lower grade) and, where the standard lets it move nothing, when and why (still_moves_nothing,
+// read on the list before and the design; null: never).
+struct Field {
+    const char *name;
+    bool (*applies)(const Design &, const Side_Design &);
+    void (*weaken)(Design &, Side_Design &);
+    bool (*may_move_nothing)(const Design &, const Side_Design &, const std::string &list);
+};
+
+bool has(const std::string &text, const char *part) { return text.find(part) != std::string::npos; }
+
+// A throat at or above the thickness of the part it joins is a full penetration butt weld, as
+// strong as the part: one as thick, 1 mm thinner, is still one (the bracket's flange and web).
+bool still_butt(const char *section, bool flange, double a_weakened) {
+    test_support::Shipped_Catalogue catalogue;
+    const Profile_Record p = example_components::bracket_of(section);
+    return a_weakened > (flange ? std::min(p.t_o, p.t_u) : p.t_w) - 0.001;
+}
+
+// Whether the joint's weld check counts a weld ("Naht 1: aw = 10.7 mm") at no more than the
+// weakened throat: a throat entered above what the check takes for the weld counts at that cap.
+bool counted_below(const std::string &list, const char *weld, double a_weakened) {
+    for (const std::string &l : lines_of(list)) {
+        const std::size_t at = l.find(std::string(weld) + ": aw = ");
+        if (at == std::string::npos) continue;
+        const double aw = std::strtod(l.c_str() + at + std::strlen(weld) + 7, nullptr);
+        if (aw <= a_weakened + 0.05) return true;
+    }
+    return false;
+}
+
+// Where the load stands: on a carrier's web root width (at most 150 mm here) or over the
+// spreading length s_s centred at a; a load whose spread reaches past the bracket's end is set
+// back to the end by the data check, and further out it stands there still.
+double load_spread(const Side_Design &d) { return d.no_carrier || d.carrier_ribs ? d.s_s : 150; }
+
+const Field kFields[] = {
+    {"load distance a", [](const Design &, const Side_Design &d) { return d.a + 20 + load_spread(d) / 2 < d.L_k; },
+     [](Design &, Side_Design &d) { d.a += 20; }, nullptr},
+    {"flange weld throat", [](const Design &, const Side_Design &d) { return d.a_flange > 3; },
+     [](Design &, Side_Design &d) { d.a_flange -= 1; },
+     [](const Design &, const Side_Design &d, const std::string &list) {
+         return still_butt(d.bracket, true, d.a_flange - 1) || counted_below(list, "Naht 1", d.a_flange - 1);
+     }},
+    {"web weld throat", [](const Design &, const Side_Design &d) { return d.a_web > 3; },
+     [](Design &, Side_Design &d) { d.a_web -= 1; },
+     [](const Design &, const Side_Design &d, const std::string &list) {
+         return still_butt(d.bracket, false, d.a_web - 1) || counted_below(list, "Naht 4", d.a_web - 1);
+     }},
+    {"bracket stiffener thickness", [](const Design &, const Side_Design &d) { return d.bracket_stiffener; },
+     [](Design &, Side_Design &d) { d.stiffener_t = (d.stiffener_t > 0 ? d.stiffener_t : 15) - 3; }, nullptr},
+    {"end plate thickness",
+     [](const Design &, const Side_Design &d) { return d.bolted && d.plate_t > 0 && d.alpha_v <= 0; },
+     [](Design &, Side_Design &d) {
+         d.plate_t -= 3;
+         d.L_k += 3;
+         d.a += 3;
+     },
+     nullptr},
+    {"bolt class",
+     [](const Design &, const Side_Design &d) { return d.bolted && d.bolt_size >= 0 && d.bolt_class > 0; },
+     [](Design &, Side_Design &d) { d.bolt_class -= 1; }, nullptr},
+    // a backing plate too small to reach the column's root radius or beyond the outer tension
+    // rows is not counted (EN 1993-1-8 Table 6.4 with 6.2.6.4.1), as the list says
+    {"backing plate thickness", [](const Design &, const Side_Design &d) { return d.bolted && d.backing_t > 4; },
+     [](Design &, Side_Design &d) { d.backing_t -= 2; },
+     [](const Design &, const Side_Design &, const std::string &list) {
+         return has(list, "Flanschverstärkung: ") && has(list, "nicht wirksam");
+     }},
+    {"rib thickness", [](const Design &, const Side_Design &d) { return d.rib_t > 4; },
+     [](Design &, Side_Design &d) { d.rib_t -= 2; }, nullptr},
+    {"rib weld throat", [](const Design &, const Side_Design &d) { return d.rib_t > 0 && d.a_R > 3; },
+     [](Design &, Side_Design &d) { d.a_R -= 1; }, nullptr},
+    {"spreading length s_s",
+     [](const Design &, const Side_Design &d) { return (d.no_carrier || d.carrier_ribs) && d.s_s >= 20; },
+     [](Design &, Side_Design &d) { d.s_s -= 10; }, nullptr},
+    {"vertical load F", [](const Design &, const Side_Design &) { return true; },
+     [](Design &, Side_Design &d) { d.F *= 1.1; }, nullptr},
+    {"horizontal load H", [](const Design &, const Side_Design &d) { return d.H != 0; },
+     [](Design &, Side_Design &d) { d.H *= 1.1; }, nullptr},
+    {"fatigue load", [](const Design &s, const Side_Design &d) { return s.fatigue && d.F_fat > 0; },
+     [](Design &, Side_Design &d) { d.F_fat *= 1.1; }, nullptr},
+    // the damage equivalence factor scales the normal stress ranges: where the points checked
+    // carry none, it moves nothing
+    {"damage equivalence factor", [](const Design &s, const Side_Design &d) { return s.fatigue && d.F_fat > 0; },
+     [](Design &, Side_Design &d) { d.lambda_sigma = 0.415; },
+     [](const Design &, const Side_Design &, const std::string &list) { return !has(list, "Δσx,f = "); }},
+    {"second case's F", [](const Design &s, const Side_Design &d) { return s.two_cases && d.F2 > 0; },
+     [](Design &, Side_Design &d) { d.F2 *= 1.1; }, nullptr},
+};
+
+const Field kColumnFields[] = {
+    {"column stiffener thickness", [](const Design &s, const Side_Design &) { return s.column_stiffeners; },
+     [](Design &s, Side_Design &) { s.column_stiffener_t = 10; }, nullptr},
+    {"column axial force", [](const Design &s, const Side_Design &) { return s.N_c != 0; },
+     [](Design &s, Side_Design &) { s.N_c *= 1.1; }, nullptr},
+    {"column moment", [](const Design &s, const Side_Design &) { return s.M_c != 0; },
+     [](Design &s, Side_Design &) { s.M_c *= 1.1; }, nullptr},
+    {"uniform steel", [](const Design &s, const Side_Design &) { return s.column_grade < 0 && s.grade > 0; },
+     [](Design &s, Side_Design &) { s.grade -= 1; }, nullptr},
+};
+
+// Whether any utilisation or resistance of the list moved.
+bool moved(const List_Facts &a, const List_Facts &b) {
+    const auto differ = [](const std::map<std::string, double> &x, const std::map<std::string, double> &y) {
+        if (x.size() != y.size()) return true;
+        for (const auto &[key, v] : x) {
+            const auto w = y.find(key);
+            if (w == y.end() || std::fabs(w->second - v) > 1e-9) return true;
+        }
+        return false;
+    };
+    return differ(a.u_by_key, b.u_by_key) || differ(a.rd_by_key, b.rd_by_key) ||
+           std::fabs(a.final_max - b.final_max) > 1e-9;
+}
+
+// Each input of the design that the checks use, made weaker, moves a value the list prints.
+std::vector<std::string> check_fields(const Design &design, const std::string &name) {
+    std::vector<std::string> faults;
+    Design s = design;
+    s.detail = 2;  // the most detailed list, which prints the values that do not govern too
+    const Run base = run_design(s, name.c_str());
+    if (!base.ran) return {"no list was written"};
+    if (base.refused) return faults;
+    bool not_done = false;
+    for (const char *said : {"nicht anwendbar", "nicht nachgewiesen", "nicht durchgeführt", "nicht zugelassen",
+                             "Fehler in den Eingabedaten", "Fehler bei der Berechnung", "nicht ermittelbar"})
+        not_done = not_done || has(base.text, said);
+    int n = 0;
+    const auto sweep = [&](const Field &f, int k) {
+        Design w = s;
+        if (!f.applies(w, w.side[k])) return;
+        f.weaken(w, w.side[k]);
+        const Run weak = run_design(w, (name + "_f" + std::to_string(n++)).c_str());
+        const std::string what = std::string(f.name) + (k == 0 ? " (right)" : " (left)");
+        // Beside the field's own reasons, any input may move nothing where the check that takes
+        // it was not carried out (the list names it), and on a side whose loads are all light
+        // (below 2 kN), whose utilisations stand below the list's precision.
+        const bool excused = (f.may_move_nothing && f.may_move_nothing(s, s.side[k], base.text)) || not_done ||
+                             (s.side[k].F < 2 && s.side[k].F2 < 2);
+        if (!weak.ran)
+            faults.push_back(what + ": no list was written");
+        else if (!weak.refused && !excused && !moved(base.facts, weak.facts))
+            faults.push_back(what + " made weaker moves no value of the list");
+    };
+    for (int k = 0; k < (s.two_sided ? 2 : 1); ++k)
+        for (const Field &f : kFields) sweep(f, k);
+    for (const Field &f : kColumnFields) sweep(f, 0);
+    return faults;
+}
+
 // wide: with the kinds of the third stream (widen_more)
 void expect_properties(long design_seed, bool wide = true) {
     const Design s = generated(design_seed, wide);
@@ -1333,6 +1492,21 @@ TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
     for (const long design_seed :
          {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1118L, 1217L, 1218L, 2104L, 2137L, 2168L, 2170L, 2266L, 2294L})
         expect_properties(design_seed, false);
+}
+
+// On the first designs of the same seeds (BRACKET_PROPERTY_FIELD_DESIGNS, default 20, as each
+// input's weakening is a run of its own): each input the checks use moves a value when weakened.
+TEST(DesignProperties, EveryInputTheChecksUseMovesAValue) {
+    const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
+    const long count = env_number("BRACKET_PROPERTY_FIELD_DESIGNS", 20);
+    for (long i = 0; i < count; ++i) {
+        const long design_seed = seed + i;
+        const Design s = generated(design_seed);
+        const std::vector<std::string> faults = check_fields(s, "fields_" + std::to_string(design_seed));
+        EXPECT_TRUE(faults.empty()) << "BRACKET_PROPERTY_SEED=" << design_seed << "\n"
+                                    << describe(s) << "\n"
+                                    << joined(faults);
+    }
 }
 
 // On the same designs: the mirror, the unloaded twin and the round trip (check_twins).
