@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace BRACKET_TEST_FILE_ID {
 
@@ -307,6 +309,21 @@ TEST(Gk20Geometry, HaunchRulesOnlyWarn) {
     EXPECT_EQ(t.find("Flanschdicke der Voute"), std::string::npos) << t;  // a passed rule is not listed
     EXPECT_NE(t.find("EC 3-Bedingung"), std::string::npos) << t;
     EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, 1);
+    Rec_EC3_1_8_Hint_Pending = 0;
+
+    // each rule broken is said with its values, list or no list
+    for (FILE *to : {l.f, static_cast<FILE *>(nullptr)}) {
+        std::vector<std::string> heard;
+        void *before_arg = nullptr;
+        const Rec_EC3_Rule_Hearer before = Rec_Hear_EC3_Rules(
+            [](void *into, const char *rule) { static_cast<std::vector<std::string> *>(into)->push_back(rule); },
+            &heard, &before_arg);
+        Gk20_Check_Geometry(&r, to, 0, 0);
+        Rec_Hear_EC3_Rules(before, before_arg, nullptr);
+        EXPECT_EQ(heard, (std::vector<std::string>{cp("Stegblechdicke der Voute t_wv = 6.0 mm < Trägerstegdicke t_wb = 8.6 mm"),
+                                                   cp("Winkel zwischen Voutenflansch und Trägerflansch alpha_v = 50.0° > 45°")}))
+            << (to ? "with a list" : "without");
+    }
     Rec_EC3_1_8_Hint_Pending = 0;
 
     // every rule on request, each with its verdict; none without the rule report

@@ -58,9 +58,15 @@ TEST(WeldRules, ThroatAndPlateRuleTable) {
         {"slot shorter than wide", WELD_SLOT, 0, 10, 10, 5.0, 30, 0, 0, 0, 1, 0, {"Lochlänge l = 0.0 mm ¾ Schlitzdurchmesser d\n"},
          {}, 90},
     };
+    // every rule that raises the hint is said to the hearer, list or no list
+    int heard = 0;
+    void *before_arg = nullptr;
+    const Rec_EC3_Rule_Hearer before =
+        Rec_Hear_EC3_Rules([](void *count, const char *) { ++*static_cast<int *>(count); }, &heard, &before_arg);
     for (const Rule_Case &c : cases) {
         National n(c.national);
         Rec_EC3_1_8_Hint_Pending = 0;
+        heard = 0;
         Weld_Record w;
         WeldChk_Clear_Weld(&w);
         w.kind = c.kind;
@@ -74,17 +80,21 @@ TEST(WeldRules, ThroatAndPlateRuleTable) {
         });
         EXPECT_EQ(rc, c.result) << c.name;
         EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, c.hint) << c.name;
+        EXPECT_EQ(heard > 0, c.hint != 0) << c.name;
         EXPECT_DOUBLE_EQ(w.angle, c.stored_angle) << c.name;
         for (const char *t : c.present) EXPECT_TRUE(has(out, t)) << c.name << "\n" << t << "\n" << out;
         for (const char *t : c.absent) EXPECT_FALSE(has(out, t)) << c.name << "\n" << t;
         // the same result and corrections without a list
         Rec_EC3_1_8_Hint_Pending = 0;
+        heard = 0;
         Weld_Record v = w;
         v.angle = c.angle;
         EXPECT_EQ(WeldChk_Check_Throat_Rules(&v, c.t1, c.t2, c.arrangement, 0, nullptr, 0, "", c.print_all), c.result) << c.name;
         EXPECT_EQ(Rec_EC3_1_8_Hint_Pending, c.hint) << c.name;
+        EXPECT_EQ(heard > 0, c.hint != 0) << c.name;
         EXPECT_DOUBLE_EQ(v.angle, c.stored_angle) << c.name;
     }
+    Rec_Hear_EC3_Rules(before, before_arg, nullptr);
     Rec_EC3_1_8_Hint_Pending = 0;
     EXPECT_EQ(WeldChk_Check_Throat_Rules(nullptr, 10, 10, 0, 0, nullptr, 0, "", 0), 0);
 }
