@@ -1134,6 +1134,21 @@ Design generated(long design_seed, bool wide = true) {
     return s;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+#define PROPERTY_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PROPERTY_TEST_SANITIZED 1
+#endif
+#endif
+#ifdef PROPERTY_TEST_SANITIZED
+// Under the sanitizers a run takes several times as long: the tests that only add runs of the
+// same designs (their mirror, twin and read-back, their inputs one by one) take fewer of them.
+constexpr long kSanitizedShare = 4;
+#else
+constexpr long kSanitizedShare = 1;
+#endif
+
 long env_number(const char *name, long fallback) {
     const char *v = std::getenv(name);
     return v && *v ? std::strtol(v, nullptr, 10) : fallback;
@@ -1494,11 +1509,12 @@ TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
         expect_properties(design_seed, false);
 }
 
-// On the first designs of the same seeds (BRACKET_PROPERTY_FIELD_DESIGNS, default 20, as each
-// input's weakening is a run of its own): each input the checks use moves a value when weakened.
+// On the first designs of the same seeds (BRACKET_PROPERTY_FIELD_DESIGNS, default 20, 5 under the
+// sanitizers, as each input's weakening is a run of its own): each input the checks use moves a
+// value when weakened.
 TEST(DesignProperties, EveryInputTheChecksUseMovesAValue) {
     const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
-    const long count = env_number("BRACKET_PROPERTY_FIELD_DESIGNS", 20);
+    const long count = env_number("BRACKET_PROPERTY_FIELD_DESIGNS", 20 / kSanitizedShare);
     for (long i = 0; i < count; ++i) {
         const long design_seed = seed + i;
         const Design s = generated(design_seed);
@@ -1509,10 +1525,11 @@ TEST(DesignProperties, EveryInputTheChecksUseMovesAValue) {
     }
 }
 
-// On the same designs: the mirror, the unloaded twin and the round trip (check_twins).
+// On the same designs (a quarter of them under the sanitizers): the mirror, the unloaded twin and
+// the round trip (check_twins).
 TEST(DesignProperties, MirrorTwinAndRoundTripGiveTheSameList) {
     const long seed = env_number("BRACKET_PROPERTY_SEED", 1);
-    const long count = env_number("BRACKET_PROPERTY_DESIGNS", 40);
+    const long count = env_number("BRACKET_PROPERTY_DESIGNS", 40 / kSanitizedShare);
     for (long i = 0; i < count; ++i) {
         const long design_seed = seed + i;
         const Design s = generated(design_seed);
