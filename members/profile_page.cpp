@@ -35,13 +35,14 @@ namespace {
 // installed: the families of the catalogue's names that the block allows (the letters before the
 // size: HE, IPE, ...), and the names of the family chosen.
 struct Pick_List {
-    std::string source;                          // the catalogue and allowed classes it was read for
-    std::vector<std::string> families;           // in catalogue order
-    std::vector<std::vector<std::string>> names;  // of each family, by size (IPE80 first)
+    std::string source;  // the catalogue and allowed classes it was read for
+    Profile_Family_Lists lists;
     std::vector<SvArea_Choice_Item> family_items, name_items;
-    int family = 0, name = -1;                   // the choices' cells
-    int shown_family = -1, shown_name = -1;      // what the page showed last
-    bool family_picked = false;                  // a family chosen whose size is not chosen yet
+    int family = -1, name = -1;              // the choices' cells; -1: none chosen
+    bool shown = false;                      // the lists were shown since they were read
+    int shown_family = -1, shown_name = -1;  // what the page showed last
+    bool family_picked = false;              // a family chosen whose size is not chosen yet
+    std::string picked_over;                 // the section's name (as compared) when it was chosen
 };
 
 struct Profile_Page_Slot {
@@ -443,6 +444,27 @@ std::string family_of(const std::string &name) {
     return name;
 }
 
+// A name as the catalogue's lookup takes it: without blanks, in capitals ("he 280 a" is HE280A).
+std::string compared_name(const char *name) {
+    std::string out;
+    for (const char *c = name ? name : ""; *c; ++c) {
+        if (*c == ' ' || *c == '\t') continue;
+        out += (*c >= 'a' && *c <= 'z') ? char(*c - 'a' + 'A') : *c;
+    }
+    return out;
+}
+
+// The catalogue's family of a family that other catalogues and older standards spell otherwise:
+// HEA280 is the catalogue's HE280A, HEB, HEM and HEAA the same, and IPBl, IPB and IPBv of DIN 1025
+// its HE A, B and M sections.
+const char *family_spelled_otherwise(const std::string &family) {
+    static const char *const spellings[][2] = {{"HEA", "HE"}, {"HEB", "HE"},  {"HEM", "HE"}, {"HEAA", "HE"},
+                                               {"IPB", "HE"}, {"IPBL", "HE"}, {"IPBV", "HE"}};
+    for (const auto &s : spellings)
+        if (family == s[0]) return s[1];
+    return nullptr;
+}
+
 // The names of DATA/PROFIL in file order; none without a readable catalogue.
 std::vector<std::string> catalogue_names(const std::string &path) {
     std::vector<std::string> names;
@@ -504,65 +526,63 @@ void load_pick_list(Pick_List &l, const int *allowed, int count) {
     l = Pick_List{};
     l.source = source;
     if (!data || !*data) return;
-    for (const std::string &n : catalogue_names(std::string(data) + "/PROFIL")) {
-        if (!name_allowed(n, allowed, count)) continue;
-        const std::string f = family_of(n);
-        auto at = std::find(l.families.begin(), l.families.end(), f);
-        if (at == l.families.end()) {
-            l.families.push_back(f);
-            l.names.emplace_back();
-            at = l.families.end() - 1;
-        }
-        l.names[std::size_t(at - l.families.begin())].push_back(n);
-    }
-    for (std::vector<std::string> &names : l.names) std::stable_sort(names.begin(), names.end(), smaller_by_size);
-    for (const std::string &f : l.families) l.family_items.push_back({Screen_Colours.black, f.c_str()});
+    l.lists = Profile_Catalogue_Families((std::string(data) + "/PROFIL").c_str(), allowed, count);
+    for (const std::string &f : l.lists.families) l.family_items.push_back({Screen_Colours.black, f.c_str()});
 }
+
+bool family_listed(const Pick_List &l, int family) { return family >= 0 && family < int(l.lists.families.size()); }
 
 // The name items of the family chosen.
 void fill_name_items(Pick_List &l) {
     l.name_items.clear();
-    if (l.family < 0 || l.family >= int(l.names.size())) return;
-    for (const std::string &n : l.names[std::size_t(l.family)]) l.name_items.push_back({Screen_Colours.black, n.c_str()});
+    if (!family_listed(l, l.family)) return;
+    for (const std::string &n : l.lists.names[std::size_t(l.family)])
+        l.name_items.push_back({Screen_Colours.black, n.c_str()});
+}
+
+std::string trimmed_name(const Profile_Record *p) {
+    char name[PROFILE_NAME_LEN + 1];
+    Str_Copy_Bounded(name, p->name, sizeof name);
+    Str_Trim(name);
+    return name;
 }
 
 // What was picked since the page was built last: a name of the family goes into the section's
-// name; a family chosen anew only shows its sizes, and the name stays until one of them is chosen.
+// name; a family chosen anew (where the lists showed another or none) only shows its sizes, and
+// the name stays until one of them is chosen.
 void take_pick(Pick_List &l, Profile_Record *p) {
-    const int families = int(l.families.size());
-    std::string chosen;
-    if (l.shown_family >= 0 && l.family != l.shown_family && l.family >= 0 && l.family < families) {
+    if (!l.shown) return;
+    if (l.family != l.shown_family && family_listed(l, l.family)) {
         l.family_picked = true;
+        l.picked_over = compared_name(trimmed_name(p).c_str());
         return;
     }
-    if (l.shown_name >= 0 || l.shown_family >= 0)
-        if (l.name != l.shown_name && l.name >= 0 && l.family >= 0 && l.family < families &&
-            l.name < int(l.names[std::size_t(l.family)].size()))
-            chosen = l.names[std::size_t(l.family)][std::size_t(l.name)];
-    if (chosen.empty()) return;
+    if (l.name == l.shown_name || l.name < 0 || !family_listed(l, l.family) ||
+        l.name >= int(l.lists.names[std::size_t(l.family)].size()))
+        return;
+    const std::string &chosen = l.lists.names[std::size_t(l.family)][std::size_t(l.name)];
     l.family_picked = false;
     Str_Copy_Bounded(p->name, chosen.c_str(), sizeof p->name);
     Str_Pad_Blanks(p->name, PROFILE_NAME_LEN + 1);
 }
 
-// The choices show the section's name (its family and place; no name for one outside the list).
+// The choices show the section's name: its family and place; its family alone for a name the
+// catalogue does not hold as it stands; no family for a name in none (the page says so beside
+// the family list). A family just chosen stays shown, with no size chosen, until the name is one
+// of it or the name changes otherwise.
 void show_pick(Pick_List &l, const Profile_Record *p) {
-    char name[PROFILE_NAME_LEN + 1];
-    Str_Copy_Bounded(name, p->name, sizeof name);
-    Str_Trim(name);
-    l.name = -1;
-    for (std::size_t f = 0; f < l.names.size(); ++f) {
-        auto at = std::find(l.names[f].begin(), l.names[f].end(), std::string(name));
-        if (at == l.names[f].end()) continue;
-        // a family just chosen stays shown, with no size chosen, until the name is one of it
-        if (l.family_picked && int(f) != l.family) break;
-        l.family = int(f);
-        l.name = int(at - l.names[f].begin());
-        l.family_picked = false;
-        break;
+    const std::string name = trimmed_name(p);
+    const Profile_Family_Place at = Profile_Family_Of_Name(l.lists, name.c_str());
+    if (l.family_picked && compared_name(name.c_str()) != l.picked_over) l.family_picked = false;
+    if (l.family_picked && at.family == l.family && at.name >= 0) l.family_picked = false;
+    if (l.family_picked) {
+        l.name = -1;
+    } else {
+        l.family = at.family;
+        l.name = at.name;
     }
-    if (l.family < 0 || l.family >= int(l.families.size())) l.family = 0;
     fill_name_items(l);
+    l.shown = true;
     l.shown_family = l.family;
     l.shown_name = l.name;
 }
@@ -674,11 +694,16 @@ void library_part(const Block &b, Profile_Page_Slot &s, int &y, int y_origin, in
     if (pick) {
         Pick_List &l = s.pick;
         show_pick(l, p);
-        if (!l.families.empty()) {
+        if (!l.lists.families.empty()) {
             Page_Add_Choice_Keeping(b.area, X + 140, y + 38, l.family_items.data(), Screen_Colours.font_normal, 6,
                                     int(l.family_items.size()), &l.family, b.cell());
-            Page_Add_Choice_Keeping(b.area, X + 225, y + 38, l.name_items.data(), Screen_Colours.font_normal, 10,
-                                    int(l.name_items.size()), &l.name, b.cell());
+            // no family chosen: where its sizes would stand, the page says why none is
+            if (family_listed(l, l.family))
+                Page_Add_Choice_Keeping(b.area, X + 225, y + 38, l.name_items.data(), Screen_Colours.font_normal, 10,
+                                        int(l.name_items.size()), &l.name, b.cell());
+            else
+                SvArea_Add_Text(b.area, X + 225, y + 38, trimmed_name(p).empty() ? "kein Profil" : "keine Familie",
+                                Screen_Colours.font_normal, Screen_Colours.grey, 0);
         }
     }
     y = std::max(y + 48 + (layout == 1 ? b.short_step : b.row), y_below_origin);
@@ -734,6 +759,48 @@ void parametric_part(const Block &b, Profile_Page_Slot &s, int &y, const int *al
 }
 
 } // namespace
+
+Profile_Family_Lists Profile_Catalogue_Families(const char *catalogue, const int *allowed, int count) {
+    Profile_Family_Lists l;
+    for (const std::string &n : catalogue_names(catalogue ? catalogue : "")) {
+        if (!name_allowed(n, allowed, count)) continue;
+        const std::string f = family_of(n);
+        auto at = std::find(l.families.begin(), l.families.end(), f);
+        if (at == l.families.end()) {
+            l.families.push_back(f);
+            l.names.emplace_back();
+            at = l.families.end() - 1;
+        }
+        l.names[std::size_t(at - l.families.begin())].push_back(n);
+    }
+    for (std::vector<std::string> &names : l.names) std::stable_sort(names.begin(), names.end(), smaller_by_size);
+    return l;
+}
+
+Profile_Family_Place Profile_Family_Of_Name(const Profile_Family_Lists &lists, const char *name) {
+    Profile_Family_Place at;
+    const std::string key = compared_name(name);
+    if (key.empty()) return at;
+    for (std::size_t f = 0; f < lists.names.size() && f < lists.families.size(); ++f) {
+        auto hit = std::find(lists.names[f].begin(), lists.names[f].end(), key);
+        if (hit == lists.names[f].end()) continue;
+        at.family = int(f);
+        at.name = int(hit - lists.names[f].begin());
+        return at;
+    }
+    // not held as it stands: the family its letters name, the catalogue's spelling of it, or none
+    // (a name with no size, such as a welded section's own name, names no family)
+    std::string letters = key;  // a hyphen between the family's letters (HE-B 300) aside
+    letters.erase(std::remove(letters.begin(), letters.end(), '-'), letters.end());
+    std::string family = family_of(letters);
+    if (family.size() == letters.size()) return at;
+    if (const char *spelled = family_spelled_otherwise(family)) family = spelled;
+    // the half sign of code page 850, as the newer catalogue writes the half sections (½ IPE200)
+    if (static_cast<unsigned char>(family[0]) == 0xAB) family = "1/2" + family.substr(1);
+    auto f = std::find(lists.families.begin(), lists.families.end(), family);
+    if (f != lists.families.end()) at.family = int(f - lists.families.begin());
+    return at;
+}
 
 void Profile_Set_Page_Mode(int index) { state.slot_index = index; }
 int Profile_Get_Page_Mode(void) { return state.slot_index; }

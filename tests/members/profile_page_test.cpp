@@ -1,7 +1,8 @@
 // The section block built headless: the type message and its class letters, the class list per
 // program with its colours, the rows and buttons per class, the compact I section whose bottom
 // flange follows the top, clicks that change the record in place, the slots of a page, library
-// profiles matched against the allowed classes, and the profile manager button without a manager.
+// profiles matched against the allowed classes, the profile manager button without a manager, and
+// the pick lists opened on the family of the section shown or on none.
 #include "app_numbers.h"
 #include "profile_page.h"
 #include "profile_pictures.h"
@@ -507,4 +508,184 @@ TEST_F(ProfileBlock, NameLockedWithTheNewerManager) {
 
 } // namespace
 
+}  // namespace BRACKET_TEST_FILE_ID
+
+namespace BRACKET_TEST_FILE_ID {
+namespace {
+
+// The family a section's name opens the pick lists on, against the shipped catalogue's I sections
+// (the column's and the bracket's lists, whose first family is HD): a name the catalogue holds, its
+// blanks and case aside, at its family and place; a family the catalogue spells otherwise (HE-280A
+// too, which the catalogue's lookup does not take) or a size it lacks in its family with no size;
+// every other name in no family, never in the first (an angle or a half section the catalogue
+// holds is no I section).
+TEST(ProfileFamilies, EachSectionOpensOnItsFamilyOrOnNone) {
+    test_support::Shipped_Catalogue catalogue;
+    const std::string path = catalogue.path() + "/PROFIL";
+    const Profile_Family_Lists lists = Profile_Catalogue_Families(path.c_str(), kIShaped, 5);
+    ASSERT_FALSE(lists.families.empty());
+    ASSERT_EQ(lists.families.size(), lists.names.size());
+    EXPECT_EQ(lists.families[0], "HD");
+    const struct {
+        const char *name, *family, *size;  // nullptr: none
+    } cases[] = {
+        {"HE280A", "HE", "HE280A"},
+        {"HE 280 A", "HE", "HE280A"},
+        {"he280a", "HE", "HE280A"},
+        {"  He 300 b  ", "HE", "HE300B"},
+        {"HE1000AA", "HE", "HE1000AA"},
+        {"IPE360", "IPE", "IPE360"},
+        {"ipe 80", "IPE", "IPE80"},
+        {"IPEA300", "IPEA", "IPEA300"},
+        {"HD 260 x 114", "HD", "HD260X114"},
+        {"HEA280", "HE", nullptr},
+        {"HEB 300", "HE", nullptr},
+        {"HE-M 300", "HE", nullptr},
+        {"HE-280A", "HE", nullptr},
+        {"HEAA300", "HE", nullptr},
+        {"IPBl 300", "HE", nullptr},
+        {"IPB300", "HE", nullptr},
+        {"HE1200B", "HE", nullptr},
+        {"IPE 1000", "IPE", nullptr},
+        {"", nullptr, nullptr},
+        {"   ", nullptr, nullptr},
+        {"???", nullptr, nullptr},
+        {"XYZ99", nullptr, nullptr},
+        {"HE", nullptr, nullptr},
+        {"L100X10", nullptr, nullptr},
+        {"UPE200", nullptr, nullptr},
+        {"1/2IPE200", nullptr, nullptr},
+        {"UB305X165X40", nullptr, nullptr},
+        {"Schweißprofil 400"_cp, nullptr, nullptr},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const Profile_Family_Place at = Profile_Family_Of_Name(lists, c.name);
+        if (!c.family) {
+            EXPECT_EQ(at.family, -1) << "opens on " << lists.families.at(std::size_t(std::max(at.family, 0)));
+            EXPECT_EQ(at.name, -1);
+            continue;
+        }
+        ASSERT_GE(at.family, 0) << "in no family";
+        EXPECT_EQ(lists.families[std::size_t(at.family)], c.family);
+        if (c.size) {
+            ASSERT_GE(at.name, 0) << "no size chosen";
+            EXPECT_EQ(lists.names[std::size_t(at.family)][std::size_t(at.name)], c.size);
+        } else {
+            EXPECT_EQ(at.name, -1) << "a size chosen for a name the catalogue does not hold";
+        }
+    }
+    // every name of every family of the catalogue, with the lists of any class, at its own place
+    const Profile_Family_Lists all = Profile_Catalogue_Families(path.c_str(), kAny, 1);
+    ASSERT_GT(all.families.size(), lists.families.size());
+    int names = 0;
+    for (std::size_t f = 0; f < all.names.size(); ++f)
+        for (std::size_t n = 0; n < all.names[f].size(); ++n, ++names) {
+            const Profile_Family_Place at = Profile_Family_Of_Name(all, all.names[f][n].c_str());
+            ASSERT_EQ(at.family, int(f)) << all.names[f][n];
+            ASSERT_EQ(at.name, int(n)) << all.names[f][n];
+        }
+    EXPECT_GT(names, 2000);
+    // the half sections with the classes that take them, the half sign as the newer catalogue writes it
+    const int halves[] = {PROFILE_T, PROFILE_HALF_I, -1};
+    const Profile_Family_Lists tees = Profile_Catalogue_Families(path.c_str(), halves, 2);
+    const Profile_Family_Place half = Profile_Family_Of_Name(tees, "½ IPE200"_cp);
+    ASSERT_GE(half.family, 0);
+    EXPECT_EQ(tees.families[std::size_t(half.family)], "1/2IPE");
+    EXPECT_EQ(half.name, -1);
+    // no catalogue: no families, and every name in none
+    EXPECT_TRUE(Profile_Catalogue_Families((catalogue.path() + "/none").c_str(), kIShaped, 5).families.empty());
+    EXPECT_EQ(Profile_Family_Of_Name(Profile_Family_Lists{}, "HE280A").family, -1);
+}
+
+// The pick lists of the block as the page shows them without a profile manager: an empty name (a
+// new component switched to the catalogue) and a name in no family choose no family and say so
+// where the sizes stand, and the builds leave the name as it is; a family picked shows its sizes
+// with none chosen; a size picked is the section; a name typed after a family was picked opens
+// the lists on the name's family.
+TEST_F(ProfileBlock, PickListsOpenOnTheSectionsFamilyOrOnNone) {
+    test_support::Shipped_Catalogue catalogue;
+    auto lists = [&](SvArea_Node *&family, SvArea_Node *&sizes) {
+        family = sizes = nullptr;
+        for (SvArea_Node *n : nodes(NODE_CHOICE)) {
+            const auto *items = static_cast<const SvArea_Choice_Item *>(n->cell);
+            if (n->aux3 > 0 && std::strcmp(items[0].text, "HD") == 0)
+                family = n;
+            else if (family && !sizes)
+                sizes = n;
+        }
+    };
+    auto item = [](const SvArea_Node *n, const char *text) {
+        const auto *items = static_cast<const SvArea_Choice_Item *>(n->cell);
+        for (int i = 0; i < n->aux3; ++i)
+            if (std::strcmp(items[i].text, text) == 0) return i;
+        return -1;
+    };
+    auto shown = [](const SvArea_Node *n) -> std::string {
+        const auto *items = static_cast<const SvArea_Choice_Item *>(n->cell);
+        const int i = *n->target;
+        return i >= 0 && i < n->aux3 ? items[i].text : "";
+    };
+    Profile_Record p;
+    Profile_Clear(&p);
+    p.origin = PROFILE_ORIGIN_LIBRARY;
+    SvArea_Node *family = nullptr, *sizes = nullptr;
+    for (const char *name : {"", "XYZ99", "L100X10"}) {
+        SCOPED_TRACE(name);
+        Profile_Page_Reset_State();
+        std::snprintf(p.name, sizeof p.name, "%s", name);
+        hl::clear_log();
+        for (int i = 0; i < 3; ++i) hl::queue_ok();  // the type refused of the angle
+        for (int build_no = 0; build_no < 2; ++build_no) {
+            build(&p, kIShaped);
+            lists(family, sizes);
+            ASSERT_NE(family, nullptr) << "no family list";
+            EXPECT_EQ(*family->target, -1) << "opens on " << shown(family);
+            EXPECT_EQ(sizes, nullptr) << "a size list for no family";
+            EXPECT_NE(text(*name ? "keine Familie" : "kein Profil"), nullptr);
+            EXPECT_EQ(std::string(p.name).substr(0, std::strlen(name) + 1), std::string(name) + " ") << p.name;
+        }
+        if (!*name) { EXPECT_TRUE(hl::boxes().empty()) << "a box where the user chose nothing"; }
+    }
+    // a family picked: its sizes, none chosen, the name as it was; then a size: the section
+    *family->target = item(family, "HE");
+    build(&p, kIShaped);
+    lists(family, sizes);
+    ASSERT_NE(sizes, nullptr) << "the sizes of HE are not shown";
+    EXPECT_EQ(shown(family), "HE");
+    EXPECT_EQ(*sizes->target, -1);
+    EXPECT_EQ(text("keine Familie"), nullptr);
+    EXPECT_EQ(std::string(p.name).substr(0, 8), "L100X10 ");
+    *sizes->target = item(sizes, "HE300B");
+    build(&p, kIShaped);
+    lists(family, sizes);
+    EXPECT_EQ(std::string(p.name).substr(0, 7), "HE300B ");
+    EXPECT_NEAR(p.h, 300, 1e-4);
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(shown(family), "HE");
+    EXPECT_EQ(shown(sizes), "HE300B");
+    // another family picked, then a name typed: the lists follow the name
+    *family->target = item(family, "IPE");
+    build(&p, kIShaped);
+    lists(family, sizes);
+    EXPECT_EQ(shown(family), "IPE");
+    std::snprintf(p.name, sizeof p.name, "%s", "he 280 a");
+    build(&p, kIShaped);
+    lists(family, sizes);
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(shown(family), "HE");
+    EXPECT_EQ(shown(sizes), "HE280A");
+    // a size the catalogue lacks, of a family it holds: that family, no size, the name kept
+    Profile_Page_Reset_State();
+    std::snprintf(p.name, sizeof p.name, "%s", "HE1200B");
+    hl::queue_ok();
+    build(&p, kIShaped);
+    lists(family, sizes);
+    ASSERT_NE(sizes, nullptr);
+    EXPECT_EQ(shown(family), "HE");
+    EXPECT_EQ(*sizes->target, -1);
+    EXPECT_EQ(std::string(p.name).substr(0, 8), "HE1200B ");
+}
+
+}  // namespace
 }  // namespace BRACKET_TEST_FILE_ID
