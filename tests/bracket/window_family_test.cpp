@@ -2,9 +2,10 @@
 // parametric column; switched to "Profil aus Profilmanager" its name is empty, and the family list
 // chooses no family for the user (the place of the sizes says "kein Profil", no box comes). A
 // family picked shows its sizes with none chosen and leaves the name empty; a size picked is the
-// column's name. The program runs in its window on a private Xvfb display, with a window manager
-// (evilwm) and without one, driven through the X server's test extension; what it drew is read
-// from its log (PLAT_LOG_DRAW=1), waited for after each click.
+// column's name. The bracket's section switched to the catalogue chooses no family either. The
+// program runs in its window on a private Xvfb display, with a window manager (evilwm) and without
+// one, driven through the X server's test extension; what it drew is read from its log
+// (PLAT_LOG_DRAW=1), waited for after each click.
 #include "window_session.h"
 
 #include <cstdio>
@@ -31,16 +32,18 @@ bool text_line(const std::string &l, int &x, int &y, std::string &text) {
     return true;
 }
 
-// The topmost text exactly `text` drawn from line `mark` of the log on, waited for (a minute at
-// most, as a loaded machine draws late): its place.
-bool topmost_when_up(const std::string &log, std::size_t mark, const std::string &text, int &tx, int &ty) {
+// The topmost text exactly `text` drawn from line `mark` of the log on below base line `below`,
+// waited for (a minute at most, as a loaded machine draws late): its place.
+bool topmost_when_up(const std::string &log, std::size_t mark, const std::string &text, int &tx, int &ty,
+                     int below = -1) {
     for (int i = 0; i < kDrawnWaitSeconds * 20; ++i) {
         const std::vector<std::string> lines = log_lines(log);
         bool found = false;
         for (std::size_t n = mark; n < lines.size(); ++n) {
             int x = 0, y = 0;
             std::string t;
-            if (text_line(lines[n], x, y, t) && t == text && (!found || y < ty)) tx = x, ty = y, found = true;
+            if (text_line(lines[n], x, y, t) && t == text && y > below && (!found || y < ty))
+                tx = x, ty = y, found = true;
         }
         if (found) return true;
         usleep(50000);
@@ -142,12 +145,26 @@ TEST(WindowSaid, NewColumnFamilyListChoosesNoFamilyUntilTheUserDoes) {
         mark = log_lines(log).size();
         s.click_at(sizes_x + 5, list_y - 4, true);
         ASSERT_TRUE(topmost_when_up(log, mark, "HE100A", ex, ey)) << log << ": the sizes did not open";
+        const std::size_t picked = log_lines(log).size();  // the page as drawn after the pick
         s.click_at(ex + 5, ey - 4, true);
         EXPECT_TRUE(picker_when(log, hx, hy, p, [](const Picker &q) { return q.name == "HE100A"; }))
             << log << ": " << shown(p);
         EXPECT_EQ(p.family, "HE");
         EXPECT_EQ(p.sizes, "HE100A");
         s.now(tag + "_size_picked");
+
+        // the bracket's section below, switched to the catalogue as well: no family chosen either
+        int bx = 0, by = 0;
+        ASSERT_TRUE(topmost_when_up(log, picked, "Profil aus Profilmanager", bx, by, hy + 26)) << log;
+        mark = log_lines(log).size();
+        s.click_at(bx + 5, by - 4, true);
+        int bhx = 0, bhy = 0;
+        ASSERT_TRUE(topmost_when_up(log, mark, "z. B. HE300B, IPE360", bhx, bhy, by)) << log;
+        EXPECT_TRUE(picker_when(log, bhx, bhy, p, [](const Picker &q) { return q.sizes == "kein Profil"; }))
+            << log << ": " << shown(p);
+        EXPECT_EQ(p.family, "") << "the bracket's family list chose a family for the user";
+        EXPECT_EQ(p.name, "");
+        s.now(tag + "_bracket_catalogue");
         s.end(false);
         EXPECT_EQ(s.finish(20), 0) << "the program did not end";
         if (!std::getenv("KEEP_SNAPSHOT") && !HasFailure()) std::remove(log.c_str());
