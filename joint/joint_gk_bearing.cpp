@@ -48,6 +48,20 @@ Plate_Record column_flange(const Joint_Component_Call *c) {
 
 bool beam_to_column(const Joint_Component_Call *c) { return c->record->geometry.kind != ANSCHLUSS_KIND_SPLICE; }
 
+// Of two plates the bolts bear on one behind the other, the one in which they bear less: both are
+// computed and the lower kept, as the bearing resistance k_1 alpha_b f_u d t / gamma_M2 follows f_u
+// t and alpha_b (with f_ub/f_u), not the plates' f_y t (an end plate of S235 32 mm thick against a
+// column flange of S355 21.5 mm: f_y t 7520 against 7632 N/mm, f_u t 11520 against 10535 N/mm).
+// Where neither gives a resistance the first stays.
+void weaker_in_bearing(Gk12_Record &r, const Plate_Record &first, const Plate_Record &second) {
+    Gk12_Record a = r, b = r;
+    Plate_Copy(&first, &a.plate);
+    Plate_Copy(&second, &b.plate);
+    const bool with_a = Gk12_Compute(&a, nullptr, 0) == 0 && a.F_b_Rd > kEps;
+    const bool with_b = Gk12_Compute(&b, nullptr, 0) == 0 && b.F_b_Rd > kEps;
+    Plate_Copy(with_b && (!with_a || b.F_b_Rd < a.F_b_Rd) ? &second : &first, &r.plate);
+}
+
 // e_u: the last row to the lower edge of the end plate, never negative.
 double lower_edge_distance(const Anschluss_Side &S, const Anschluss_Side &m) {
     double sum = 0;
@@ -88,8 +102,6 @@ void gk12_fill(void *w, Joint_Component_Call *c) {
     Plate_Clear(&r.plate);
     if (S.connection_type == ANSCHLUSS_END_PLATE) {
         Plate_Copy(&S.end_plate, &r.plate);
-        if (c->column && beam_to_column(c) && !(S.end_plate.t * fy_of(S.end_plate) < cf.t * fy_of(cf)))
-            Plate_Copy(&cf, &r.plate);
         // The joint as a whole: the lower edge limits upward shear, the upper edge a plate whose
         // rows all carry shear.
         const double e_u = lower_edge_distance(S, m);
@@ -103,14 +115,18 @@ void gk12_fill(void *w, Joint_Component_Call *c) {
                 if (m.pitch[i] > 0.001 && (p <= 0.001 || m.pitch[i] < p)) p = m.pitch[i];
             r.p1 = p;
         }
+        if (c->column && beam_to_column(c)) weaker_in_bearing(r, S.end_plate, cf);
     } else {
         Plate_Record leg;
         Plate_Clear(&leg);
         leg.t = S.cleat_section.t_w;
         leg.mat = S.cleat_section.mat;
-        Plate_Copy(leg.t * fy_of(leg) < cf.t * fy_of(cf) ? &leg : &cf, &r.plate);
         r.e1 = m.edge_top;
         r.p1 = 0;
+        if (c->column)
+            weaker_in_bearing(r, leg, cf);
+        else
+            Plate_Copy(&cf, &r.plate);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -117,6 +118,32 @@ TEST(JointGkBearing, ShearDirectionPicksTheEndDistance) {
     EXPECT_LT(up.k().gk12_row[2], none.k().gk12_row[2]);
     EXPECT_NEAR(up.k().gk12_row[0], none.k().gk12_row[0], 1e-6);
     EXPECT_GT(none.k().gk12_f_b_rd, 0);
+}
+
+TEST(JointGkBearing, JointAsAWholeBearsInTheWeakerPlate) {
+    // Three rows of two M20 10.9, e_2 40 mm, V_b 0 (no end distance): k_1 = 2.5, alpha_b = 1,
+    // F_b,Rd = 2.5 f_u 20 mm t / 1.25 a bolt. An end plate of S235 (f_u 360) 32 mm thick against a
+    // column flange of S355 (f_u 490) 21.5 mm: f_y t 7520 against 7632 N/mm, but the flange bears
+    // less, 6 x 2.5 x 490 x 20 x 21.5 / 1.25 = 2528.40 kN against 2764.80 kN in the plate.
+    struct Case {
+        double t_p, t_fc;
+        double expected;  // kN
+    } cases[] = {
+        {32, 21.5, 2528.40},  // the weaker in bearing, though the stronger by f_y t
+        {32, 30, 2764.80},    // the end plate
+    };
+    for (const Case &c : cases) {
+        Bearing_Side f(0, c.t_fc);
+        test_support::plate(f.S().end_plate, c.t_p, 200, f.S().end_plate.l, 0);
+        f.r->geometry.column.section = test_support::rolled_section(270, 8, 280, c.t_fc, 24, 2);
+        f.model();
+        int rc = 1;
+        const std::string t = f.listed(12, 1, &rc);
+        EXPECT_EQ(rc, 0) << t;
+        EXPECT_NEAR(f.k().gk12_f_b_rd * 0.001, c.expected, 0.01) << c.t_fc << "\n" << t;
+        // each row still in the weaker of the two
+        EXPECT_NEAR(f.k().gk12_row[1] * 0.001, std::min(c.expected, 2764.80) / 3, 0.01) << t;
+    }
 }
 
 TEST(JointGkBearing, BlockTearingOfARow) {
