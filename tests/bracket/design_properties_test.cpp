@@ -591,9 +591,9 @@ List_Facts facts_of(const std::string &text) {
     // the line up to it and, for an indented line, the line it belongs to ("Gk 3: FRd = Ft,wc,Rd
     // ..." above " FEd = 86.5 kN < FRd = 248.9 kN").
     std::vector<std::string> path;
-    std::string section, block, row, head;
+    std::string section, block, group, row, head;
     bool condition_follows = false, bound_follows = false;
-    bool category_table = false;
+    bool category_table = false, rib_credit = false;
     int point = -1;  // the fatigue point the lines stand for
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string &l = lines[i];
@@ -604,6 +604,7 @@ List_Facts facts_of(const std::string &text) {
             section.clear();
             for (const std::string &h : path) section += h + " | ";
             block.clear();
+            group.clear();
             row.clear();
             head.clear();
             category_table = false;
@@ -614,9 +615,18 @@ List_Facts facts_of(const std::string &text) {
             for (const char *label : {"Reihe ", "Gruppe ", "Für eine Gruppe", "Äquivalenter T-Stummel"})
                 row_label = row_label || l.rfind(label, 0) == 0;
             (row_label ? row : block) = blanked(l) + " | ";
+            // a component's part for a group of rows ("Für eine Gruppe von Schraubenreihen:",
+            // "Gruppe von Schraubenreihen, Gruppe 1:", "Äquivalenter T-Stummelflansch
+            // (Schraubengruppe 1):") names its rows again ("Reihe 2"): their values stand for the
+            // group, never for the rows alone above it
+            if (l.rfind("Für eine Gruppe", 0) == 0 || l.rfind("Gruppe von Schraubenreihen", 0) == 0 ||
+                l.rfind("Äquivalenter T-Stummel", 0) == 0) {
+                group = row;
+                row.clear();
+            }
         }
         if (!l.empty() && l[0] != ' ') head = blanked(l.substr(0, std::min(l.find(" = "), l.size()))) + " / ";
-        const std::string context = section + block + row + (!l.empty() && l[0] == ' ' ? head : "");
+        const std::string context = section + group + block + row + (!l.empty() && l[0] == ' ' ? head : "");
         if (l.rfind("Kerbfälle", 0) == 0) category_table = true;
         if (category_table) {
             // " 22 0.0 -17.0 71.0 0.0 0.0 am Blech (Obergurt) 8.5(1)", a weld's and a bolt's
@@ -691,8 +701,18 @@ List_Facts facts_of(const std::string &text) {
             condition_follows = false;
             continue;
         }
+        // Nor are the checks of a triangular rib at the force it may add to the compression flange
+        // ("Nachweise für F = 402.22 kN:", the largest its welds and legs allow, no load of the
+        // design): they say whether the rib counts, up to the line that adds it ("Zusatztragfähigkeit
+        // durch eine Dreieckrippe") or leaves it out ("Dreieckrippe unwirksam"). One above 1 leaves
+        // the rib out and stays a failure the list must account for.
+        if (l.rfind("Nachweise für F = ", 0) == 0) rib_credit = true;
+        if (l.find("Zusatztragfähigkeit durch eine Dreieckrippe") != std::string::npos ||
+            l.find("Dreieckrippe unwirksam") != std::string::npos)
+            rib_credit = false;
         // a value's key is the line up to it: what follows changes with the value ("ok", "nicht ok")
         for (const auto &[at, u] : compared_to_one(l)) {
+            if (rib_credit && u <= 1.001) continue;
             // the class condition "Uc/t = …" is left out, the utilisations beside it on its line
             // (a stress's Uσ) are not
             const std::size_t name_end = l.find_last_not_of(' ', at == 0 ? 0 : at - 1);
@@ -1507,6 +1527,11 @@ TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
     for (const long design_seed :
          {144L, 222L, 248L, 264L, 277L, 413L, 442L, 1118L, 1217L, 1218L, 2104L, 2137L, 2168L, 2170L, 2266L, 2294L})
         expect_properties(design_seed, false);
+    // with the kinds of the third stream: a triangular rib's checks at the force it may add, which
+    // are no utilisations (2531), a component's part for a group of rows, whose values are the
+    // group's (4115), and the bearing of an end plate on a column flange of another grade (3226,
+    // 3530: the joint's ΣF_b,Rd was the thinner plate's by f_y t where the other bore less)
+    for (const long design_seed : {2531L, 3226L, 3530L, 4115L}) expect_properties(design_seed);
 }
 
 // On the first designs of the same seeds (BRACKET_PROPERTY_FIELD_DESIGNS, default 20, 5 under the
