@@ -335,10 +335,20 @@ std::vector<Reason> failure_reasons(const Konsole_Record &r, int shown_case, boo
 constexpr int kShownFailures = 48;  // failing lines on the page, each with its button to the list, at most
 int g_failure_clicks[kShownFailures] = {};
 
-// Whether the page says that the bracket fails (the warning under the total).
+// The largest utilisation the record's outcomes give (what the list's final result names), or the
+// cases' total where it is larger.
+double largest_outcome(const Konsole_Record &r) {
+    double u = r.total_governing;
+    for (int k = 0; k < 2; ++k)
+        for (int check = 0; check < KONSOLE_CHECKS; ++check) u = std::max(u, r.outcome[k][check].u);
+    return u;
+}
+
+// Whether the page says that the bracket fails (the warning under the total), as the list's final
+// result says it: a check not carried out, or a utilisation above 1 beyond the print control's
+// tolerance, also one that only a line of the list gives (its check's outcome took it).
 bool results_fail(const Konsole_Record &r) {
-    const double total = r.total_governing;
-    return total < -0.001 || total > 1.0 + 0.01 * r.print.result_tolerance || r.total_error;
+    return r.total_governing < -0.001 || largest_outcome(r) > 1.0 + 0.01 * r.print.result_tolerance || r.total_error;
 }
 
 // The failing ULS cases, the one the page marks first; at most three are written out.
@@ -354,6 +364,14 @@ std::vector<int> failing_cases(const Konsole_Record &r) {
         } else {
             cases.push_back(i);
         }
+    }
+    // no case fails by its row, yet an outcome does (a line of the list gave its utilisation): the
+    // cases with the largest utilisations are looked in
+    if (cases.empty() && largest_outcome(r) > 1.0 + 0.01 * r.print.result_tolerance) {
+        for (int i = 1; r.result_rows && i <= r.result_count; ++i)
+            if (has_loads(r, i)) cases.push_back(i);
+        std::stable_sort(cases.begin(), cases.end(),
+                         [&](int a, int b) { return r.result_rows[a - 1].u > r.result_rows[b - 1].u; });
     }
     if (cases.size() > 3) cases.resize(3);
     return cases;
@@ -417,6 +435,9 @@ void draw_listed_failures(int area, const Konsole_Record &r, const std::vector<K
 // part the record does not hold apart (the column web panel of both sides), is a failure.
 bool record_passes(const Konsole_Record &r, const Konsole_Failure &f) {
     if (f.side < 0 || f.side > 1) return false;
+    // a utilisation above 1 that the check's outcome took is its failure, whatever its row says
+    if (f.u > 1.0 && f.chapter >= 0 && f.chapter < KONSOLE_CHECKS && r.outcome[f.side][f.chapter].u >= f.u - 0.0005)
+        return false;
     auto passes = [](double v) { return v >= -0.1 && v <= 1.0; };
     if (f.load_case == 0)
         return !r.fatigue_error[f.side] && passes(r.fatigue_conn[f.side]) && passes(r.fatigue_profile[f.side]);
@@ -537,10 +558,10 @@ void Tab_Find_Failures(Konsole_Record *r) {
         }
         fatigue_listed = true;
     }
-    // the page shows the results of the data as they stand, as the calculation without a list
+    // the page shows the results of the data as they stand, as the calculation of their list
     // leaves them
     const Rec_Quiet_Scope quiet;
-    Konsole_Calculate_And_Report(r, nullptr);
+    Main_Calculate_As_Listed();
     // what the lists say is the page's once the results it is found for stand in the record
     r->results_page = new Konsole_Results_Page(std::move(found));
 }

@@ -146,6 +146,21 @@ std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet, s
     return name;
 }
 
+void Main_Calculate_As_Listed(void) {
+    Konsole_Record *r = Main_Get_Record();
+    Oliprops_Record saved{};
+    Oliprops_Copy(&r->print, &saved);
+    r->print.graphic = 0;
+    const std::string suffix = std::string(Main_File_Number_Suffix()) + "_RS.OLI";
+    FILE *list = OList_Open_As(suffix.c_str(), Position_Title.number, Position_Title.title, 1, 6.0,
+                               r->print.unnumbered_sections);
+    Konsole_Calculate_And_Report(r, list);
+    // only its calculation was asked for: the list is not kept
+    if (list) OList_Close(list, 1);
+    Oliprops_Copy(&saved, &r->print);
+    std::free(saved.remarks);
+}
+
 void Main_Remove_Combination_Lists(void) {
     for (const std::string &suffix : g_combination_lists) {
         Path_Remove_With_Suffix(suffix.c_str());

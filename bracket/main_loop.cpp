@@ -479,12 +479,12 @@ std::string annex_in_force() {
     return state;
 }
 
-// The results tab shows the results of the data as they stand, with the failing checks of their
-// lists.
+// The results tab shows the results of the data as they stand, as their list gives them, with the
+// failing checks of their lists.
 void calculate_results() {
     Konsole_Record *r = Main_Get_Record();
     Tab_Commit_Page_State(r);
-    Konsole_Calculate_And_Report(r, nullptr);
+    Main_Calculate_As_Listed();
     Tab_Find_Failures(r);
     Tab_Load_Page_State(r);
 }

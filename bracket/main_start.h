@@ -81,6 +81,12 @@ struct Konsole_Failure;
 std::string Main_Write_Combination_List(int n, const char *suffix, bool quiet,
                                         std::vector<Konsole_Failure> *failures = nullptr);
 void Main_Remove_Combination_Lists(void);
+// The calculation of the record as the component's list makes it, for the pages that show its
+// results: the list is written at the print control's settings (its drawings left out) and
+// dropped, so that a line it marks red as failing counts in the record's outcomes as it counts in
+// the list's verdict. Where no list can be opened in the component's folder, the calculation runs
+// without one.
+void Main_Calculate_As_Listed(void);
 // Asks once per run before more than 10 load cases are listed in full; 1 go on, 0 break off.
 int Main_Confirm_Large_Output(void);
 // Drawing callback of that question: its five body lines into a view area from y on; y is left

@@ -1,5 +1,6 @@
 // The results page says what the list says: over the designs users entered that fail (R17, R10,
-// R06), the two bundled examples and every design of the corpus, the page run in the window as a
+// R06; W3678, whose rib welds fail in a line of the list that no result row holds), the two bundled
+// examples and every design of the corpus, the page run in the window as a
 // user runs it ("Ergebnisse") names each utilisation above 1 that the list's checks mark red and
 // each check the list could not carry out, its header box shows the largest utilisation the list's
 // final result names (and no value of the page stands above it; the crosses only where the list
@@ -117,14 +118,17 @@ Listed what_the_list_says(const std::vector<std::string> &list) {
             continue;
         }
         if (!in_checks || line.find("!!") == std::string::npos || line.rfind("Maximale Ausnutzung", 0) == 0) continue;
-        for (std::sregex_iterator m(line.begin(), line.end(), above_one), end; m != end; ++m) l.failing.insert((*m)[1]);
         std::smatch m;
         if (std::regex_search(line, m, components)) {
             std::istringstream numbers(m[1].str());
             for (std::string n; std::getline(numbers, n, ',');) l.components.insert(std::atoi(n.c_str()));
         }
-        if (line.find("Verfahren nicht anwendbar") != std::string::npos && std::regex_search(line, m, compared))
-            l.not_applicable.insert(m[1]);
+        // the ratio of a method that does not apply is no utilisation: its check is not carried out
+        if (line.find("Verfahren nicht anwendbar") != std::string::npos) {
+            if (std::regex_search(line, m, compared)) l.not_applicable.insert(m[1]);
+            continue;
+        }
+        for (std::sregex_iterator u(line.begin(), line.end(), above_one), end; u != end; ++u) l.failing.insert((*u)[1]);
     }
     return l;
 }
@@ -136,7 +140,8 @@ struct Case {
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    for (const char *name : {"R17", "R10", "R06"}) out.push_back({name, example_components::design_fixture(name)});
+    for (const char *name : {"R17", "R10", "R06", "W3678"})
+        out.push_back({name, example_components::design_fixture(name)});
     for (const char *example : {"K001", "K002"})
         out.push_back({example, read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + example + "_01.INP")});
     for (const example_components::Design &d : example_components::design_corpus()) {
