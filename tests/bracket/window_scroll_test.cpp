@@ -44,15 +44,20 @@ Bar vertical_bar(const std::vector<unsigned> &px, int w, int h, int x) {
     return b;
 }
 
-// The window once it has stopped changing (two equal reads 150 ms apart, at most 8 s).
-std::vector<unsigned> settled(Session &s, int w, int h, const std::string &what) {
+// The window once it has stopped changing: two equal reads 150 ms apart with no line added to the
+// program's log between them (a page moved by several notches draws once for each it has taken so
+// far, and a loaded machine may pause between them), at most a minute.
+std::vector<unsigned> settled(Session &s, const std::string &log, int w, int h, const std::string &what) {
     std::vector<unsigned> last, px;
-    for (int i = 0; i < 55; ++i) {
+    std::size_t lines = 0;
+    for (int i = 0; i < 400; ++i) {
         usleep(150000);
         XSync(s.d, False);
         screenshot(s.d, s.w, "", px, w, h);
-        if (!last.empty() && px == last) break;
+        const std::size_t now = log_lines(log).size();
+        if (!last.empty() && px == last && now == lines) break;
         last = px;
+        lines = now;
     }
     screenshot(s.d, s.w, s.shot_path(what), px, w, h);
     return px;
@@ -75,11 +80,11 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     ASSERT_NE(s.w, 0u) << "the program opened no window";
     const int W = 900, H = 600, column = W - 22;
     ASSERT_TRUE(s.resize_to(W, H)) << "the window did not get " << W << " x " << H;
-    std::vector<unsigned> px = settled(s, W, H, "scroll_small");
+    std::vector<unsigned> px = settled(s, log, W, H, "scroll_small");
     s.click_at(tab_x(4), 30, true);
     int row_x = 0, row_at = 0;
     drawn_text_when_up(log, "Konsolsteg", row_x, row_at);
-    px = settled(s, W, H, "scroll_top");
+    px = settled(s, log, W, H, "scroll_top");
 
     // where the page stands: the place of a row that stays in view at every origin, as the page
     // drew it after the last move (waited for: a loaded machine draws late)
@@ -109,7 +114,7 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
 
     // the wheel down to the page's end: the thumb at the track's end, as long as before
     wheel(5, 12);
-    px = settled(s, W, H, "scroll_end");
+    px = settled(s, log, W, H, "scroll_end");
     const int range = top_y - row_y();
     ASSERT_GT(range, 100) << "the wheel did not scroll the page to its end";
     const Bar end = vertical_bar(px, W, H, column);
@@ -119,7 +124,7 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
 
     // three notches back up: the thumb where the page stands
     wheel(4, 3);
-    px = settled(s, W, H, "scroll_middle");
+    px = settled(s, log, W, H, "scroll_middle");
     const int origin = top_y - row_y();
     const int free = top.below;
     const Bar middle = vertical_bar(px, W, H, column);
@@ -143,7 +148,7 @@ TEST(WindowAnswers, SliderShowsWhereThePageStandsAndItsThumbIsDragged) {
     usleep(100000);
     XTestFakeButtonEvent(s.d, 1, False, CurrentTime);
     XSync(s.d, False);
-    px = settled(s, W, H, "scroll_dragged");
+    px = settled(s, log, W, H, "scroll_dragged");
     const int dragged = top_y - row_y();
     const Bar after = vertical_bar(px, W, H, column);
     EXPECT_GT(dragged, origin) << s.shots.back() << ": the drag down did not scroll the page down";

@@ -379,10 +379,7 @@ TEST(WindowSketch, BoltRowsBeyondTheEndPlateAreSaid) {
     s.after(first, "rows_tab4");
     // the field n of "Schraubenreihen"
     auto [typed, after] = edit(s, 323, 691, {XK_4}, "rows_four");
-    for (int i = 0; i < 40 && box_title_rows(after) < 15; ++i) {
-        usleep(100000);
-        after = s.now("rows_four");
-    }
+    after = s.until_box(after, "rows_four");
     EXPECT_GE(box_title_rows(after), 15) << s.shots.back() << ": nothing said about the fourth row";
     s.press_key(XK_Return);
     s.after(after, "rows_box_closed");
