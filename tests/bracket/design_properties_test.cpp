@@ -1534,6 +1534,17 @@ TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
     for (const long design_seed : {2531L, 3226L, 3530L, 4115L}) expect_properties(design_seed);
 }
 
+// The designs of the wider generator beyond the range above on which a property broke where the
+// standard moves the value the other way or the reader took a value for what it is not, each held
+// now by the rule that says why: a triangular rib's share that grows with thinner flange welds
+// (seeds 239, 272, 308, 445, 448; in_rib and may_rise), the rib's checks at the force it may add
+// (seeds 158, 169, 243, 966; rib_credit), and the axial force above 5 % of N_pl,Rd in one load
+// case of two (seed 490).
+TEST(DesignProperties, HoldOnTheWiderDesignsFoundBeyondTheRange) {
+    for (const long design_seed : {158L, 169L, 239L, 243L, 272L, 308L, 445L, 448L, 490L, 966L})
+        expect_properties(design_seed);
+}
+
 // On the first designs of the same seeds (BRACKET_PROPERTY_FIELD_DESIGNS, default 20, 5 under the
 // sanitizers, as each input's weakening is a run of its own): each input the checks use moves a
 // value when weakened.
