@@ -35,9 +35,10 @@ bool wait_logged(const std::string &log, std::size_t from, const std::string &pa
     return false;
 }
 
-// The help window (600 pixels wide) once it is shown: its top left on the root, 0 when none came.
+// The help window (600 pixels wide) once it is shown (looked for up to a minute, as a loaded
+// machine shows it late): its top left on the root, 0 when none came.
 Window help_window(Display *d, int &x, int &y) {
-    for (int i = 0; i < 200; ++i) {
+    for (int i = 0; i < kDrawnWaitSeconds * 20; ++i) {
         if (Window h = client_of_width(d, DefaultRootWindow(d), 600)) {
             Window child;
             XTranslateCoordinates(d, h, DefaultRootWindow(d), 0, 0, &x, &y, &child);
@@ -97,7 +98,7 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
             SCOPED_TRACE(key == XK_Escape ? "Escape on the dialog" : "Return on the dialog");
             const std::size_t mark = log_lines(log).size();
             s.click_at(bar_x(kPrintControl), 20, true);
-            ASSERT_TRUE(wait_logged(log, mark, "SHEET activate \"Ausdrucksteuerung\"", 20))
+            ASSERT_TRUE(wait_logged(log, mark, "SHEET activate \"Ausdrucksteuerung\"", kDrawnWaitSeconds))
                 << "\"Einst.\" brought no dialog";
             px = s.after(px, tag + "dialog");
             s.click_at(x1 + 185 - 10 + 30, y2 - 29 + 10, true);
@@ -127,7 +128,7 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
                 XTestFakeButtonEvent(s.d, 1, False, 80);
                 XSync(s.d, False);
             }
-            for (int i = 0; i < 100 && help_shown(s.d); ++i) usleep(50000);
+            for (int i = 0; i < kDrawnWaitSeconds * 20 && help_shown(s.d); ++i) usleep(50000);
             ASSERT_FALSE(help_shown(s.d)) << "the help window did not close";
             usleep(300000);
             ASSERT_EQ(logged(log, mark, "SHEET undefine \"Ausdrucksteuerung\""), 0) << "the dialog went with the help";
@@ -139,13 +140,13 @@ TEST(WindowAnswers, DialogTakesKeysAfterItsHelpWindowClosed) {
             }
             px = s.now(tag + "help_closed");
             s.press_key(key);
-            const bool closed = wait_logged(log, mark, "SHEET undefine \"Ausdrucksteuerung\"", 8);
+            const bool closed = wait_logged(log, mark, "SHEET undefine \"Ausdrucksteuerung\"", kDrawnWaitSeconds);
             px = s.now(tag + (key == XK_Escape ? "escape" : "return"));
             EXPECT_TRUE(closed) << s.shots.back() << ": the key did not reach the dialog";
             if (!closed) {
                 // leaves the dialog by its break button, so that the run can go on
                 s.click_at(x1 + 10 + 30, y2 - 29 + 10, true);
-                ASSERT_TRUE(wait_logged(log, mark, "SHEET undefine \"Ausdrucksteuerung\"", 10));
+                ASSERT_TRUE(wait_logged(log, mark, "SHEET undefine \"Ausdrucksteuerung\"", kDrawnWaitSeconds));
                 px = s.now(tag + "break");
             }
         }

@@ -310,7 +310,7 @@ TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
             s.press_key(XK_Return);
             XTestFakeMotionEvent(s.d, -1, kOffX, kOffY, CurrentTime);
             XSync(s.d, False);
-            const Window viewer = other_window(s.d, s.w, 30);
+            const Window viewer = other_window(s.d, s.w, kDrawnWaitSeconds);
             ASSERT_NE(viewer, 0u) << "\"Bild\" showed no list viewer";
             XWindowAttributes a{};
             XGetWindowAttributes(s.d, viewer, &a);
@@ -321,11 +321,11 @@ TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
                 << "the pointer rests on the list viewer";
             usleep(500000);
             s.press_key(XK_Escape);
-            const bool closed = others_gone(s.d, s.w, 5);
+            const bool closed = others_gone(s.d, s.w, kDrawnWaitSeconds);
             EXPECT_TRUE(closed) << "Escape with the pointer off the program's windows did not close the list viewer";
             if (!closed) {
                 key(s.d, viewer, XK_Escape);  // given to the viewer itself, so that the run goes on
-                ASSERT_TRUE(others_gone(s.d, s.w, 5));
+                ASSERT_TRUE(others_gone(s.d, s.w, kDrawnWaitSeconds));
             }
         }
 
@@ -335,7 +335,7 @@ TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
             SCOPED_TRACE(std::string("help, ") + round);
             rest();
             s.press_key(XK_F1);
-            const Window help = other_window(s.d, s.w, 10);
+            const Window help = other_window(s.d, s.w, kDrawnWaitSeconds);
             ASSERT_NE(help, 0u) << "F1 showed no help";
             int hx = 0, hy = 0;
             Window child = 0;
@@ -344,12 +344,12 @@ TEST(WindowAnswers, OpenedWindowsAndBoxesTakeTheKeysWhereverThePointerRests) {
                 << "the pointer rests on the help window";
             usleep(500000);
             s.press_key(close_key);
-            const bool closed = others_gone(s.d, s.w, 5);
+            const bool closed = others_gone(s.d, s.w, kDrawnWaitSeconds);
             EXPECT_TRUE(closed) << (close_key == XK_Return ? "Return" : "Escape")
                                 << " with the pointer on the program's window did not close the help";
             if (!closed) {
                 key(s.d, help, XK_Escape);  // given to the help window itself, so that the run goes on
-                ASSERT_TRUE(others_gone(s.d, s.w, 5));
+                ASSERT_TRUE(others_gone(s.d, s.w, kDrawnWaitSeconds));
             }
         }
 

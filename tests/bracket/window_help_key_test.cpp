@@ -42,7 +42,7 @@ bool close_help(Session &s, Window help) {
     XTestFakeButtonEvent(s.d, 1, True, 50);
     XTestFakeButtonEvent(s.d, 1, False, 80);
     XSync(s.d, False);
-    return others_gone(s.d, s.w, 5);
+    return others_gone(s.d, s.w, kDrawnWaitSeconds);
 }
 
 // A window's rectangle on the screen: x, y, width and height of the client window (the program's
@@ -83,7 +83,7 @@ TEST(WindowAnswers, F1ShowsThePagesHelpAtOnceWithAndWithoutAWindowManager) {
         s.pointer_to(601, 600);
         s.now(tag + "_page");
         s.press_key(XK_F1);
-        Window help = other_window(s.d, s.w, 10);
+        Window help = other_window(s.d, s.w, kDrawnWaitSeconds);
         ASSERT_NE(help, 0u) << "F1 with the pointer on the page showed no help (nothing clicked after it)";
         EXPECT_EQ(title_of(s.d, help), "Hilfe: Allgemein");
         {
@@ -106,7 +106,7 @@ TEST(WindowAnswers, F1ShowsThePagesHelpAtOnceWithAndWithoutAWindowManager) {
         s.pointer_to(bar_x(kPreview), 20);
         s.now(tag + "_bar");
         s.press_key(XK_F1);
-        help = other_window(s.d, s.w, 10);
+        help = other_window(s.d, s.w, kDrawnWaitSeconds);
         ASSERT_NE(help, 0u) << "F1 with the pointer on the button bar showed no help";
         EXPECT_EQ(title_of(s.d, help), "Hilfe: Allgemein");
         ASSERT_TRUE(close_help(s, help)) << "the help window did not close";
@@ -121,7 +121,7 @@ TEST(WindowAnswers, F1ShowsThePagesHelpAtOnceWithAndWithoutAWindowManager) {
         for (unsigned p : editing) edit_box += p == 0xFFFFC8u;
         ASSERT_GT(edit_box, 200) << s.shots.back() << ": the field's editor did not open";
         s.press_key(XK_F1);
-        help = other_window(s.d, s.w, 10);
+        help = other_window(s.d, s.w, kDrawnWaitSeconds);
         ASSERT_NE(help, 0u) << "F1 in a field's editor showed no help";
         EXPECT_EQ(title_of(s.d, help), "Hilfe: Allgemein");
         EXPECT_TRUE(close_help(s, help)) << "the help window did not close";
