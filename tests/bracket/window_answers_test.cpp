@@ -212,10 +212,7 @@ TEST(WindowAnswers, ClickThatCommitsAFieldActsAfterTheBoxItBrings) {
         const std::size_t lines_before = log_lines(log).size();
         s.click_at(tab_x(2), 30, false);
         std::vector<unsigned> box = s.after(typed, tag + "commit_box");
-        for (int i = 0; i < 40 && box_title_rows(box) < 15; ++i) {
-            usleep(100000);
-            box = s.now(tag + "commit_box");
-        }
+        box = s.until_box(box, tag + "commit_box");
         ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the refused length was not said";
         s.press_key(XK_Return);
         s.after(box, tag + "commit_after_box");
@@ -265,10 +262,7 @@ TEST(WindowAnswers, ComponentFailureBoxAtSaveClosesOnOneKey) {
         ASSERT_GT(middle_differs(page, dialog), 2000) << s.shots.back() << ": no end dialog";
         s.press_key(XK_Return);
         std::vector<unsigned> box = s.after(dialog, tag + "failure_box");
-        for (int i = 0; i < 100 && box_title_rows(box) < 15; ++i) {
-            usleep(100000);
-            box = s.now(tag + "failure_box");
-        }
+        box = s.until_box(box, tag + "failure_box");
         ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the component's failure was not said";
         s.press_key(c.key);
         const int status = s.finish(20);
@@ -326,10 +320,7 @@ TEST(WindowAnswers, FirstClickOnTheBarAfterADialogActs) {
             XTestFakeButtonEvent(s.d, 1, False, CurrentTime);
             XSync(s.d, False);
             std::vector<unsigned> box = s.after(closed, tag + "bar_print_box");
-            for (int i = 0; i < 30 && box_title_rows(box) < 15; ++i) {
-                usleep(100000);
-                box = s.now(tag + "bar_print_box");
-            }
+            box = s.until_box(box, tag + "bar_print_box");
             ASSERT_GE(box_title_rows(box), 15) << s.shots.back() << ": the first click on \"Druck\" went unanswered";
             s.press_key(XK_Return);
             page = s.after(box, tag + "bar_print_box_closed");

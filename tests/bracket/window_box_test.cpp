@@ -110,10 +110,7 @@ TEST(WindowSketch, BoxesLeaveThePageAsItWasDrawn) {
         else
             s.press_key(XK_Return);
         std::vector<unsigned> boxed = s.after(typed, c.what);
-        for (int i = 0; i < 100 && box_title_rows(boxed) < 15; ++i) {
-            usleep(100000);
-            boxed = s.now(c.what);
-        }
+        boxed = s.until_box(boxed, c.what);
         ASSERT_GE(box_title_rows(boxed), 15) << s.shots.back() << ": no box";
         const Rect r = box_rect(page, boxed);
         int fx = 0, fy = 0;

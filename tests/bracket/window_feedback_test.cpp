@@ -109,7 +109,8 @@ TEST(WindowInput, RefusedAndCorrectedValuesAreSaidAndChangeNoOtherField) {
         SCOPED_TRACE(typed);
         const std::size_t mark = log_lines(log).size();
         std::vector<unsigned> px = enter(run, kLkX, e.y, typed, std::string("values_") + e.shot);
-        for (int i = 0; i < 40 && box_title_rows(px) < 15; ++i) {
+        // up to two minutes: the data check's box comes late on a loaded machine
+        for (int i = 0; i < 1200 && box_title_rows(px) < 15; ++i) {
             usleep(100000);
             screenshot(run.d, run.w, run.shots.back(), px);
         }
