@@ -13,6 +13,7 @@
 #include "str_rec.h"
 #include "num_constants.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -142,27 +143,39 @@ int Konsole_Read_Loads(FILE *file, Konsole_Record *r) {
     return 0;
 }
 
-int Konsole_Load_Case_Active(const Konsole_Record *r, int side, int load_case, int fatigue) {
-    if (!r || side < 0 || side > 1 || load_case < 0) return 0;
+double Konsole_Load_Case_Load(const Konsole_Record *r, int side, int load_case, int fatigue) {
+    if (!r || side < 0 || side > 1 || load_case < 0) return 0.0;
     const Konsole_Load_Case *c;
     if (fatigue) {
-        if (!r->fatigue_check || !r->fatigue_cases || load_case >= r->fatigue_count) return 0;
+        if (!r->fatigue_check || !r->fatigue_cases || load_case >= r->fatigue_count) return 0.0;
         c = &r->fatigue_cases[load_case];
     } else {
-        if (!r->conn_check && !r->intro_check) return 0;
-        if (!r->uls_cases || load_case >= r->uls_count) return 0;
+        if (!r->conn_check && !r->intro_check) return 0.0;
+        if (!r->uls_cases || load_case >= r->uls_count) return 0.0;
         c = &r->uls_cases[load_case];
     }
     const double *s = c->v + KLC_SIDE * side;
+    double load = 0.0;
     if (r->node_forces_given) {
-        if (std::fabs(s[KLC_N]) > 0.001 || std::fabs(s[KLC_M]) > 0.001 || std::fabs(s[KLC_V]) > 0.001) return 1;
+        for (int k : {KLC_N, KLC_M, KLC_V}) load = std::max(load, std::fabs(s[k]));
     } else {
-        if (std::fabs(s[KLC_F]) > 0.001 || std::fabs(s[KLC_H]) > 0.001) return 1;
+        for (int k : {KLC_F, KLC_H}) load = std::max(load, std::fabs(s[k]));
     }
     if (!fatigue && r->conn_check)
-        for (int i = 0; i < 6; ++i)
-            if (std::fabs(c->v[KLC_COLUMN + i]) > 0.001) return 1;
-    return 0;
+        for (int i = 0; i < 6; ++i) load = std::max(load, std::fabs(c->v[KLC_COLUMN + i]));
+    return load;
+}
+
+int Konsole_Load_Case_Active(const Konsole_Record *r, int side, int load_case, int fatigue) {
+    return Konsole_Load_Case_Load(r, side, load_case, fatigue) > Konsole_Load_Present ? 1 : 0;
+}
+
+double Konsole_Side_Largest_Load(const Konsole_Record *r, int side, int fatigue) {
+    if (!r) return 0.0;
+    const int n = fatigue ? r->fatigue_count : r->uls_count;
+    double load = 0.0;
+    for (int i = 0; i < n; ++i) load = std::max(load, Konsole_Load_Case_Load(r, side, i, fatigue));
+    return load;
 }
 
 void Konsole_Copy_Loads(const Konsole_Record *source, Konsole_Record *target) {

@@ -27,7 +27,20 @@ void Konsole_Default_Loads(Konsole_Record *r, int count, int fatigue);
 // 0 written, 1 on a missing argument or at the first failed write.
 [[nodiscard]] int Konsole_Write_Loads(FILE *file, Konsole_Record *r);
 int Konsole_Read_Loads(FILE *file, Konsole_Record *r);
+// A load value counts as present above this, in N and N·mm: a case whose values on a side are all
+// at most this carries nothing a check of the side takes.
+inline constexpr double Konsole_Load_Present = 0.001;
+// 1 when the case (from 0) of the ULS list (fatigue 0) or of the fatigue list (fatigue 1) carries a
+// load the checks of the side take: Konsole_Load_Case_Load above Konsole_Load_Present.
 int Konsole_Load_Case_Active(const Konsole_Record *r, int side, int load_case, int fatigue);
+// The largest magnitude among the values of the case that the checks of the side take, in N and
+// N·mm: the side's F and H (or N, M and V, with node forces given) and, for a ULS case with the
+// connection check on, the column's six values. 0 for a case the side's checks do not take (the
+// check switched off, no such case).
+double Konsole_Load_Case_Load(const Konsole_Record *r, int side, int load_case, int fatigue);
+// The largest Konsole_Load_Case_Load over the cases of the list: what the side's checks measure
+// their load by.
+double Konsole_Side_Largest_Load(const Konsole_Record *r, int side, int fatigue);
 void Konsole_Copy_Loads(const Konsole_Record *source, Konsole_Record *target);
 
 // Load conversion of the ULS cases and fatigue combinations of the sides in use.

@@ -126,14 +126,39 @@ int outcome_rank(int state) {
 
 void Konsole_Set_Outcome(Konsole_Record *r, int k, int c, int state, double u, const char *why) {
     if (!r || k < 0 || k > 1 || c < 0 || c >= KONSOLE_CHECKS) return;
+    // "not needed" says what load was measured: without one it is no outcome a check can give
+    if (state == KONSOLE_OUTCOME_NOT_NEEDED) {
+        Konsole_Set_Not_Needed(r, k, c, -1.0, 0.0, why, "");
+        return;
+    }
     Konsole_Check_Outcome &o = r->outcome[k][c];
     const double largest = std::max(o.u, u > 0.0 && std::isfinite(u) ? u : 0.0);
     if (outcome_rank(state) > outcome_rank(o.state)) {
         o.state = state;
         std::snprintf(o.why, sizeof o.why, "%s", why ? why : "");
-        o.load = 0.0;
+        o.load = o.threshold = 0.0;
+        o.unit[0] = '\0';
     }
     o.u = largest;
+}
+
+void Konsole_Set_Not_Needed(Konsole_Record *r, int k, int c, double load, double threshold, const char *what,
+                            const char *unit) {
+    if (!r || k < 0 || k > 1 || c < 0 || c >= KONSOLE_CHECKS) return;
+    if (!(load >= 0.0 && load <= threshold && std::isfinite(threshold))) {
+        Konsole_Set_Outcome(r, k, c, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Nachweis nicht gef\x81hrt");
+        return;
+    }
+    Konsole_Check_Outcome &o = r->outcome[k][c];
+    const bool first = outcome_rank(KONSOLE_OUTCOME_NOT_NEEDED) > outcome_rank(o.state);
+    // the same check measured again (another part of it): the largest load it found stands
+    if (!first && !(o.state == KONSOLE_OUTCOME_NOT_NEEDED && load > o.load)) return;
+    o.state = KONSOLE_OUTCOME_NOT_NEEDED;
+    o.load = load;
+    o.threshold = threshold;
+    const char *w = what ? what : "", *n = unit ? unit : "";
+    std::snprintf(o.unit, sizeof o.unit, "%s", n);
+    std::snprintf(o.why, sizeof o.why, "max %s = %.4lf %s \xF3 %.3lf %s", w, load, n, threshold, n);
 }
 
 void Konsole_Default_Data_Block(Konsole_Data_Block *d) {

@@ -143,8 +143,8 @@ enum {
 enum {
     KONSOLE_OUTCOME_NONE = 0,        // not asked for: switched off, side absent or no case loads it
     KONSOLE_OUTCOME_COMPUTED = 1,    // computed: u is its largest utilisation
-    KONSOLE_OUTCOME_NOT_NEEDED = 2,  // ran and found nothing to verify: its load is below what it takes
-                                     // for zero (load, in the unit named by why)
+    KONSOLE_OUTCOME_NOT_NEEDED = 2,  // measured its load and found it at most the threshold below which
+                                     // a value counts as absent: nothing to verify (load, threshold)
     KONSOLE_OUTCOME_NOT_DONE = 3,    // could not be carried out: why says why
     KONSOLE_OUTCOME_REFUSED = 4,     // a rule of the standard refuses the design: why names it
 };
@@ -153,9 +153,12 @@ struct Konsole_Check_Outcome {
     int state;      // KONSOLE_OUTCOME_*
     double u;       // computed: the largest utilisation; not carried out or refused: the largest the
                     // check computed before it stopped (0 none)
-    double load;    // not needed: the load it measured
-    char why[200];  // not carried out or refused: the reason in words (code page 850); not needed:
-                    // what it measured
+    double load;    // not needed: the load it measured (the unit of threshold), at most threshold
+    double threshold;  // not needed: the value at or below which that load counts as absent
+    char unit[16];     // not needed: the unit of load and threshold (code page 850)
+    char why[200];     // not carried out or refused: the reason in words (code page 850); not needed:
+                       // what it measured with its value and the threshold ("max Δσ, Δτ = 0.0000
+                       // N/mm² ≤ 0.001 N/mm²")
     int unaccounted;  // lines of its chapter marked red as failing that its outcome did not stand
                       // for (it passed, or was not needed), which made it "not carried out"
 };
@@ -243,7 +246,16 @@ void Konsole_Release_Results_Page(Konsole_Record *r);
 
 // Sets what became of check c of side k. A later outcome of the same check replaces an earlier one
 // only when it is worse: not carried out or refused before computed, computed before not needed.
+// "Not needed" is no state this sets (Konsole_Set_Not_Needed, with the load measured, does): asked
+// for it, the check is taken as not carried out.
 void Konsole_Set_Outcome(Konsole_Record *r, int k, int c, int state, double u, const char *why);
+// Check c of side k measured its load (what: the quantities, as the list names them; unit: the unit
+// of load and threshold, code page 850) and found nothing to verify: not needed, keeping the load and
+// the threshold, where the load is at most the threshold; why then says both. A load above it (or
+// one not measured, not finite or below 0) leaves the check not carried out: a check with a load to
+// verify that did not compute vouches for nothing.
+void Konsole_Set_Not_Needed(Konsole_Record *r, int k, int c, double load, double threshold, const char *what,
+                            const char *unit);
 
 // intro_error of a side with a load case lifting the bracket (F < 0): its load introduction (the web
 // root in transverse tension, the ribs and their welds) is not checked, and the side cannot pass.

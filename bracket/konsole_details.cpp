@@ -424,8 +424,14 @@ int Konsole_Check_Fatigue(Konsole_Record *r, int side, int part, FILE *list) {
     if (!d->error && U >= -0.1) {
         field = U;
         if (r->fatigue_max[side] >= -0.1 && U > r->fatigue_max[side]) r->fatigue_max[side] = U;
-        // no point sees a stress range: nothing to verify
-        Konsole_Set_Outcome(r, side, check, U > 0.001 ? KONSOLE_OUTCOME_COMPUTED : KONSOLE_OUTCOME_NOT_NEEDED, U, "");
+        // The check measured its stress ranges: none above the threshold leaves nothing to verify,
+        // the largest one kept; otherwise it computed, however small its utilisation. A run that
+        // measured none (a check handed in) is taken by its utilisation.
+        const double range = d->fatigue_data.largest_range;
+        if (range >= 0.0 && range <= Details_Fatigue_Range_Present)
+            Konsole_Set_Not_Needed(r, side, check, range, Details_Fatigue_Range_Present, "ú╠, úÍ"_cp, "N/mm²"_cp);
+        else
+            Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_COMPUTED, U, "");
         return 0;
     }
     // bolts the fatigue rules do not admit are refused by the standard, named with its clause

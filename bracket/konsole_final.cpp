@@ -61,7 +61,9 @@ bool failed_state(int state) { return state == KONSOLE_OUTCOME_NOT_DONE || state
 // was computed, not needed when every one asked for found nothing to verify.
 struct Kind_Outcome {
     int state = KONSOLE_OUTCOME_NONE;
-    std::string why;  // the reasons of its checks that failed, each once
+    std::string why;     // the reasons of its checks that failed, each once; not needed: what the check
+                         // of the largest load measured, with its load and threshold
+    double load = -1.0;  // not needed: the largest load its checks measured
 };
 
 Kind_Outcome kind_outcome(const Konsole_Record *r, int k, int kind) {
@@ -74,25 +76,30 @@ Kind_Outcome kind_outcome(const Konsole_Record *r, int k, int kind) {
                 o.state == KONSOLE_OUTCOME_REFUSED ? o.why : std::string("nicht nachgewiesen (") + o.why + ")";
             if (out.why.find(why) == std::string::npos) out.why += (out.why.empty() ? "" : "; ") + why;
             out.state = o.state;
-        } else if ((o.state == KONSOLE_OUTCOME_COMPUTED && !failed_state(out.state)) ||
-                   (o.state == KONSOLE_OUTCOME_NOT_NEEDED && out.state == KONSOLE_OUTCOME_NONE)) {
+        } else if (o.state == KONSOLE_OUTCOME_COMPUTED && !failed_state(out.state)) {
             out.state = o.state;
+            out.why.clear();
+        } else if (o.state == KONSOLE_OUTCOME_NOT_NEEDED &&
+                   (out.state == KONSOLE_OUTCOME_NONE || (out.state == o.state && o.load > out.load))) {
+            out.state = o.state;
+            out.why = o.why;
+            out.load = o.load;
         }
     }
     return out;
 }
 
 // The fatigue checks were asked for and found no stress range on any side, and nothing failed:
-// said once for the bracket.
-bool fatigue_without_range(const Konsole_Record *r, bool failed) {
-    if (!r->fatigue_check || failed) return false;
-    bool none = false;
+// said once for the bracket, with the largest range measured (empty otherwise).
+std::string fatigue_without_range(const Konsole_Record *r, bool failed) {
+    if (!r->fatigue_check || failed) return std::string();
+    Kind_Outcome none;
     for (int k = 0; k < 2; ++k) {
-        const int state = kind_outcome(r, k, kFatigue).state;
-        if (state == KONSOLE_OUTCOME_COMPUTED) return false;
-        none = none || state == KONSOLE_OUTCOME_NOT_NEEDED;
+        const Kind_Outcome o = kind_outcome(r, k, kFatigue);
+        if (o.state == KONSOLE_OUTCOME_COMPUTED) return std::string();
+        if (o.state == KONSOLE_OUTCOME_NOT_NEEDED && o.load > none.load) none = o;
     }
-    return none;
+    return none.why;
 }
 
 }  // namespace
@@ -168,7 +175,7 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         OList_Printf(list, "\n");
         OList_Printf(list, "%s\xCES%s\n", Rec_Line_Prefix, kind_name(computed_kind));
     }
-    const bool no_range = fatigue_without_range(r, failed);
+    const std::string no_range = fatigue_without_range(r, failed);
     for (int k = 0; k < 2; ++k)
         for (int check : {kConnection, kIntroduction, kFatigue}) {
             const Kind_Outcome o = kind_outcome(r, k, check);
@@ -181,16 +188,19 @@ int Konsole_Final_Result(Konsole_Record *r, FILE *list, int level) {
         }
     for (int k = 0; k < 2; ++k)
         for (int check : {kConnection, kIntroduction, kFatigue}) {
-            if (kind_outcome(r, k, check).state != KONSOLE_OUTCOME_NOT_NEEDED) continue;
-            if (check == kFatigue && no_range) continue;  // said once, below
+            const Kind_Outcome o = kind_outcome(r, k, check);
+            if (o.state != KONSOLE_OUTCOME_NOT_NEEDED) continue;
+            if (check == kFatigue && !no_range.empty()) continue;  // said once, below
+            // the load the check measured against its threshold
             std::string text = kind_name(check);
             if (both) text += k == 0 ? " rechts" : " links";
-            text += ": Beanspruchung vernachlässigbar klein  ê  kein Nachweis erforderlich"_cp;
+            text += ": " + (check == kFatigue ? "keine Spannungsschwingbreite, "_cp + o.why : o.why);
+            text += "  ê  kein Nachweis erforderlich"_cp;
             OList_Printf(list, "%s%s\n", Rec_Line_Prefix, text.c_str());
         }
-    if (no_range)
-        OList_Printf(list, "%s%sErmüdung:╬r ╬tkeine Spannungsschwingbreite  ê  kein Nachweis erforderlich\n"_cp,
-                     Rec_Line_Prefix, bold);
+    if (!no_range.empty())
+        OList_Printf(list, "%s%sErmüdung:╬r ╬tkeine Spannungsschwingbreite (%s)  ê  kein Nachweis erforderlich\n"_cp,
+                     Rec_Line_Prefix, bold, no_range.c_str());
     // with nothing computed and nothing failed, nothing is proven either: the lines above say why
     const bool nothing = !any_computed && !failed;
 

@@ -284,8 +284,8 @@ void mark_refused_cases(Konsole_Record *r, int side) {
 }
 
 // A check whose driver left no outcome in the record (one handed in by a caller, or none at all):
-// what the values it left say, a run that reported a problem without a value counting as not
-// carried out.
+// what the values it left say. A check runs only with a load above the threshold (check_side
+// measures it first), so one that left no value vouched for nothing: it was not carried out.
 void fallback_outcome(Konsole_Record *r, int side, int check, int reported) {
     if (r->outcome[side][check].state != KONSOLE_OUTCOME_NONE) return;
     double v = 0.0;
@@ -298,26 +298,34 @@ void fallback_outcome(Konsole_Record *r, int side, int check, int reported) {
     }
     if (error || v < -0.1)
         Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Fehler bei der Berechnung");
-    else if (v > 0.001)
+    else if (v > 0.0)
         Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_COMPUTED, v, "");
-    else if (reported)
-        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0, "Nachweis nicht gef\x81hrt");
     else
-        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+        Konsole_Set_Outcome(r, side, check, KONSOLE_OUTCOME_NOT_DONE, 0.0,
+                            reported ? "Nachweis nicht gef\x81hrt" : "kein Ergebnis");
+}
+
+// The largest vertical load F of the side's ULS cases, N: what the load introduction takes (its
+// checks need a load pressing on the flange or lifting from it).
+double largest_vertical_load(const Konsole_Record *r, int side) {
+    double load = 0.0;
+    for (int i = 0; r->uls_cases && i < r->uls_count; ++i)
+        load = std::max(load, std::fabs(r->uls_cases[i].v[KLC_SIDE * side + KLC_F]));
+    return load;
+}
+
+// A ULS check of the side that measured its load at most the threshold: not needed, the load and
+// the threshold kept and, with a list, said in its chapter in place of the check.
+void not_needed(Konsole_Record *r, int side, int check, double load, const char *what, const char *unit, FILE *list) {
+    Konsole_Set_Not_Needed(r, side, check, load, Konsole_Load_Present, what, unit);
+    if (!list) return;
+    OList_Printf(list, "%s%s  \x88  kein Nachweis erforderlich\n", Rec_Line_Prefix, r->outcome[side][check].why);
+    OList_Add_Space_Before(0.3);
+    OList_End_Paragraph(list);
 }
 
 bool outcome_fails(const Konsole_Check_Outcome &o) {
     return o.state == KONSOLE_OUTCOME_NOT_DONE || o.state == KONSOLE_OUTCOME_REFUSED || o.u > 1.0;
-}
-
-// A check of the ultimate limit state that no case loads on the side was not asked for: it is
-// neither computed nor "not needed". One that ran all the same and failed (a rule that refuses
-// the design whatever its load) keeps its outcome.
-void forget_unloaded(Konsole_Record *r, int side, bool uls_cases) {
-    // the fatigue checks run without a loaded combination too, and find no stress range
-    const bool loaded[KONSOLE_CHECKS] = {uls_cases, uls_cases, true, true};
-    for (int c = 0; c < KONSOLE_CHECKS; ++c)
-        if (!loaded[c] && !outcome_fails(r->outcome[side][c])) r->outcome[side][c] = Konsole_Check_Outcome{};
 }
 
 // A list line as plain text without the verdict marks at its end.
@@ -493,12 +501,30 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         r->reservations[side] |= KONSOLE_RESERVATION_VALIDITY;
     // the fatigue factors entered leave nothing to verify: the fatigue checks are not carried out
     const std::string factor_error = fatigue_cases ? Konsole_Fatigue_Factor_Error(&r->data, side) : std::string();
+    // The ULS checks measure the side's load against the threshold: the connection takes the side's
+    // F and H (N, M and V with node forces given) and the column's values, the load introduction the
+    // vertical load F. The connection runs whatever its load, as a rule of the standard may refuse
+    // the design without one; where it does not, a load at most the threshold leaves it not needed.
+    // The load introduction without a load is not run: it is not needed.
+    const double conn_load = Konsole_Side_Largest_Load(r, side, 0);
+    const double intro_load = largest_vertical_load(r, side);
+    const std::string conn_what =
+        std::string(r->node_forces_given ? "|N|, |M|, |V|" : "|F|, |H|") + (r->conn_check ? " (mit St\x81tze)" : "");
+    const char *const conn_unit = r->node_forces_given || r->conn_check ? "N bzw. Nmm" : "N";
     auto connection = [&](FILE *to) {
         const int reported = Konsole_Record_Check_Connection(r, side, to);
         fallback_outcome(r, side, KONSOLE_CHECK_CONNECTION, reported);
-        return reported;
+        Konsole_Check_Outcome &o = r->outcome[side][KONSOLE_CHECK_CONNECTION];
+        if (conn_load > Konsole_Load_Present || outcome_fails(o)) return reported;
+        o = Konsole_Check_Outcome{};
+        not_needed(r, side, KONSOLE_CHECK_CONNECTION, conn_load, conn_what.c_str(), conn_unit, to);
+        return 0;
     };
     auto introduction = [&](FILE *to) {
+        if (!(intro_load > Konsole_Load_Present)) {
+            not_needed(r, side, KONSOLE_CHECK_INTRODUCTION, intro_load, "|F\xCE\\z,Ed\xCEr|", "N", to);
+            return 0;
+        }
         const int reported = Konsole_Record_Check_Load_Introduction(r, side, to);
         fallback_outcome(r, side, KONSOLE_CHECK_INTRODUCTION, reported);
         return reported;
@@ -528,7 +554,6 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
                 if (fatigue(0, nullptr)) result = 1;
                 if (fatigue(1, nullptr)) result = 1;
             }
-            forget_unloaded(r, side, uls_cases);
             return result;
         }
     }
@@ -584,7 +609,6 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
         close_chapter(list);
     }
     close_chapter(list);
-    forget_unloaded(r, side, uls_cases);
     return result;
 }
 

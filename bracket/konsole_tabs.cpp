@@ -144,10 +144,19 @@ bool has_loads(const Konsole_Record &r, int i) {
                   s.u_l_web_root, s.u_l_buckling, s.u_l_interaction, s.u_l_ribs, s.F_z, s.N, s.M_y, s.V_z})
                 if (v != 0.0) return true;
     }
+    // a load at most the threshold is none: the checks measure it so
     if (!r.uls_cases || i < 1 || i > r.uls_count) return false;
-    for (double v : r.uls_cases[i - 1].v)
-        if (v != 0.0) return true;
+    for (int k = 0; k < 2; ++k)
+        if (Konsole_Side_Present(r.data, k) && Konsole_Load_Case_Active(&r, k, i - 1, 0)) return true;
     return false;
+}
+
+// The line of a check that measured its load at most the threshold, as the record keeps it.
+std::string not_needed_text(const Konsole_Check_Outcome &o) {
+    char text[120];
+    std::snprintf(text, sizeof text, "nicht erforderlich: max %.4f %s bis %.3f %s", o.load, o.unit, o.threshold,
+                  o.unit);
+    return text;
 }
 
 const char *const kNotComputed = "nicht berechnet";
@@ -760,6 +769,17 @@ void Tab_Draw_Results(int area) {
             }
             y += 20;
         }
+        // a check whose load was at most the threshold on a side: said with the load it measured
+        for (int k = 0; k < 2; ++k)
+            for (int check : {KONSOLE_CHECK_CONNECTION, KONSOLE_CHECK_INTRODUCTION}) {
+                const Konsole_Check_Outcome &o = r.outcome[k][check];
+                if (!Konsole_Side_Present(r.data, k) || o.state != KONSOLE_OUTCOME_NOT_NEEDED) continue;
+                std::string text = check == KONSOLE_CHECK_CONNECTION ? "Anschluss" : "Lasteinleitung";
+                if (r.data.sides == KONSOLE_SIDES_BOTH) text += k == 0 ? " rechts" : " links";
+                text += ", " + not_needed_text(o);
+                SvArea_Add_Text(area, 40, y, text.c_str(), RFONT_NORMAL, Screen_Colours.grey, 0);
+                y += 17;
+            }
     }
 
     if (r.fatigue_check) {
@@ -784,6 +804,15 @@ void Tab_Draw_Results(int area) {
             std::string said;
             for (int check : {KONSOLE_CHECK_FATIGUE_JOINT, KONSOLE_CHECK_FATIGUE_PROFILE}) {
                 const Konsole_Check_Outcome &o = r.outcome[k][check];
+                if (o.state == KONSOLE_OUTCOME_NOT_NEEDED) {
+                    // no stress range above the threshold: said with the largest range measured
+                    const std::string why =
+                        std::string(check == KONSOLE_CHECK_FATIGUE_JOINT ? "Verbindung" : "Konsolprofil") +
+                        ": Spannungsschwingbreite " + not_needed_text(o);
+                    y += 17;
+                    SvArea_Add_Text(area, 40, y, why.c_str(), RFONT_NORMAL, Screen_Colours.grey, 0);
+                    continue;
+                }
                 if (o.state != KONSOLE_OUTCOME_NOT_DONE && o.state != KONSOLE_OUTCOME_REFUSED) continue;
                 const std::string why = "nicht berechnet: " + Konsole_Plain_List_Text(o.why);
                 if (why == said) continue;

@@ -470,7 +470,11 @@ void final_result(Run &r) {
         return;
     }
     const bool met = preconditions_met(d);
-    if (max > 0.001) {
+    // The fatigue check measured its stress ranges: at most the threshold nothing is to verify; above
+    // it the check computed, its utilisation stands however small it is.
+    const double range = d->fatigue_data.largest_range;
+    const bool no_range = d->fatigue && !(range > Details_Fatigue_Range_Present);
+    if (max > 0.001 || (d->fatigue && !no_range)) {
         const double tab = d->fatigue ? 25.0 : 23.0;
         OList_Set_Tabs(2, nullptr, &tab, 1);
         const char *bold = r.level >= 1 ? "╬H"_cp : "";
@@ -495,12 +499,16 @@ void final_result(Run &r) {
             OList_Printf(list, " %s", d->buckling.precondition_flags ? Rec_Verdict_Red_Marks() : Rec_Verdict_Ok());
             OList_Printf(list, "\n");
         }
-    } else if (d->fatigue) {
-        // no point sees a stress range (the block above says why): nothing to verify
+    } else if (no_range) {
+        // no point sees a stress range (the block above says why): nothing to verify, with the
+        // largest range measured against the threshold
         const double tab = 25.0;
         OList_Set_Tabs(2, nullptr, &tab, 1);
-        OList_Printf(list, "%s%sErmüdungsnachweis:╬r ╬tkeine Spannungsschwingbreite  ê  kein Nachweis erforderlich\n"_cp, P,
+        OList_Printf(list, "%s%sErmüdungsnachweis:╬r ╬tkeine Spannungsschwingbreite"_cp, P,
                      r.level >= 1 ? "╬H"_cp : "");
+        if (range >= 0.0)
+            OList_Printf(list, " (max ú╠, úÍ = %.4lf N/mm² ¾ %.3lf N/mm²)"_cp, range, Details_Fatigue_Range_Present);
+        OList_Printf(list, "  ê  kein Nachweis erforderlich\n"_cp);
     }
     if (outside_app) {
         const double limit = 1.0 + pc.result_tolerance / 100.0;

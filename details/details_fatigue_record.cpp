@@ -42,12 +42,14 @@ void Details_Init_Fatigue(Details_Fatigue_Record *f) {
     f->range_limit = 1;
     f->max_utilisation = 0.0;
     f->governing_point = -1;
+    f->largest_range = -1.0;
 }
 
 void Details_Reset_Fatigue_Result(Details_Record *d) {
     if (!d) return;
     d->fatigue_data.max_utilisation = 0.0;
     d->fatigue_data.governing_point = -1;
+    d->fatigue_data.largest_range = -1.0;
 }
 
 int Details_Write_Fatigue(FILE *file, const Details_Fatigue_Record *f) {

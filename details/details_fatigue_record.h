@@ -48,7 +48,15 @@ struct Details_Fatigue_Record {
     int range_limit;
     double max_utilisation;    // result of the last check (not stored)
     int governing_point;       // 1-based, -1 none (not stored)
+    // The largest stress range the last check measured at a notch point it evaluated (the spread of
+    // a stress over the load cases, or a local stress), N/mm², before any reduction; below 0 when it
+    // measured none (not stored). At most Details_Fatigue_Range_Present no range arises: there is
+    // nothing to verify.
+    double largest_range;
 };
+
+// A stress range counts as present above this, in N/mm² (the stored unit's 0.001).
+inline constexpr double Details_Fatigue_Range_Present = 0.001;
 
 struct Details_Record;
 

@@ -404,6 +404,7 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
     Details_Fatigue_Record &f = d->fatigue_data;
     f.max_utilisation = 0;
     f.governing_point = -1;
+    f.largest_range = -1.0;
     auto w = std::make_unique<Details_Fatigue_Work_Record>();
     Details_Fill_Fatigue_Work_Record(d, w.get());
     for (int k = 0; k < w->notch_count; ++k)
@@ -419,6 +420,8 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
     if (result != 0) {
         // The evaluation failed as a whole: no point may look passed.
         f.max_utilisation = -1.0;
+    } else {
+        f.largest_range = w->largest_range;
     }
     bool error = false;
     for (int i = 0; i < f.row_count && i < FATIGUE_POINTS; ++i) {

@@ -327,6 +327,7 @@ int Details_Evaluate_Fatigue(Details_Fatigue_Work_Record *w, FILE *list, int lev
     c.intermediate = intermediate;
     w->gov_sigma_x = w->gov_sigma_z = w->gov_sigma_y = w->gov_tau = w->gov_interaction = -1;
     w->max_utilisation = 0;
+    w->largest_range = -1.0;
     // Only I-shaped girders have notch points: any other section is an error, not a pass.
     if (!Profile_Type_Matches(PROFILE_I, w->girder.type)) {
         w->max_utilisation = -1.0;

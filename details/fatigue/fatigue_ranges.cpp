@@ -57,17 +57,25 @@ void raise_max(double *max, double u) {
 
 // True when some notch point sees a stress range: its stresses differ between the fatigue load
 // cases, or a local stress from a wheel acts there.
-bool ranges_arise(const Details_Fatigue_Work_Record *w) {
+// The largest stress range at an evaluated notch point: a stress's spread over the load cases, or a
+// local stress; -1 with no such point (nothing measured).
+double largest_range(const Details_Fatigue_Work_Record *w) {
+    double largest = -1.0;
     for (int k = 0; k < w->notch_count; ++k) {
         if (w->notch_points[k].kind < DETAILS_NOTCH_GIRDER) continue;
-        for (const double *local : w->local_stresses)
-            if (std::fabs(local[k]) > 0.001) return true;
-        for (int i = 1; w->load_cases && i < w->load_case_count; ++i) {
-            const Details_Fatigue_Load_Case &a = w->load_cases[0], &b = w->load_cases[i];
-            if (std::fabs(b.sigma_x[k] - a.sigma_x[k]) > 0.001 || std::fabs(b.tau[k] - a.tau[k]) > 0.001) return true;
+        largest = std::max(largest, 0.0);
+        for (const double *local : w->local_stresses) largest = std::max(largest, std::fabs(local[k]));
+        double s_max = 0, s_min = 0, t_max = 0, t_min = 0;
+        for (int i = 0; w->load_cases && i < w->load_case_count; ++i) {
+            const double s = w->load_cases[i].sigma_x[k], t = w->load_cases[i].tau[k];
+            s_max = i == 0 ? s : std::max(s_max, s);
+            s_min = i == 0 ? s : std::min(s_min, s);
+            t_max = i == 0 ? t : std::max(t_max, t);
+            t_min = i == 0 ? t : std::min(t_min, t);
         }
+        largest = std::max({largest, s_max - s_min, t_max - t_min});
     }
-    return false;
+    return largest;
 }
 
 bool any_range(const Details_Notch_Point &p) {
@@ -375,7 +383,8 @@ int Details_Fatigue_Ranges(Details_Fatigue_Work_Record *w, const Details_Fatigue
     const bool printing = list && reached;
     // Equal stresses in every fatigue load case leave nothing to check: the block says so in place
     // of headings over empty tables, and no point gets a utilisation.
-    if (!ranges_arise(w)) {
+    w->largest_range = largest_range(w);
+    if (!(w->largest_range > Details_Fatigue_Range_Present)) {
         for (int k = 0; k < w->notch_count; ++k) {
             Details_Notch_Point &p = w->notch_points[k];
             p.range_sigma_x = p.range_tau = p.range_sigma_z = p.range_sigma_y = 0;

@@ -88,6 +88,7 @@ struct Details_Fatigue_Work_Record {
     int32_t mean_stress;
     int32_t range_limit;
     double max_utilisation;
+    double largest_range;  // the largest stress range measured (Details_Fatigue_Record); below 0 none
     int32_t gov_sigma_x, gov_sigma_z, gov_sigma_y, gov_tau, gov_interaction;
 };
 

@@ -288,10 +288,11 @@ TEST(KonsoleFinalResult, ReadsTheOutcomeOfEachCheck) {
          [](Konsole_Record *r) {
              r->fatigue_check = 1;
              Konsole_Set_Outcome(r, 0, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, 0.5, "");
-             for (int c : {KONSOLE_CHECK_FATIGUE_JOINT, KONSOLE_CHECK_FATIGUE_PROFILE})
-                 Konsole_Set_Outcome(r, 0, c, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+             Konsole_Set_Not_Needed(r, 0, KONSOLE_CHECK_FATIGUE_JOINT, 0.0004, 0.001, "ds", "N/mm2");
+             Konsole_Set_Not_Needed(r, 0, KONSOLE_CHECK_FATIGUE_PROFILE, 0.0002, 0.001, "ds", "N/mm2");
          },
-         {"Ermüdung:╬r ╬tkeine Spannungsschwingbreite", "Nachweis erbracht"},
+         // said once, with the larger range measured
+         {"Ermüdung:╬r ╬tkeine Spannungsschwingbreite (max ds = 0.0004 N/mm2 ¾ 0.001 N/mm2)", "Nachweis erbracht"},
          {"vernachlässigbar", "nicht"}},
     };
     for (const Case &c : cases) {
@@ -311,7 +312,7 @@ TEST(KonsoleFinalResult, AnOutcomeIsOnlyEverWorsened) {
     Record rec;
     Konsole_Set_Outcome(rec.r, 1, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_DONE, 0.3, "Fehler bei der Berechnung");
     Konsole_Set_Outcome(rec.r, 1, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_COMPUTED, 0.8, "");
-    Konsole_Set_Outcome(rec.r, 1, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+    Konsole_Set_Not_Needed(rec.r, 1, KONSOLE_CHECK_INTRODUCTION, 0.0, 0.001, "|F|", "N");
     const Konsole_Check_Outcome &o = rec->outcome[1][KONSOLE_CHECK_INTRODUCTION];
     EXPECT_EQ(o.state, KONSOLE_OUTCOME_NOT_DONE);
     EXPECT_DOUBLE_EQ(o.u, 0.8);

@@ -45,7 +45,7 @@ struct Passing {
         rec->data.sides = KONSOLE_SIDES_RIGHT;
         rec->conn_max[0] = 0.5;
         Konsole_Set_Outcome(rec.r, 0, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_COMPUTED, 0.5, "");
-        Konsole_Set_Outcome(rec.r, 0, KONSOLE_CHECK_INTRODUCTION, KONSOLE_OUTCOME_NOT_NEEDED, 0.0, "");
+        Konsole_Set_Not_Needed(rec.r, 0, KONSOLE_CHECK_INTRODUCTION, 0.0005, 0.001, "|F|", "N");
     }
     std::string final_text() {
         return konsole_list_test::capture([&](FILE *f) { Konsole_Final_Result(rec.r, f, 1); });
