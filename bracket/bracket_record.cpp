@@ -158,7 +158,7 @@ void Konsole_Set_Not_Needed(Konsole_Record *r, int k, int c, double load, double
     o.threshold = threshold;
     const char *w = what ? what : "", *n = unit ? unit : "";
     std::snprintf(o.unit, sizeof o.unit, "%s", n);
-    std::snprintf(o.why, sizeof o.why, "max %s = %.4lf %s \xF3 %.3lf %s", w, load, n, threshold, n);
+    std::snprintf(o.why, sizeof o.why, "max %s = %.4lf \xF3 %.3lf %s", w, load, threshold, n);
 }
 
 void Konsole_Default_Data_Block(Konsole_Data_Block *d) {

@@ -157,8 +157,8 @@ struct Konsole_Check_Outcome {
     double threshold;  // not needed: the value at or below which that load counts as absent
     char unit[16];     // not needed: the unit of load and threshold (code page 850)
     char why[200];     // not carried out or refused: the reason in words (code page 850); not needed:
-                       // what it measured with its value and the threshold ("max Δσ, Δτ = 0.0000
-                       // N/mm² ≤ 0.001 N/mm²")
+                       // what it measured with its value and the threshold ("max Δσ, Δτ = 0.0000 ≤
+                       // 0.001 N/mm²")
     int unaccounted;  // lines of its chapter marked red as failing that its outcome did not stand
                       // for (it passed, or was not needed), which made it "not carried out"
 };

@@ -154,8 +154,7 @@ bool has_loads(const Konsole_Record &r, int i) {
 // The line of a check that measured its load at most the threshold, as the record keeps it.
 std::string not_needed_text(const Konsole_Check_Outcome &o) {
     char text[120];
-    std::snprintf(text, sizeof text, "nicht erforderlich: max %.4f %s bis %.3f %s", o.load, o.unit, o.threshold,
-                  o.unit);
+    std::snprintf(text, sizeof text, "nicht erforderlich (max %.4f, Grenze %.3f %s)", o.load, o.threshold, o.unit);
     return text;
 }
 

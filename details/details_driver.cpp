@@ -504,10 +504,11 @@ void final_result(Run &r) {
         // largest range measured against the threshold
         const double tab = 25.0;
         OList_Set_Tabs(2, nullptr, &tab, 1);
-        OList_Printf(list, "%s%sErmüdungsnachweis:╬r ╬tkeine Spannungsschwingbreite"_cp, P,
-                     r.level >= 1 ? "╬H"_cp : "");
+        OList_Printf(list, "%s%sErmüdungsnachweis:╬r ╬t"_cp, P, r.level >= 1 ? "╬H"_cp : "");
         if (range >= 0.0)
-            OList_Printf(list, " (max ú╠, úÍ = %.4lf N/mm² ¾ %.3lf N/mm²)"_cp, range, Details_Fatigue_Range_Present);
+            OList_Printf(list, "max ú╠, úÍ = %.4lf ¾ %.3lf N/mm²"_cp, range, Details_Fatigue_Range_Present);
+        else
+            OList_Printf(list, "keine Spannungsschwingbreite");
         OList_Printf(list, "  ê  kein Nachweis erforderlich\n"_cp);
     }
     if (outside_app) {

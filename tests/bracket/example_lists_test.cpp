@@ -315,12 +315,13 @@ TEST(ExampleLists, FatigueWithoutAStressRangeSaysSo) {
               2)
         << l.text;
     // the range measured, 0, against the threshold
-    const char *const measured = "keine Spannungsschwingbreite (max Δσ, Δτ = 0.0000 N/mm² ≤ 0.001 N/mm²) → kein "
-                                 "Nachweis erforderlich";
-    EXPECT_EQ(count_of(l.text, std::string("Ermüdungsnachweis: ") + measured), 2) << l.text;
+    const std::string measured = "max Δσ, Δτ = 0.0000 ≤ 0.001 N/mm²";
+    EXPECT_EQ(count_of(l.text, "Ermüdungsnachweis: " + measured + " → kein Nachweis erforderlich"), 2) << l.text;
     const std::size_t final_result = l.text.rfind("Endergebnis");
     ASSERT_NE(final_result, std::string::npos) << l.text;
-    EXPECT_TRUE(has(l.text.substr(final_result), std::string("Ermüdung: ") + measured)) << l.text.substr(final_result);
+    EXPECT_TRUE(has(l.text.substr(final_result),
+                    "Ermüdung: keine Spannungsschwingbreite (" + measured + ") → kein Nachweis erforderlich"))
+        << l.text.substr(final_result);
     EXPECT_FALSE(has(l.text, "Nachweis der Kerbspannungen:")) << l.text;
     EXPECT_FALSE(has(l.text, "Kontrolle der Spannungsschwingbreiten:\n2.")) << l.text;
 }

@@ -292,7 +292,7 @@ TEST(KonsoleFinalResult, ReadsTheOutcomeOfEachCheck) {
              Konsole_Set_Not_Needed(r, 0, KONSOLE_CHECK_FATIGUE_PROFILE, 0.0002, 0.001, "ds", "N/mm2");
          },
          // said once, with the larger range measured
-         {"Ermüdung:╬r ╬tkeine Spannungsschwingbreite (max ds = 0.0004 N/mm2 ¾ 0.001 N/mm2)", "Nachweis erbracht"},
+         {"Ermüdung:╬r ╬tkeine Spannungsschwingbreite (max ds = 0.0004 ¾ 0.001 N/mm2)", "Nachweis erbracht"},
          {"vernachlässigbar", "nicht"}},
     };
     for (const Case &c : cases) {

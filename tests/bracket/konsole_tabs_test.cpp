@@ -149,6 +149,21 @@ TEST_F(Pages, ResultsColumnsFollowTheChecks) {
     EXPECT_EQ(text("Lastkombination 1"), nullptr);
 }
 
+// A check that measured its load at most the threshold is named on the page with that load and the
+// threshold, as the record keeps them; the page does not fail for it.
+TEST_F(Pages, ResultsNameTheLoadOfACheckNotNeeded) {
+    results(r, {0.5}, 0.5);
+    r->data.sides = KONSOLE_SIDES_RIGHT;
+    checks(r, 1, 1, 1);
+    Konsole_Set_Not_Needed(r, 0, KONSOLE_CHECK_INTRODUCTION, 0.0005, 0.001, "|F|", "N");
+    Konsole_Set_Not_Needed(r, 0, KONSOLE_CHECK_FATIGUE_PROFILE, 0.0002, 0.001, "ds", "N/mm\xFD");
+    build(7);
+    EXPECT_NE(text("Lasteinleitung, nicht erforderlich (max 0.0005, Grenze 0.001 N)"), nullptr);
+    EXPECT_NE(text("Konsolprofil: Spannungsschwingbreite nicht erforderlich (max 0.0002, Grenze 0.001 N/mm\xFD)"),
+              nullptr);
+    EXPECT_EQ(text(kWarning), nullptr);
+}
+
 TEST_F(Pages, ResultsErrorToleranceAndMarks) {
     const char *warning = kWarning;
     checks(r, 1, 1, 0);

@@ -175,7 +175,7 @@ TEST(NotNeeded, TheListSaysTheLoadMeasuredAndNoCheckFollows) {
     K001 k(0.0005, 0.0, 60e3);
     const std::string list = konsole_list_test::capture([&](FILE *f) { Konsole_Calculate_And_Report(k.b.r, f); });
     const std::string line =
-        konsole_list_test::cp("max |F╬\\z,Ed╬r| = 0.0005 N ¾ 0.001 N  ê  kein Nachweis erforderlich");
+        konsole_list_test::cp("max |F╬\\z,Ed╬r| = 0.0005 ¾ 0.001 N  ê  kein Nachweis erforderlich");
     const std::size_t intro = list.find(konsole_list_test::cp("Lasteinleitung in die Konsole (GZT)"));
     const std::size_t fatigue = list.find(konsole_list_test::cp("Ermüdung der Verbindung Konsole-Stütze (GZE)"));
     ASSERT_NE(intro, std::string::npos);
@@ -189,7 +189,7 @@ TEST(NotNeeded, TheListSaysTheLoadMeasuredAndNoCheckFollows) {
     const std::string final_result = list.substr(end);
     EXPECT_NE(final_result.find(konsole_list_test::cp("Lasteinleitung in die Konsole: ") + line), std::string::npos)
         << final_result;
-    EXPECT_TRUE(has(final_result, "Anschluss an die Stütze: max |F|, |H| (mit Stütze) = 0.0005 N bzw. Nmm ¾ 0.001"))
+    EXPECT_TRUE(has(final_result, "Anschluss an die Stütze: max |F|, |H| (mit Stütze) = 0.0005 ¾ 0.001 N bzw. Nmm"))
         << final_result;
     EXPECT_TRUE(has(final_result, "Nachweis erbracht")) << final_result;
     EXPECT_FALSE(has(final_result, "vernachlässigbar")) << final_result;
@@ -242,7 +242,7 @@ TEST(NotNeeded, TheRecordKeepsItOnlyWithALoadAtMostTheThreshold) {
         EXPECT_DOUBLE_EQ(o.load, c.load);
         if (o.state == KONSOLE_OUTCOME_NOT_NEEDED) {
             char why[80];
-            std::snprintf(why, sizeof why, "max |F| = %.4f N \xF3 0.001 N", c.load);
+            std::snprintf(why, sizeof why, "max |F| = %.4f \xF3 0.001 N", c.load);
             EXPECT_STREQ(o.why, why);
             EXPECT_STREQ(o.unit, "N");
         }
