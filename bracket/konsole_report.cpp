@@ -508,16 +508,15 @@ int check_side(Konsole_Record *r, int side, FILE *list, int mode, int detail) {
     // The load introduction without a load is not run: it is not needed.
     const double conn_load = Konsole_Side_Largest_Load(r, side, 0);
     const double intro_load = largest_vertical_load(r, side);
-    const std::string conn_what =
-        std::string(r->node_forces_given ? "|N|, |M|, |V|" : "|F|, |H|") + (r->conn_check ? " (mit St\x81tze)" : "");
-    const char *const conn_unit = r->node_forces_given || r->conn_check ? "N bzw. Nmm" : "N";
+    const char *const conn_what = "Belastung";
+    const char *const conn_unit = r->node_forces_given || r->conn_check ? "N, Nmm" : "N";
     auto connection = [&](FILE *to) {
         const int reported = Konsole_Record_Check_Connection(r, side, to);
         fallback_outcome(r, side, KONSOLE_CHECK_CONNECTION, reported);
         Konsole_Check_Outcome &o = r->outcome[side][KONSOLE_CHECK_CONNECTION];
         if (conn_load > Konsole_Load_Present || outcome_fails(o)) return reported;
         o = Konsole_Check_Outcome{};
-        not_needed(r, side, KONSOLE_CHECK_CONNECTION, conn_load, conn_what.c_str(), conn_unit, to);
+        not_needed(r, side, KONSOLE_CHECK_CONNECTION, conn_load, conn_what, conn_unit, to);
         return 0;
     };
     auto introduction = [&](FILE *to) {

@@ -189,7 +189,7 @@ TEST(NotNeeded, TheListSaysTheLoadMeasuredAndNoCheckFollows) {
     const std::string final_result = list.substr(end);
     EXPECT_NE(final_result.find(konsole_list_test::cp("Lasteinleitung in die Konsole: ") + line), std::string::npos)
         << final_result;
-    EXPECT_TRUE(has(final_result, "Anschluss an die Stütze: max |F|, |H| (mit Stütze) = 0.0005 ¾ 0.001 N bzw. Nmm"))
+    EXPECT_TRUE(has(final_result, "Anschluss an die Stütze: max Belastung = 0.0005 ¾ 0.001 N, Nmm  ê  kein Nachweis erforderlich"))
         << final_result;
     EXPECT_TRUE(has(final_result, "Nachweis erbracht")) << final_result;
     EXPECT_FALSE(has(final_result, "vernachlässigbar")) << final_result;
