@@ -75,12 +75,16 @@ bool OliRender_Ink_Meets(const OliInk &ink, const OliBox &box);
 // (and, where nothing else is free, where such a label was set, which then moves), if that leaves
 // fewer numbers astray and no more labels on another, on a mark or on unmasked line art.
 // Returns the texts moved or grounded. MARKS, where given, are OliRender_Marks(ops, first).
+// With LEAST_GAP two labels also keep a least gap of 0.38 of the moving one's height in any
+// direction, corner to corner too (unless both are symbols, numbers or single characters, which
+// stand at what they name), where a place within reach keeps it: closer, they read as one stack
+// of text ("a7" over "a5").
 int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr,
-                           const std::vector<OliBox> *marks = nullptr);
+                           const std::vector<OliBox> *marks = nullptr, bool least_gap = false);
 
 // OliRender_Keep_Off_Ink with every search in full: each place about a numbered dot ranked
 // against every label, mark and piece of line art of the block, no search ended early, every
 // placing's faults counted. It puts every label where OliRender_Keep_Off_Ink does, only slower:
 // the reference the shortened searches are tested against.
 int OliRender_Keep_Off_Ink_Plain(std::vector<OliOp> &ops, std::size_t first, const OliBox *area = nullptr,
-                                 const std::vector<OliBox> *marks = nullptr);
+                                 const std::vector<OliBox> *marks = nullptr, bool least_gap = false);

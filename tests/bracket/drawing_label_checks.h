@@ -4,8 +4,10 @@
 // lies on a mark of its drawing (the weld triangle on the digit of "a4", "M20" on the bolt heads)
 // nor on its line art (a line, a hatch, a solid area) unless a white ground drawn over that line
 // art masks it, no two labels along one line stand closer than a blank (they would read as one
-// word) nor two numbers closer than 0.4 em (as one number), a numbered point's number stands
-// beside its dot or is led to it, a force's index stays with its letter, and every symbol picture the list places is drawn, none left as a framed name.
+// word) nor two numbers closer than 0.4 em (as one number), no two labels closer than 0.35 em in
+// any direction (as one stack of text), a numbered point's number stands
+// beside its dot or is led to it, a force's index stays with its letter, and every symbol picture the list places is
+// drawn, none left as a framed name.
 #pragma once
 
 #include "vexogrft_labels.h"
@@ -197,6 +199,20 @@ inline Drawing_Counts expect_clean_drawings(const std::string &oli, const char *
                     const OliBox b = OliRender_Text_Box(*texts[j]);
                     EXPECT_FALSE(overlap(a, b)) << which << " p" << p + 1 << " item " << item << ": \""
                                                 << texts[i]->text << "\" on \"" << texts[j]->text << "\"";
+                    // Two labels closer than 0.35 em in any direction, corner to corner too, read
+                    // as one stack of text ("a7" over "a5", "a6" against a turned "12").
+                    const double gx = std::max(b.x1 - a.x2, a.x1 - b.x2), gy = std::max(b.y1 - a.y2, a.y1 - b.y2);
+                    const double apart_by = std::hypot(std::max(0.0, gx), std::max(0.0, gy));
+                    // (two symbols, numbers or single characters, stand at what they name)
+                    const auto symbol = [](const std::string &t) {
+                        return number(t) || std::count_if(t.begin(), t.end(), [](char c) {
+                                                return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+                                            }) == 1;
+                    };
+                    EXPECT_FALSE(!(symbol(texts[i]->text) && symbol(texts[j]->text)) && !overlap(a, b) &&
+                                 apart_by < 0.35 * std::min(texts[i]->size, texts[j]->size))
+                        << which << " p" << p + 1 << " item " << item << ": \"" << texts[i]->text << "\" and \""
+                        << texts[j]->text << "\" stand " << apart_by << " cm apart";
                     // Two labels along one line closer than a blank read as one word ("zf23");
                     // two numbers read as one number ("1" beside "6" as "16") while less than
                     // 0.4 em lies between them: a blank is 0.32 em, and a reader, like a text

@@ -603,6 +603,50 @@ std::string numbered_drawing(const std::string &art, const std::vector<Numbered_
 // it to the dot (none right beside it). Two dots one above the other at a flange under a hatched plate (the number of
 // the upper one written up and to the right, over the hatch), and three dots in a row on a line with their numbers
 // written on the line.
+// Two labels of a list's drawing closer than 0.38 em in any direction read as one stack of text:
+// "a5" above and beside "a7" corner to corner, "B" right under "a5", "a6" against a turned "12".
+// With the least gap the later one moves until that much lies between their boxes; two numbers
+// stacked (the figures of two dimension lines) keep their places, and so do all where the least
+// gap is not asked for (the window's sketch).
+TEST(OliLabels, LabelsKeepALeastGapInAnyDirection) {
+    const auto apart = [](const OliBox &a, const OliBox &b) {
+        return std::hypot(std::max({0.0, b.x1 - a.x2, a.x1 - b.x2}), std::max({0.0, b.y1 - a.y2, a.y1 - b.y2}));
+    };
+    const double em = 0.3;
+    const struct {
+        const char *first, *second;
+        double dx, dy, angle;  // the second's box corner from the first's lower right one, in ems
+        bool moves;
+    } cases[] = {
+        {"a5", "a7", 0.2, 0.2, 0, true},         // corner to corner below right
+        {"a5", "B", -1.0, 0.05, 0, true},        // right under it
+        {"a6", "12", 0.05, 0.2, 90, true},       // a turned figure against its corner
+        {"47.3", "12.7", -1.6, 0.05, 0, false},  // two numbers stacked
+    };
+    for (const auto &c : cases)
+        for (bool least : {true, false}) {
+            SCOPED_TRACE(std::string(c.first) + " / " + c.second + (least ? "" : " (no least gap)"));
+            std::vector<OliOp> pair = {label(c.first, 2, 5)};
+            const OliBox a = OliRender_Text_Box(pair[0]);
+            pair.push_back(label(c.second, 0, 0, 0, c.angle));
+            const OliBox at = OliRender_Text_Box(pair[1]);
+            pair[1].x += a.x2 + c.dx * em - at.x1, pair[1].y += a.y2 + c.dy * em - at.y1;
+            const OliBox before = OliRender_Text_Box(pair[1]);
+            ASSERT_FALSE(overlap(a, before));
+            ASSERT_LT(apart(a, before), 0.38 * em);
+            OliRender_Keep_Off_Ink(pair, 0, nullptr, nullptr, least);
+            const OliBox first = OliRender_Text_Box(pair[0]), second = OliRender_Text_Box(pair[1]);
+            const double moved =
+                std::hypot(first.x1 - a.x1, first.y1 - a.y1) + std::hypot(second.x1 - before.x1, second.y1 - before.y1);
+            if (least && c.moves) {
+                EXPECT_GE(apart(first, second), 0.38 * em - 1e-9);
+                EXPECT_LE(moved, 0.8 * em + 1e-9);  // beside where it stood, with no leader
+            } else {
+                EXPECT_EQ(moved, 0.0);
+            }
+        }
+}
+
 TEST(OliLabels, NumbersStandBesideTheDotsTheyName) {
     const std::string plate = " 20 26\n 18 4 0 1 10 1 10 2 0 2\n 20 1\n 18 4 0 2 10 2 10 2.3 0 2.3\n";
     const std::string row_line = " 1 0 3 10 3\n";

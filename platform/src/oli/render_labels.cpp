@@ -74,6 +74,12 @@ bool drawing_text(const OliOp &op) {
     return op.kind == OliOpKind::Text && !op.mono && op.text.find_first_not_of(' ') != std::string::npos;
 }
 
+// The characters of a UTF-8 text.
+std::size_t utf8_chars(const std::string &t) {
+    return static_cast<std::size_t>(
+        std::count_if(t.begin(), t.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
 bool contains(const OliBox &outer, const OliBox &inner) {
     return outer.x1 <= inner.x1 && inner.x2 <= outer.x2 && outer.y1 <= inner.y1 && inner.y2 <= outer.y2;
 }
@@ -293,6 +299,10 @@ constexpr double kLeaderFrom = 0.8;  // a label moved farther than this many ems
 constexpr double kCloseReachEm = 3.0;  // farthest move apart from a label too close
 constexpr double kCloseFarEm = 6.0;    // farther out, with a leader back, where nothing nearer is free
 constexpr double kWordGapEm = 0.3;  // least gap, in ems, between two labels on one line
+// Least gap, in ems, between two labels in any direction, corner to corner too: closer, two
+// labels read as one stack of text ("a7" over "a5", "a6" against a turned "12"), wider than
+// the spacing of the lines of a text, whose boxes touch.
+constexpr double kLeastGapEm = 0.38;
 // Two numbers side by side read as one number ("1" beside "6" as "16") unless more than the widest
 // spacing within a word lies between them: a reader, like a text extraction, joins glyphs up to
 // 0.4 em apart (a blank is 0.32 em).
@@ -621,10 +631,10 @@ enum class Search { Shortened, Plain };
 // the block is drawn in the order that lets no ground hide a label (draw_in_order).
 class Ink_Rule {
 public:
-    Ink_Rule(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
-             const std::vector<OliBox> &marks, Search search);
-    // Places every label as PLACING tells; returns the labels moved or grounded.
-    int run();
+  Ink_Rule(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
+           const std::vector<OliBox> &marks, Search search, bool least_gap);
+  // Places every label as PLACING tells; returns the labels moved or grounded.
+  int run();
 
 private:
     // The label at hand and what about it its places are asked against.
@@ -636,6 +646,7 @@ private:
         OliBox inner;               // its glyphs
         double em = 0;
         double sep = 0;   // the least gap to another label on its line
+        double least = 0;  // the least gap to another label in any direction
         OliBox zone;      // where every place tried lies
         OliBox room;      // where it may move (with an area)
         OliBox clear;     // its glyphs with the gap kept off the line art
@@ -653,7 +664,7 @@ private:
     void add_leader(const OliOp &l);
     void place_number(const Label_At &at);
     bool move_to_free_place(const Label_At &at);
-    void set_apart_or_ground(const Label_At &at);
+    bool set_apart_or_ground(const Label_At &at, bool or_leave = false);
     void draw_in_order();
 
     std::vector<OliOp> &ops_;
@@ -663,11 +674,13 @@ private:
     const std::vector<OliBox> &marks_;
     const Search search_;
     const std::vector<Unit> labels_;
+    const bool least_gap_;       // the least gap in any direction is kept where a place keeps it
     std::vector<Art> ink_;       // the line art, then the leaders drawn meanwhile
     std::size_t art_count_ = 0;  // the line art's part of ink_
     std::vector<OliBox> boxes_;  // every label's box where it stands now
     std::vector<bool> upright_;  // set along the page's width (else turned by about a quarter)
     std::vector<bool> number_;   // of digits (with a decimal point or commas) only
+    std::vector<bool> symbol_;   // a number or a single character ("S", "y", "B")
     Cell_Index ink_cells_, mark_cells_;
     std::vector<std::array<double, 3>> named_;  // the points the numbers name, with their dots' radii
     std::vector<OliOp> grounds_, leaders_;
@@ -678,12 +691,15 @@ private:
     std::vector<std::array<double, 3>> others_;  // the named points but the one of the number at hand
     std::vector<double> squares_;                // the squared distances of a place to those
     int changed_ = 0;
+    // the least gap in any direction holds (else only the gaps along a line): where no place
+    // keeps it, a label takes one as the gaps along its line allow
+    bool least_ = false;
 };
 
 Ink_Rule::Ink_Rule(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
-                   const std::vector<OliBox> &marks, Search search)
+                   const std::vector<OliBox> &marks, Search search, bool least_gap)
     : ops_(ops), first_(first), area_(area), placing_(placing), marks_(marks), search_(search),
-      labels_(label_units(ops, first)) {
+      labels_(label_units(ops, first)), least_gap_(least_gap), least_(least_gap) {
     if (labels_.empty()) return;
     // (the ops' corners stay where they are till the labels are placed: only texts move)
     ink_.reserve(ops_.size() - first_);
@@ -700,6 +716,7 @@ Ink_Rule::Ink_Rule(std::vector<OliOp> &ops, std::size_t first, const OliBox *are
     for (const Unit &u : labels_) {
         const std::string &t = ops_[u.ops.front()].text;
         number_.push_back(u.ops.size() == 1 && t.find_first_not_of("0123456789.,") == std::string::npos);
+        symbol_.push_back(u.ops.size() == 1 && (number_.back() || utf8_chars(t) == 1));
     }
     // The line art and the marks by cells of about two label heights: a place tried meets only
     // what lies in the cells it covers, not every line of the drawing within the label's reach.
@@ -774,6 +791,7 @@ Ink_Rule::Label_At Ink_Rule::label_at(std::size_t n) {
     // Two labels on one line that stand closer than a blank read as one word ("4" and "22" as
     // "422"): the same holds along the line of two turned labels.
     at.sep = kWordGapEm * at.em;
+    at.least = kLeastGapEm * at.em;
     list_nearby(at);
     at.on_ink = inked(at.inner);
     // A label moves within the drawing's area (or the part beyond it where the writer set it).
@@ -789,7 +807,7 @@ Ink_Rule::Label_At Ink_Rule::label_at(std::size_t n) {
 // only the labels that come within a blank of the zone can be met there.
 void Ink_Rule::list_nearby(const Label_At &at) {
     nearby_.clear();
-    const double margin = std::max(at.sep, kNumberGapEm * at.em) + kGroundPad + 0.05;
+    const double margin = std::max({at.sep, at.least, kNumberGapEm * at.em}) + kGroundPad + 0.05;
     const OliBox &zone = at.zone;
     for (std::size_t o = 0; o < boxes_.size(); ++o) {
         const OliBox &q = boxes_[o];
@@ -818,12 +836,20 @@ bool Ink_Rule::inked(const OliBox &b) {
 }
 
 // Whether the box B of the label at hand stands closer than a blank to another label on its line
-// (a number closer than kNumberGapEm to another number). An upright label beside a turned one
-// (a throat "a6" against a dimension's "12") crowds it alike: the line is the upright one's.
+// (a number closer than kNumberGapEm to another number), or closer than the least gap in any
+// direction, corner to corner too, unless both are symbols (numbers or single characters): a
+// dimension's figure stands on its line, a weld end's number at its end and an axis's letter at
+// the axis, where a stack of them is how the drawing reads. An
+// upright label beside a turned one (a throat "a6" against a dimension's "12") crowds it alike
+// along the upright one's line.
 bool Ink_Rule::close_by(const Label_At &at, const OliBox &b) const {
     const std::size_t n = at.n;
     for (std::size_t o : nearby_) {
         const OliBox &q = boxes_[o];
+        if (least_ && !(symbol_[n] && symbol_[o])) {
+            const double gx = std::max(q.x1 - b.x2, b.x1 - q.x2), gy = std::max(q.y1 - b.y2, b.y1 - q.y2);
+            if (std::hypot(std::max(0.0, gx), std::max(0.0, gy)) < at.least) return true;
+        }
         if (upright_[o] != upright_[n]) {
             const double across = std::min(b.y2, q.y2) - std::max(b.y1, q.y1);
             const double height = upright_[n] ? b.y2 - b.y1 : q.y2 - q.y1;
@@ -898,8 +924,19 @@ int Ink_Rule::run() {
         const Label_At at = label_at(n);
         if (at.op->names_point)
             place_number(at);
-        else if ((at.on_ink || close_by(at, at.box)) && !move_to_free_place(at))
-            set_apart_or_ground(at);
+        else if ((at.on_ink || close_by(at, at.box)) && !move_to_free_place(at) &&
+                 !set_apart_or_ground(at, least_gap_)) {
+            // no place within reach keeps the least gap: one on another label takes a place that
+            // keeps the gaps along its line, else it stays, on a white ground where it stands on
+            // the line art
+            const OliBox within{at.box.x1 + 1e-6, at.box.y1 + 1e-6, at.box.x2 - 1e-6, at.box.y2 - 1e-6};
+            const bool on_other =
+                std::any_of(nearby_.begin(), nearby_.end(), [&](std::size_t o) { return overlaps(within, boxes_[o]); });
+            least_ = false;
+            if (on_other && !move_to_free_place(at)) set_apart_or_ground(at);
+            least_ = least_gap_;
+            if (!on_other) set_apart_or_ground(at);
+        }
     }
     if (grounds_.empty() && leaders_.empty() && changed_ == 0) return 0;
     draw_in_order();
@@ -1286,13 +1323,18 @@ bool Ink_Rule::move_to_free_place(const Label_At &at) {
     const double dirs[8][2] = {
         {0, -1},           {0, 1},          {-1, 0}, {1, 0}, {-0.7071, -0.7071}, {0.7071, -0.7071},
         {-0.7071, 0.7071}, {0.7071, 0.7071}};
-    const double limit = (at.on_ink ? kInkReachEm : kCloseReachEm) * em;
+    // (a place kept for the least gap lies within a leader's reach: it needs none, and its whole
+    // box keeps off the line art, as the label moves for its neighbours' sake and needs no ground)
+    const OliBox clear =
+        least_ ? OliBox{at.box.x1 - kInkClear, at.box.y1 - kInkClear, at.box.x2 + kInkClear, at.box.y2 + kInkClear}
+               : at.clear;
+    const double limit = least_ ? kLeaderFrom * em : (at.on_ink ? kInkReachEm : kCloseReachEm) * em;
     for (double dist = step; dist <= limit + 1e-9 && !found; dist += step)
         for (const auto &d : dirs) {
             const double dx = d[0] * dist, dy = d[1] * dist;
             const OliBox place = shifted(box, dx, dy);
             // the line art first: it is what most places tried meet
-            if (inked(shifted(at.clear, dx, dy)) || crowded(at, place) || close_by(at, place)) continue;
+            if (inked(shifted(clear, dx, dy)) || crowded(at, place) || close_by(at, place)) continue;
             best_dx = dx, best_dy = dy, found = true;
             break;
         }
@@ -1303,7 +1345,7 @@ bool Ink_Rule::move_to_free_place(const Label_At &at) {
             if (segment_meets(ex, ey, cx, cy, 0.005, boxes_[o])) return false;
         return true;
     };
-    if (!at.on_ink)
+    if (!at.on_ink && !least_)
         for (double dist = limit + step; dist <= kCloseFarEm * em + 1e-9 && !found; dist += step)
             for (const auto &d : dirs) {
                 const double dx = d[0] * dist, dy = d[1] * dist;
@@ -1341,7 +1383,8 @@ bool Ink_Rule::move_to_free_place(const Label_At &at) {
 // With no free place near: a label still too close to another moves to the nearest place apart
 // within three heights, on a white ground where line art lies there; one on the line art keeps its
 // place on a white ground (inside a hatched or lined area the ground masks what lies under it).
-void Ink_Rule::set_apart_or_ground(const Label_At &at) {
+// With OR_LEAVE a label too close for which no place apart is found stays as it is (false).
+bool Ink_Rule::set_apart_or_ground(const Label_At &at, bool or_leave) {
     const OliBox &box = at.box;
     const double step = kInkStepEm * at.em;
     const double dirs[8][2] = {
@@ -1357,16 +1400,19 @@ void Ink_Rule::set_apart_or_ground(const Label_At &at) {
                 if (crowded(at, place) || close_by(at, place)) continue;
                 move_unit(ops_, *at.unit, dx, dy);
                 boxes_[at.n] = at_box = place;
-                grounded = inked(shifted(at.inner, dx, dy));
+                // (moved for the least gap, it takes a ground where line art meets its box)
+                grounded = inked(shifted(least_ ? at.box : at.inner, dx, dy));
                 apart = true;
                 break;
             }
+    if (or_leave && !apart && close_by(at, box)) return false;
     if (!grounded) {
         changed_ += apart;
-        return;
+        return true;
     }
     boxes_[at.n] = lay_ground(at, at_box);
     ++changed_;
+    return true;
 }
 
 // Line art first, then the grounds and leaders, then every label: a ground hides line art, never
@@ -1389,8 +1435,8 @@ void Ink_Rule::draw_in_order() {
 // The labels of the block from FIRST kept off the line art, placed as PLACING tells, MARKS those
 // of the block.
 int keep_off_ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area, Placing placing,
-                 const std::vector<OliBox> &marks, Search search) {
-    return Ink_Rule(ops, first, area, placing, marks, search).run();
+                 const std::vector<OliBox> &marks, Search search, bool least_gap) {
+    return Ink_Rule(ops, first, area, placing, marks, search, least_gap).run();
 }
 
 // The texts of a placing of a drawing's labels that print, each with its box.
@@ -1427,9 +1473,10 @@ int astray_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
 }
 
 // What a placing of a drawing's labels leaves wrong besides numbers astray (which weigh less):
-// labels on each other, on a mark, so close along a line that they read as one word, on line
-// art no ground masks, or under the ground of another.
-int wrong_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
+// labels on each other, closer than the least gap (unless both are symbols), on a mark, so close
+// along a line that they read as one word, on line art no ground masks, or under the ground of
+// another.
+int wrong_of(const std::vector<OliOp> &ops, const Placed_Texts &texts, bool least_gap) {
     // within a rounding's reach: a ground is laid about a label's box as it was moved
     auto holds = [](const OliBox &outer, const OliBox &inner) {
         return contains(OliBox{outer.x1 - 1e-9, outer.y1 - 1e-9, outer.x2 + 1e-9, outer.y2 + 1e-9}, inner);
@@ -1445,6 +1492,12 @@ int wrong_of(const std::vector<OliOp> &ops, const Placed_Texts &texts) {
             if (k == n + 1 && other.follows) continue;
             const OliBox &c = texts.box[k];
             wrong += overlaps(b, c);
+            const double gx = std::max(c.x1 - b.x2, b.x1 - c.x2), gy = std::max(c.y1 - b.y2, b.y1 - c.y2);
+            const auto figure = [](const std::string &t) {
+                return t.find_first_not_of("0123456789.,") == std::string::npos || utf8_chars(t) == 1;
+            };
+            wrong += least_gap && !overlaps(b, c) && !(figure(op.text) && figure(other.text)) &&
+                     std::hypot(std::max(0.0, gx), std::max(0.0, gy)) < kLeastGapEm * std::min(op.size, other.size);
             if (std::fabs(op.angle - other.angle) > 1 || std::fabs(std::sin(op.angle * M_PI / 180)) > 0.7) continue;
             const double across = std::min(b.y2, c.y2) - std::max(b.y1, c.y1);
             const double gap = std::max(c.x1 - b.x2, b.x1 - c.x2);
@@ -1481,29 +1534,29 @@ namespace {
 // which OPS keeps till the best is known. (The numbers astray are counted first: where none is, or
 // another placing leaves no fewer, the other faults need no count.)
 int keep_off_ink_placed_best(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
-                             const std::vector<OliBox> *marks_found, Search search) {
+                             const std::vector<OliBox> *marks_found, Search search, bool least_gap) {
     // the marks are found once: every placing starts from the block as written, where only
     // texts differ
     std::vector<OliBox> found;
     const std::vector<OliBox> &marks = marks_of(ops, first, marks_found, found);
     const bool numbered = std::any_of(ops.begin() + static_cast<std::ptrdiff_t>(first), ops.end(),
                                       [](const OliOp &o) { return o.kind == OliOpKind::Text && o.names_point; });
-    if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder, marks, search);
+    if (!numbered) return keep_off_ink(ops, first, area, Placing::InOrder, marks, search, least_gap);
     const auto as_written = ops.begin() + static_cast<std::ptrdiff_t>(first);
     std::vector<OliOp> best(as_written, ops.end());
-    int kept = keep_off_ink(best, 0, area, Placing::InOrder, marks, search);
+    int kept = keep_off_ink(best, 0, area, Placing::InOrder, marks, search, least_gap);
     int astray = astray_of(best, placed_texts(best)), wrong = -1;  // -1: not counted yet
-    if (search == Search::Plain) wrong = wrong_of(best, placed_texts(best));
+    if (search == Search::Plain) wrong = wrong_of(best, placed_texts(best), least_gap);
     for (Placing p : {Placing::NumbersFirst, Placing::NumbersDisplace}) {
         if (astray == 0 && search == Search::Shortened) break;
         std::vector<OliOp> other(as_written, ops.end());
-        const int moved = keep_off_ink(other, 0, area, p, marks, search);
+        const int moved = keep_off_ink(other, 0, area, p, marks, search, least_gap);
         const Placed_Texts texts = placed_texts(other);
         const int a = astray_of(other, texts);
         // (the plain search counts every fault of every placing)
-        const int w = search == Search::Plain || a < astray ? wrong_of(other, texts) : -1;
+        const int w = search == Search::Plain || a < astray ? wrong_of(other, texts, least_gap) : -1;
         if (a >= astray) continue;
-        if (wrong < 0) wrong = wrong_of(best, placed_texts(best));
+        if (wrong < 0) wrong = wrong_of(best, placed_texts(best), least_gap);
         if (w <= wrong) best.swap(other), kept = moved, astray = a, wrong = w;
     }
     ops.resize(first);
@@ -1514,11 +1567,11 @@ int keep_off_ink_placed_best(std::vector<OliOp> &ops, std::size_t first, const O
 }  // namespace
 
 int OliRender_Keep_Off_Ink(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
-                           const std::vector<OliBox> *marks_found) {
-    return keep_off_ink_placed_best(ops, first, area, marks_found, Search::Shortened);
+                           const std::vector<OliBox> *marks_found, bool least_gap) {
+    return keep_off_ink_placed_best(ops, first, area, marks_found, Search::Shortened, least_gap);
 }
 
 int OliRender_Keep_Off_Ink_Plain(std::vector<OliOp> &ops, std::size_t first, const OliBox *area,
-                                 const std::vector<OliBox> *marks_found) {
-    return keep_off_ink_placed_best(ops, first, area, marks_found, Search::Plain);
+                                 const std::vector<OliBox> *marks_found, bool least_gap) {
+    return keep_off_ink_placed_best(ops, first, area, marks_found, Search::Plain, least_gap);
 }

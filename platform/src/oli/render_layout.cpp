@@ -1569,7 +1569,7 @@ void Layouter::graphic(const OliGraphic &g) {
     const OliBox drawn_ink = drawn_extent(drawn);
     const OliBox area{-past(-drawn_ink.x1), -past(-drawn_ink.y1), w * s + past(drawn_ink.x2 - w * s),
                       h * s + past(drawn_ink.y2 - h * s)};
-    OliRender_Keep_Off_Ink(drawn, 0, &area, &marks);
+    OliRender_Keep_Off_Ink(drawn, 0, &area, &marks, true);
     // the room the ink takes beyond the declared extent, above and below it and to either side
     const OliBox ink = drawn_extent(drawn);
     const double above = past(-ink.y1), below = past(ink.y2 - h * s);
