@@ -438,7 +438,12 @@ bool Frame::run_side(FILE *l, int i, int side, bool loaded) {
         // components that could be computed: the list shows what fails beside what could not be
         // derived (the failure above keeps the case from passing).
         const bool verify_anyway = components_failed && Anschluss_Partial_Forces_Switch(w);
-        if (components_failed && !verify_anyway) skip = true;
+        if (components_failed && !verify_anyway) {
+            // Without the joint's resistances the forces still meet the components that were
+            // computed: what fails there is said with its utilisation.
+            if (!skip && verify() && g_seams.computed_components) g_seams.computed_components(w, side, c, l, detail);
+            skip = true;
+        }
         if (!skip && verify() && g_seams.verify_side && g_seams.verify_side(w, side, c, sub_kind, member, l, detail, sketch))
             failed = true;
         if (!skip && !components_failed && Anschluss_Stiffness_Switch(w) && Anschluss_Selection_Mode(w) <= 1 &&
@@ -779,6 +784,7 @@ Nchw_Calc_Seams Nchw_Default_Calc_Seams() {
     s.section_at_face = Nchw_Section_Resistance_At_Face;
     s.components = Joint_Compute_Components;
     s.verify_side = Nchw_Verify_Side;
+    s.computed_components = Nchw_Check_Computed_Components;
     s.stiffness = real_stiffness;
     s.cover_plates = Lasche_Verify;
     s.print_result_table = Nchw_Utilisation_Table;

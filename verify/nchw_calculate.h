@@ -27,6 +27,9 @@ struct Nchw_Calc_Seams {
                       int intermediate, int message);
     int (*verify_side)(Anschluss_Record *work, int side, Anschluss_Case_Result *c, int sub_kind, const char *member,
                        FILE *list, int level, int sketch);
+    // The checks the computed components allow where another component failed and the side is not
+    // verified with partial internal forces.
+    int (*computed_components)(Anschluss_Record *work, int side, Anschluss_Case_Result *c, FILE *list, int level);
     int (*stiffness)(Anschluss_Record *work, int side, Anschluss_Case_Result *c, int case_index, FILE *list,
                      int level);
     int (*tension_strap)(Anschluss_Record *work, int side, Anschluss_Case_Result *c, FILE *list, int level);

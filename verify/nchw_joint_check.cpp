@@ -18,6 +18,7 @@
 #include "rec_version.h"
 #include "safety.h"
 #include "verdict_lines.h"
+#include "vexogrft_oli.h"
 #include "num_constants.h"
 
 #include <algorithm>
@@ -484,6 +485,133 @@ struct Joint_Check {
 };
 
 }  // namespace
+
+namespace {
+
+// A zone of a welded side's flange forces: its force and the smallest resistance of the computed
+// components that carry it, with the component that gives it.
+struct Zone {
+    const char *title;   // "Druckzone", "Zugzone"
+    const char *ed;      // the symbol of the force ("c,Ed")
+    const char *rd;      // of the resistance ("c,Rd")
+    const char *flange;  // of the flange force it is ("b,c")
+    double force = 0;
+    double resistance = 0;
+    const char *name = "";
+    int component = 0;
+
+    void take(const Anschluss_Side_Result &s, int n, double v, const char *symbol) {
+        if (!((s.status >> (n - 1)) & 1) || !Num_Present_Positive(v)) return;
+        if (component == 0 || v < resistance) resistance = v, name = symbol, component = n;
+    }
+};
+
+}  // namespace
+
+int Nchw_Check_Computed_Components(Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list,
+                                   int level) {
+    if (!record || !c || side < 0 || side > 1) return 0;
+    const Anschluss_Geometry *g = &record->geometry;
+    const Anschluss_Side *S = Anschluss_Geometry_Side(g, side);
+    if (!S || g->kind == ANSCHLUSS_KIND_SPLICE) return 0;
+    Anschluss_Side_Result &s = c->side[side];
+    const Anschluss_Component_Results &k = s.components;
+    const char *pre = Rec_Line_Prefix;
+
+    // A welded side's flange forces follow from N_d and M_d over the distance of the flanges; an end
+    // plate's tension is shared among its rows by their resistances, which are not known here.
+    Zone zones[2] = {{"Druckzone", "c,Ed", "c,Rd", "b,c"}, {"Zugzone", "t,Ed", "t,Rd", "b,t"}};
+    if (S->connection_type == ANSCHLUSS_WELDED) {
+        Zone &zc = zones[0], &zt = zones[1];
+        zc.force = Nchw_Flange_Compression_Force(g, side, &s, nullptr, 0);
+        zc.take(s, 2, k.gk2_f_c_wc_rd[0], "F╬\\c,w,Rd╬r"_cp);
+        zc.take(s, 7, k.gk7_f_c_fb_rd[0], "F╬\\c,f,Rd╬r"_cp);
+        zc.take(s, 20, k.gk20_f_c_v_rd[0], "F╬\\c,v,Rd╬r"_cp);
+        zc.take(s, 15, k.gk15_f_c_e_rd, "F╬\\c,e,Rd╬r"_cp);
+        zt.force = Nchw_Flange_Tension_Force(g, side, &s, nullptr, 0);
+        zt.take(s, 3, k.gk3_f_t_wc_rd, "F╬\\t,wc,Rd╬r"_cp);
+        zt.take(s, 4, k.gk4_f_t_fc_rd, "F╬\\t,fc,Rd╬r"_cp);
+    }
+    bool zone_checked[2] = {};
+    for (int z = 0; z < 2; ++z) zone_checked[z] = zones[z].component > 0 && zones[z].force > 0.001;
+
+    // The column web panel in shear: V_c,w,Ed from M_d over the side's lever arm, which a failed
+    // component leaves known (a two-sided bracket checks its panel from both sides).
+    const bool panel = ((s.status & 1) != 0) && Num_Present_Positive(k.gk1_v_wp_rd) && !g->two_sided_bracket;
+    const bool lever = Nchw_Side_Lever_Arm(g, side, &s, nullptr, nullptr) > 0.001;
+    const bool moment = std::fabs(s.m_d - s.m_d2) > 0.001;
+    const double v_cw = panel ? std::fabs(Nchw_Column_Web_Shear_Force(g, side, c->side, nullptr, 0)) : 0.0;
+    const bool panel_checked = panel && v_cw > 0.001 && (lever || !moment);
+    const bool panel_lost = panel && moment && !lever;
+    if (!zone_checked[0] && !zone_checked[1] && !panel_checked && !panel_lost) return 0;
+
+    if (list) {
+        OList_End_Paragraph(list);
+        OLI_reserveSpaceCM(list, 4.0f);
+        OList_Heading_Bookmark(list, OList_Heading_Level, OLI_BOOKMARK_OPEN_LEVEL, "Nachweise");
+        space(list);
+    }
+    int result = 0;
+    {
+        const OList_Heading_Level_Scope checks_level(list ? 1 : 0);
+        if (list) {
+            OList_End_Paragraph(list);
+            OList_Heading(list, OList_Heading_Level, "%s", "Nachweise der berechneten Grundkomponenten");
+            if (level >= 1) {
+                space(list);
+                // one wording whatever follows: a side of a two-sided bracket, whose panel the
+                // bracket checks apart, reads as the same joint on one side does
+                OList_Printf(list,
+                             "%sDie Anschlusstragfähigkeit ist nicht ermittelt: die Kräfte gegen die berechneten "
+                             "Grundkomponenten\n"_cp,
+                             pre);
+            }
+        }
+        const bool turned = s.side_model.inclined || s.side_model.haunched;
+        for (int z = 0; z < 2; ++z) {
+            if (!zone_checked[z]) continue;
+            const Zone &zone = zones[z];
+            const double u = ratio(zone.force, zone.resistance);
+            if (u > s.u_m) s.u_m = u;
+            if (!list) continue;
+            OList_Printf(list, "%s%s:  F╬\\%s╬r"_cp, pre, zone.title, zone.ed);
+            if (!turned) OList_Printf(list, " = N╬\\%s╬r"_cp, zone.flange);
+            OList_Printf(list, " = %.2lf kN,  F╬\\%s╬r = %s = %.2lf kN (Gk %d)\n"_cp, zone.force * 0.001, zone.rd,
+                         zone.name, zone.resistance * 0.001, zone.component);
+            OList_Printf(list, "%sF╬\\%s╬r/F╬\\%s╬r = %.2lf/%.2lf = %.3lf  %s  1  %s\n"_cp, pre, zone.ed, zone.rd,
+                         zone.force * 0.001, zone.resistance * 0.001, u, OList_Compare_Sign(float(u), 1.0f),
+                         Rec_Verdict_Utilisation(u));
+        }
+        if (panel_lost) {
+            if (list)
+                Rec_Line_Red_Message(list,
+                                     "Stützenstegfeld: Hebelarm nicht ermittelbar  ê  V╬\\c,w,Ed╬r nicht bestimmt"_cp);
+            result = 1;
+        } else if (panel_checked) {
+            s.v_wp_rd = k.gk1_v_wp_rd;
+            const double u = ratio(v_cw, s.v_wp_rd);
+            s.u_wp = u;
+            if (list) {
+                OList_Printf(list, "%s", pre);
+                if (level >= 1) {
+                    OList_Printf(list, "Schubkraft: "_cp);
+                    Nchw_Column_Web_Shear_Force(g, side, c->side, list, level);
+                } else {
+                    OList_Printf(list, "V╬\\c,w,Ed╬r = %.2lf kN\n"_cp, v_cw * 0.001);
+                }
+                OList_Printf(list, "%sV╬\\c,w,Ed╬r/V╬\\wp,Rd╬r = %.2lf/%.2lf = %.3lf  %s  1  %s\n"_cp, pre,
+                             v_cw * 0.001, s.v_wp_rd * 0.001, u, OList_Compare_Sign(float(u), 1.0f),
+                             Rec_Verdict_Utilisation(u));
+            }
+        }
+        space(list);
+    }
+    if (list) {
+        OList_End_Paragraph(list);
+        OLI_setBookmark(list, OLI_BOOKMARK_CLOSE_LEVEL, nullptr);
+    }
+    return result;
+}
 
 int Nchw_Check_Joint_Resistance(Anschluss_Record *record, int side, Anschluss_Case_Result *c, const char *member,
                                 FILE *list, int level) {

@@ -39,6 +39,16 @@ double Nchw_Group_Resistances(int component, int kind, const Anschluss_Geometry 
 int Nchw_Check_Joint_Resistance(Anschluss_Record *record, int side, Anschluss_Case_Result *c, const char *member,
                                 FILE *list, int level);
 
+// Where a basic component of the side could not be computed (or a rule refused it), the joint has
+// no resistance M_j,Rd to check against; what the computed components allow is checked all the
+// same: a welded side's flange forces N_b,c and N_b,t against the smallest resistance of the computed
+// components of the compression zone (2, 7, 20, 15) and of the tension zone (3, 4), written into
+// u_m, and the column web panel in shear, V_c,w,Ed against V_wp,Rd of component 1, into u_wp (not
+// on a side of a two-sided bracket, which checks its panel from both sides). The side's maximum
+// stays marked as failed. Nothing is written when nothing can be checked. 1 when the panel's force
+// cannot be derived (a moment without a lever arm), else 0.
+int Nchw_Check_Computed_Components(Anschluss_Record *record, int side, Anschluss_Case_Result *c, FILE *list, int level);
+
 // The welds of the beam end at the face of one side: the weld group on the line cross-section and
 // the deflection forces of inclined flanges. Writes u_sb and raises the side's and case's maxima.
 // Non-zero when a check failed.

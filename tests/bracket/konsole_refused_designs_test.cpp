@@ -213,10 +213,12 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          {"Anschluss an die Stütze: nicht nachgewiesen"}},
         // K001 without column stiffeners and fatigue, its bracket 750 mm long with 10 mm flange
         // welds and the load of 20 kN at 730 mm: the unstiffened column flange is refused as above.
-        // Of what was computed the face section's elastic check is the largest: sigma_v = (13.6² +
-        // 3 8.9²)^0.5 = 20.6 N/mm² at the web's top (M = 14.60 kNm, I_y = 13670 cm4, z = 127 mm;
-        // tau = V S / (I t_w) with S = 280 13 133.5 mm³), 20.62/235 = 0.088. The flange's U_c/t =
-        // 0.151 beside it sets its c/t against its class's limit: whether the elastic check applies.
+        // Of what was computed the column web in compression is the largest: the flange force N_b,c
+        // = M_d/z = 14.60 kNm / 257.0 mm = 56.81 kN against F_c,w,Rd = 328.66 kN, 0.173; the face
+        // section's elastic check gives sigma_v = (13.6² + 3 8.9²)^0.5 = 20.6 N/mm² at the web's top
+        // (I_y = 13670 cm4, z = 127 mm; tau = V S / (I t_w) with S = 280 13 133.5 mm³), 20.62/235 =
+        // 0.088. The flange's U_c/t = 0.151 sets its c/t against its class's limit: whether the
+        // elastic check applies, no utilisation.
         {"K001 without column stiffeners, F = 20 kN at 730 mm",
          Example::K001,
          [](Konsole_Record *r) {
@@ -233,7 +235,8 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
          0,
          0,
          false,
-         {"max U = 0.088", "der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))"},
+         {"max U = 0.173", "F╬\\c,Ed╬r/F╬\\c,Rd╬r = 56.81/328.66 = 0.173", "U╬\\╠╬r = 0.088",
+          "der Anschluss ist auszusteifen (EN 1993-1-8, 4.10(3))"},
          {"max U = 0.151"}},
         // five bolt rows on an HE 450 B at an HE 300 M, the fifth on the bracket's lower flange
         {"HE 450 B on HE 300 M, five rows, row 5 on the flange",

@@ -78,17 +78,28 @@ TEST(VerdictDesigns, EachEndsInTheVerdictItsLinesGive) {
          NOT_ENSURED,
          {"UR = 1.343 > 1 → Teilübertragung", "Maximale Ausnutzung: max U = 1.151 > 1 nicht ok"},
          {"UR = 1.343 > 1 nicht ok"}},
-        // 4.10(6) refuses the unstiffened HE 200 A: named so, and no "< 1 ok" above the refusal
+        // 4.10(6) refuses the unstiffened HE 200 A: named so, and no "< 1 ok" above the refusal;
+        // the column web in compression still meets the flange force N_b,c and fails
         {"R02",
          NOT_ENSURED,
-         {"(EN 1993-1-8, 4.10(6))", "Maximale Ausnutzung: max U = 0.879"},
+         {"(EN 1993-1-8, 4.10(6))", "Fc,Ed/Fc,Rd = 207.66/191.50 = 1.084 > 1 nicht ok",
+          "Vc,w,Ed/Vwp,Rd = 202.66/220.79 = 0.918 < 1 ok", "Maximale Ausnutzung: max U = 1.084 > 1 nicht ok"},
          {"Fehler bei der Berechnung der Grundkomponente(n) 4"},
          {"< 1 ok"}},
+        // the same with 8 mm flange welds: the method applies, and the compression zone fails
+        {"R02W8",
+         NOT_ENSURED,
+         {"Fc,Ed/Fc,Rd = 207.66/194.78 = 1.066 > 1 nicht ok", "Maximale Ausnutzung: max U = 1.066 > 1 nicht ok"},
+         {"4.10(6)", "Nachweis erbracht"}},
         // the fatigue interaction fails far beyond 1: the final maximum is not below it
         {"W3357", NOT_ENSURED, {"Maximale Ausnutzung: max U = 8.886 > 1 nicht ok"}, {"Nachweis erbracht"}},
         // refused by 4.10(6); the largest value computed is a utilisation, not the column's U_c/t
         {"W480", NOT_ENSURED, {"(EN 1993-1-8, 4.10(6))"}, {"Nachweis erbracht"}, {"max U = 0.713"}},
-        {"M1159", NOT_ENSURED, {}, {"Nachweis erbracht"}},
+        // component 5 cannot be computed: the column web panel is checked all the same
+        {"M1159",
+         NOT_ENSURED,
+         {"Vc,w,Ed/Vwp,Rd = 1060.77/387.63 = 2.737 > 1 nicht ok", "Maximale Ausnutzung: max U = 2.737 > 1 nicht ok"},
+         {"Nachweis erbracht"}},
         {"R17",
          NOT_ENSURED,
          {"Maximale Ausnutzung: max U = 1.488 > 1 nicht ok", "(EN 1993-1-8, 4.10(3))"},

@@ -1,6 +1,7 @@
 // The check of the joint resistance of an end-plate side with M22 8.8 bolts: bending alone, the
 // interaction with a large and the neglect of a small axial force, missing resistances, the
-// bolt-row shear reduced for the tension the bending leaves, and the limit case of a ratio.
+// bolt-row shear reduced for the tension the bending leaves, and the limit case of a ratio; and
+// the checks of the computed components where another component failed.
 #include "nchw_verify_side.h"
 
 #include "rec_version.h"
@@ -212,6 +213,105 @@ TEST(NchwJointCheck, TriangularRibTakesAShareOfTheShear) {
     j.S->rib_plate.l = 200;
     const std::string text = j.run(1);
     EXPECT_NE(text.find("V╬\\Ed╬r = |V╬\\d╬r| = 150.00 kN"), std::string::npos) << text;
+}
+
+namespace {
+
+// A welded IPE 270 (flange centres 259.8 mm apart) on an unstiffened column whose flange in bending
+// (component 4) was refused: N_b,c 207.66 kN, N_b,t 197.66 kN, M_d 52.65 kNm; F_c,w,Rd 191.50,
+// F_c,f,Rd 420.49, F_t,wc,Rd 210.65 and V_wp,Rd 220.79 kN computed.
+struct Refused_Flange : Side {
+    Refused_Flange() : Side(ANSCHLUSS_WELDED) {
+        Profile_Record &f = s->side_model.face_section;
+        f.h = 270;
+        f.t_o = f.t_u = 10.2;
+        f.z_s = 135;
+        s->n_b_c = 207.66 * kN;
+        s->n_b_t = 197.66 * kN;
+        s->m_d = 52.65 * kNm;
+        s->v_d = 180 * kN;
+        Anschluss_Component_Results &k = s->components;
+        k.gk1_v_wp_rd = 220.79 * kN;
+        k.gk2_f_c_wc_rd[0] = 191.50 * kN;
+        k.gk3_f_t_wc_rd = 210.65 * kN;
+        k.gk4_f_t_fc_rd = 100 * kN;  // left from a computation that was refused: not taken
+        k.gk7_f_c_fb_rd[0] = 420.49 * kN;
+        for (int n : {1, 2, 3, 7}) computed(n);
+        s->u_max = c->case_u_max = -1.0;  // the failed component marks the side
+    }
+    int result = 0;
+    std::string run(int level = 1) {
+        test_support::Listing l;
+        result = Nchw_Check_Computed_Components(w.get(), 0, c, l.f, level);
+        return utf8(l.text());
+    }
+};
+
+}  // namespace
+
+TEST(NchwComputedComponents, AWeldedSideMeetsItsFlangeForcesAndPanel) {
+    Refused_Flange f;
+    const std::string text = f.run();
+    EXPECT_EQ(f.result, 0);
+    EXPECT_NEAR(f.s->u_m, 207.66 / 191.50, 1e-12);
+    EXPECT_NEAR(f.s->u_wp, 52.65e3 / 259.8 / 220.79, 1e-9);
+    EXPECT_DOUBLE_EQ(f.s->v_wp_rd, 220.79 * kN);
+    // the side stays failed: the computed values stand beside the failure, they do not replace it
+    EXPECT_EQ(f.s->u_max, -1.0);
+    EXPECT_EQ(f.c->case_u_max, -1.0);
+    const std::string lines[] = {
+        "Druckzone:  F╬\\c,Ed╬r = N╬\\b,c╬r = 207.66 kN,  F╬\\c,Rd╬r = F╬\\c,w,Rd╬r = 191.50 kN (Gk 2)",
+        "F╬\\c,Ed╬r/F╬\\c,Rd╬r = 207.66/191.50 = 1.084  >  1  " + not_ok,
+        "Zugzone:  F╬\\t,Ed╬r = N╬\\b,t╬r = 197.66 kN,  F╬\\t,Rd╬r = F╬\\t,wc,Rd╬r = 210.65 kN (Gk 3)",
+        "F╬\\t,Ed╬r/F╬\\t,Rd╬r = 197.66/210.65 = 0.938  <  1  " + ok,
+        "V╬\\c,w,Ed╬r/V╬\\wp,Rd╬r = 202.66/220.79 = 0.918  <  1  " + ok};
+    for (const std::string &line : lines) EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    // the smallest computed resistance of the zone governs, and names its component
+    Refused_Flange beam;
+    beam.s->components.gk7_f_c_fb_rd[0] = 150 * kN;
+    const std::string weaker = beam.run(0);
+    EXPECT_NEAR(beam.s->u_m, 207.66 / 150, 1e-12);
+    EXPECT_NE(weaker.find("F╬\\c,Rd╬r = F╬\\c,f,Rd╬r = 150.00 kN (Gk 7)"), std::string::npos) << weaker;
+    // a component that was not computed carries nothing, whatever value it left
+    Refused_Flange flange;
+    flange.s->components.gk3_f_t_wc_rd = 0;
+    const std::string no_tension = flange.run();
+    EXPECT_EQ(no_tension.find("Zugzone"), std::string::npos) << no_tension;
+    EXPECT_NEAR(flange.s->u_m, 207.66 / 191.50, 1e-12);
+}
+
+TEST(NchwComputedComponents, WhatCannotBeCheckedIsLeftOut) {
+    // an end plate's tension is shared among its rows by their resistances: only the panel, from
+    // M_d over the joint's lever arm (245 mm)
+    Refused_Flange plate;
+    plate.S->connection_type = ANSCHLUSS_END_PLATE;
+    plate.s->side_model.connection_type = ANSCHLUSS_END_PLATE;
+    const std::string text = plate.run();
+    EXPECT_EQ(text.find("zone"), std::string::npos) << text;
+    EXPECT_EQ(plate.s->u_m, 0.0);
+    EXPECT_NEAR(plate.s->u_wp, 52.65e3 / 245.0 / 220.79, 1e-9);
+    // a side of a two-sided bracket leaves the panel to the check of both sides
+    Refused_Flange twin;
+    twin.w->geometry.two_sided_bracket = 1;
+    const std::string zones = twin.run();
+    EXPECT_EQ(twin.s->u_wp, 0.0);
+    EXPECT_EQ(zones.find("wp,Rd"), std::string::npos) << zones;
+    EXPECT_NE(zones.find("Druckzone"), std::string::npos) << zones;
+    // a moment without a lever arm leaves the panel's force unknown: said, and not checked
+    Refused_Flange lost;
+    lost.S->connection_type = ANSCHLUSS_END_PLATE;
+    lost.s->side_model.connection_type = ANSCHLUSS_END_PLATE;
+    g_z = 0;
+    const std::string unknown = lost.run();
+    EXPECT_EQ(lost.result, 1);
+    EXPECT_EQ(lost.s->u_wp, 0.0);
+    EXPECT_NE(unknown.find("Hebelarm nicht ermittelbar"), std::string::npos) << unknown;
+    // nothing computed that could be checked: nothing written
+    Refused_Flange none;
+    none.s->status = 0;
+    EXPECT_EQ(none.run(), "");
+    EXPECT_EQ(none.result, 0);
+    EXPECT_EQ(none.s->u_m, 0.0);
 }
 
 }  // namespace BRACKET_TEST_FILE_ID
