@@ -111,6 +111,8 @@ struct Konsole_Side_Result {
     double u_j_shear;       // U_j,tau, shear and transverse buckling (with the column web panel)
     double u_j_welds;       // U_j,w, welds and interaction
     double u_j_stiffeners;  // U_j,r, stiffeners and ribs
+    double u_j_computed;    // the largest utilisation the connection's checks computed in the case,
+                            // also where the case is not verified (u_j below 0)
     // the load introduction into the bracket
     double u_l;              // U_l, the largest utilisation of the load introduction
     double u_l_web_root;     // U_l,sigma, stresses at the web root

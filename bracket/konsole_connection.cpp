@@ -303,18 +303,22 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
     int failed = 0, refused = 0, rule = 0;
     for (int i = 0; c->results && r->result_rows && i < r->result_count; ++i) {
         const Anschluss_Side_Result &R = c->results[i].side[side];
+        // The case's largest, which its row keeps for the result table.
+        double in_case = 0.0;
         // The sections' second values, U_c/t, set a part's c/t against the limit of its class:
         // whether the elastic check applies (above 1 it fails), not a utilisation, as the side's own
         // largest utilisation leaves them out.
         for (double u : {R.u_max, R.u_sigma_b, R.u_sigma_c,     R.u_sigma_v, R.u_m,  R.u_v,   R.u_v2,
                          R.u_wp,  R.u_pl,      R.u_ep,          R.u_cf,      R.u_bw, R.u_sbw, R.u_sb,
                          R.u_ss,  R.u_gk,      R.u_gk_computed, R.u_sc,      R.u_sw, R.u_z,   R.u_zp})
-            if (std::isfinite(u) && u > largest) largest = u;
+            if (std::isfinite(u) && u > in_case) in_case = u;
         // the rows hold the column web panel of both sides too; their column value carries the
         // column's U_c/t beside its utilisation, which the section's own value above stands for
-        const Konsole_Side_Result &s = r->result_rows[i].side[side];
+        Konsole_Side_Result &s = r->result_rows[i].side[side];
         for (double u : {s.u_j, s.u_j_bracket, s.u_j_bending, s.u_j_shear, s.u_j_welds, s.u_j_stiffeners})
-            largest = std::max(largest, u);
+            in_case = std::max(in_case, u);
+        s.u_j_computed = in_case;
+        largest = std::max(largest, in_case);
         failed |= R.failed_components;
         refused |= R.refused_components & R.failed_components;
         if (R.refused_components & R.failed_components) rule = std::max(rule, R.refused_flange_rule);

@@ -124,10 +124,20 @@ void Konsole_Print_Result_Table(const Konsole_Record *r, int side, FILE *list) {
     for (int i = 0; i < n; ++i) {
         const Konsole_Side_Result &row = r->result_rows[i].side[side];
         const bool failed = row.u_j < -0.1 || row.u_l < -0.1;
-        double u = std::max(std::max(row.u_j, row.u_l), 0.0);
+        // a connection that is not verified counts with the largest value its checks computed, as
+        // its outcome does
+        const double u_j = row.u_j < -0.1 ? row.u_j_computed : row.u_j;
+        const double u = std::max({u_j, row.u_l, 0.0});
         Io_Printf_If_Open(list, " %-4d", i + 1);
-        for (int k = 0; k < kColumns; ++k)
-            if (present[k]) OList_Write_Utilisation_Cell(list, u, row.*cols[k].value);
+        for (int k = 0; k < kColumns; ++k) {
+            if (!present[k]) continue;
+            const double v = row.*cols[k].value;
+            if (k == 0 && v < -0.1 && row.u_j_computed > 0.001)
+                Io_Printf_If_Open(list, "%s%7.3lf\xCEH!\xCEr%s", Rec_Markup_Red(), row.u_j_computed,
+                                  Rec_Markup_Colour_End());
+            else
+                OList_Write_Utilisation_Cell(list, u, v);
+        }
         if (!failed) {
             Konsole_Write_Governing_Cell(list, u, g);
         } else if (u > 0.001) {

@@ -256,6 +256,24 @@ TEST(KonsoleResultTable, BothSidesManyCasesAndErrors) {
     ASSERT_NE(first, std::string::npos) << line;
     EXPECT_NE(line.find("Fehler", first + 1), std::string::npos) << line;
     EXPECT_EQ(line.find("  ---   "), std::string::npos) << line;
+
+    // a connection not verified whose checks computed values: its U_j and the case's U are the
+    // largest of them, red and marked, above the load introduction's smaller value; it never
+    // governs the table
+    Konsole_Side_Result &v = rec.r->result_rows[0].side[1];
+    v.u_j_computed = 1.488;
+    v.u_l = 0.688;
+    text = result_table(rec, 1);
+    row = text.find("\n 1   ");
+    ASSERT_NE(row, std::string::npos);
+    line = text.substr(row + 1, text.find('\n', row + 1) - row - 1);
+    const std::string marked = std::string(Rec_Markup_Red()) + "  1.488" + cp("╬H!╬r");
+    const size_t at = line.find(marked);
+    ASSERT_NE(at, std::string::npos) << line;
+    EXPECT_NE(line.find(marked, at + 1), std::string::npos) << line;
+    EXPECT_EQ(line.find("Fehler"), std::string::npos) << line;
+    EXPECT_EQ(line.find("0.688!"), std::string::npos) << line;
+    EXPECT_NE(text.find(std::string(Rec_Markup_Red()) + "  1.300" + cp("╬H*╬r")), std::string::npos) << text;
 }
 
 namespace {

@@ -24,6 +24,7 @@ struct Verdict_Design {
     std::vector<std::string> lines;               // lines the list holds (UTF-8, blanks squeezed)
     std::vector<std::string> absent;              // and must not hold
     std::vector<std::string> absent_at_end = {};  // the final result must not hold
+    double table_u = 0;  // the largest U of the result table, where the design names it (0: not)
 };
 
 example_components::Example_List run_design(const char *name) {
@@ -59,6 +60,14 @@ std::string final_result(const std::string &text) {
     return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
 }
 
+// The rows of the first result table of the list: from its heading "Ausnutzungen" to its legend.
+std::string result_table(const std::string &text) {
+    const std::size_t at = text.find(". Ausnutzungen\n");
+    if (at == std::string::npos) return "";
+    const std::size_t end = text.find("U: Ausnutzung", at);
+    return text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+}
+
 }  // namespace
 
 TEST(VerdictDesigns, EachEndsInTheVerdictItsLinesGive) {
@@ -85,12 +94,15 @@ TEST(VerdictDesigns, EachEndsInTheVerdictItsLinesGive) {
          {"(EN 1993-1-8, 4.10(6))", "Fc,Ed/Fc,Rd = 207.66/191.50 = 1.084 > 1 nicht ok",
           "Vc,w,Ed/Vwp,Rd = 202.66/220.79 = 0.918 < 1 ok", "Maximale Ausnutzung: max U = 1.084 > 1 nicht ok"},
          {"Fehler bei der Berechnung der Grundkomponente(n) 4"},
-         {"< 1 ok"}},
+         {"< 1 ok"},
+         1.084},
         // the same with 8 mm flange welds: the method applies, and the compression zone fails
         {"R02W8",
          NOT_ENSURED,
          {"Fc,Ed/Fc,Rd = 207.66/194.78 = 1.066 > 1 nicht ok", "Maximale Ausnutzung: max U = 1.066 > 1 nicht ok"},
-         {"4.10(6)", "Nachweis erbracht"}},
+         {"4.10(6)", "Nachweis erbracht"},
+         {},
+         1.066},
         // the fatigue interaction fails far beyond 1: the final maximum is not below it
         {"W3357", NOT_ENSURED, {"Maximale Ausnutzung: max U = 8.886 > 1 nicht ok"}, {"Nachweis erbracht"}},
         // refused by 4.10(6); the largest value computed is a utilisation, not the column's U_c/t
@@ -99,11 +111,17 @@ TEST(VerdictDesigns, EachEndsInTheVerdictItsLinesGive) {
         {"M1159",
          NOT_ENSURED,
          {"Vc,w,Ed/Vwp,Rd = 1060.77/387.63 = 2.737 > 1 nicht ok", "Maximale Ausnutzung: max U = 2.737 > 1 nicht ok"},
-         {"Nachweis erbracht"}},
+         {"Nachweis erbracht"},
+         {},
+         2.737},
+        // the column web in tension fails beside the refused flange: the table says it too
         {"R17",
          NOT_ENSURED,
-         {"Maximale Ausnutzung: max U = 1.488 > 1 nicht ok", "(EN 1993-1-8, 4.10(3))"},
-         {"Nachweis erbracht"}},
+         {"FEd = 501.8 kN > FRd = 337.2 kN → U = 1.488 > 1 nicht ok", "Maximale Ausnutzung: max U = 1.488 > 1 nicht ok",
+          "(EN 1993-1-8, 4.10(3))"},
+         {"Nachweis erbracht"},
+         {},
+         1.488},
         // 100 N: every check computes its (tiny) utilisation; none is "not needed" by a guess
         {"T1", PROVEN, {"Nachweis erbracht"}, {"vernachlässigbar klein"}},
     };
@@ -131,6 +149,16 @@ TEST(VerdictDesigns, EachEndsInTheVerdictItsLinesGive) {
         std::smatch m;
         if (worst > 0.0 && std::regex_search(end, m, final_max)) {
             EXPECT_GE(std::atof(m[1].str().c_str()) + 0.0015, worst) << end;
+        }
+        if (d.table_u > 0) {
+            // the result table's cases come from the checks' outcomes: its largest value is theirs
+            const std::string table = result_table(text);
+            ASSERT_FALSE(table.empty());
+            const std::regex value(R"((\d+\.\d{3}))");
+            double largest = 0.0;
+            for (auto it = std::sregex_iterator(table.begin(), table.end(), value); it != std::sregex_iterator(); ++it)
+                largest = std::max(largest, std::atof((*it)[1].str().c_str()));
+            EXPECT_NEAR(largest, d.table_u, 0.0005) << table;
         }
     }
 }
