@@ -301,8 +301,10 @@ std::string component_refusal(int rule) {
 void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool refused_input) {
     double largest = std::max(r->conn_max[side], 0.0);
     int failed = 0, refused = 0, rule = 0;
+    bool class_fails = false;  // a section's c/t above the limit of the class its check needs
     for (int i = 0; c->results && r->result_rows && i < r->result_count; ++i) {
         const Anschluss_Side_Result &R = c->results[i].side[side];
+        class_fails = class_fails || R.u_sigma_b2 > 1.0 || R.u_sigma_c2 > 1.0 || R.u_sigma_v2 > 1.0;
         // The case's largest, which its row keeps for the result table.
         double in_case = 0.0;
         // The sections' second values, U_c/t, set a part's c/t against the limit of its class:
@@ -322,6 +324,15 @@ void enter_outcome(Konsole_Record *r, int side, const Anschluss_Record *c, bool 
         failed |= R.failed_components;
         refused |= R.refused_components & R.failed_components;
         if (R.refused_components & R.failed_components) rule = std::max(rule, R.refused_flange_rule);
+    }
+    if (!r->conn_error[side] && class_fails) {
+        // the cases ran, but a section's check does not hold for its class: refused by that rule,
+        // with the largest utilisation computed
+        Konsole_Set_Outcome(r, side, KONSOLE_CHECK_CONNECTION, KONSOLE_OUTCOME_REFUSED, largest,
+                            "Querschnittsnachweis: c/t \x81"
+                            "ber dem Grenzwert der Querschnittsklasse, das "
+                            "Nachweisverfahren gilt nicht (EN 1993-1-1, 5.5.2, Tabelle 5.2)");
+        return;
     }
     if (!r->conn_error[side]) {
         // the cases ran with their loads: computed, however small their utilisation

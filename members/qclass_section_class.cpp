@@ -243,7 +243,8 @@ int QClass_Section_Class(Profile_Record *p, double n, double m_y, double m_z, do
         OList_Printf(list, "Q-Klasse %d", result);
         if (u > 0.001)
             OList_Printf(list, ",  c/t-Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r"_cp, u,
-                         OList_Compare_Sign(static_cast<float>(u), 1.0f), Rec_Verdict_Utilisation(u));
+                         OList_Compare_Sign(static_cast<float>(u), 1.0f),
+                         u <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());  // a class condition, no utilisation
         OList_Printf(list, "\n");
     }
     return out(result, u);

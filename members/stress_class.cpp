@@ -17,10 +17,13 @@ namespace {
 
 double clear_below(double v, double limit) { return std::fabs(v) < limit ? 0.0 : v; }
 
+// The verdict of a class condition, c/t against the limit of the class the method needs: red above
+// 1, but no utilisation, so that no failure log takes the ratio for one.
+const char *condition_verdict(double u_ct) { return u_ct <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok(); }
+
 void ct_line(FILE *list, const char *side, double u) {
     OList_Printf(list, "\xCEt%sAusnutzung U\xCE\\c/t\xCEr = %.3lf", side, u);
-    OList_Printf(list, "  %s  1  %s\xCEr\n", OList_Compare_Sign(static_cast<float>(u), 1.0f),
-                 Rec_Verdict_Utilisation(u));
+    OList_Printf(list, "  %s  1  %s\xCEr\n", OList_Compare_Sign(static_cast<float>(u), 1.0f), condition_verdict(u));
 }
 
 } // namespace
@@ -75,7 +78,7 @@ int Stress_Class_Check(const Profile_Record *p, double gamma_m0, int switch_a, i
     if (u <= 0.001) return 0;
     if (U_ct) *U_ct = u;
     if (!list) return 0;
-    const char *verdict = Rec_Verdict_Utilisation(u);
+    const char *verdict = condition_verdict(u);
     const char *sign = OList_Compare_Sign(static_cast<float>(u), 1.0f);
     if (level <= 0) {
         OList_Printf(list, "%sU\xCE\\c/t\xCEr = %.3lf  %s  1  %s\xCEr\n", Rec_Line_Prefix, u, sign, verdict);

@@ -31,6 +31,13 @@ void write_against_one(FILE *list, double u) {
     OList_Printf(list, "  %s  1  %s\xCEr", OList_Compare_Sign(static_cast<float>(u), 1.0f), Rec_Verdict_Utilisation(u));
 }
 
+// The class condition c/t against the limit of the class the method needs: red above 1, but no
+// utilisation of the section, so that no failure log takes its ratio for one.
+void write_condition_against_one(FILE *list, double u_ct) {
+    OList_Printf(list, "  %s  1  %s\xCEr", OList_Compare_Sign(static_cast<float>(u_ct), 1.0f),
+                 u_ct <= 1.0 ? Rec_Verdict_Ok() : Rec_Verdict_Not_Ok());
+}
+
 // The force items of a heading: a separator before each item after the first; after the items
 // that fit a line the line breaks, either "\n<prefix>  " with an empty separator (closed formulas)
 // or "\n" with the tab markup as the next separator (general check).
@@ -175,7 +182,7 @@ int closed_formulas(const Profile_Record *sec, double gamma_m0, int switch_a, in
         OList_Printf(list, ",  ");
         if (level >= 1) OList_Printf(list, "%s", "c/t-Verhältnis "_cp);
         OList_Printf(list, "U\xCE\\c/t\xCEr = %.3lf", u_ct);
-        write_against_one(list, u_ct);
+        write_condition_against_one(list, u_ct);
         OList_Printf(list, "\n");
     }
     OList_Clear_Tabs();
@@ -390,7 +397,7 @@ void partial_forces_blocks(FILE *list, int level, const XsCheck_Result_Record &r
 
 void ct_line(FILE *list, const char *side, double u) {
     OList_Printf(list, "\xCEt%sAusnutzung U\xCE\\c/t\xCEr = %.3lf", side, u);
-    write_against_one(list, u);
+    write_condition_against_one(list, u);
     OList_Printf(list, "\n");
 }
 
@@ -563,7 +570,7 @@ int Stress_Section_Check(const Section_Descriptor *d, const int *options, int ve
         if (u_sig > 0.001 && total > 0.001) OList_Printf(list, ",  ");
         if (total > 0.001) {
             OList_Printf(list, "U\xCE\\c/t\xCEr = %.3lf", total);
-            write_against_one(list, total);
+            write_condition_against_one(list, total);
         }
         OList_Printf(list, "\n");
     }

@@ -247,6 +247,30 @@ TEST(KonsoleConnectionCheck, ResultsOfTheSideBecomeTheRowValuesAndMaxima) {
     EXPECT_DOUBLE_EQ(r->result_rows[0].side[0].u_j, 0.0);  // the other side is untouched
 }
 
+// A section whose c/t is above the limit of the class its check needs (the haunched section at the
+// column, U_c/t 1.410, beside utilisations up to 0.449) is outside the method: the side is refused
+// with the rule, and its largest value is the largest utilisation, never the ratio.
+TEST(KonsoleConnectionCheck, ClassConditionAboveOneRefusesTheSideWithItsClause) {
+    for (const double ct : {0.96, 1.41}) {
+        SCOPED_TRACE(ct);
+        Record r;
+        prepare(r.get(), 1, KONSOLE_SIDES_RIGHT);
+        Konsole_Canned_Checks canned;
+        konsole_test::Canned_Connection a;
+        a.u_max = 0.449, a.beam_face = 0.159, a.beam_face_ct = ct, a.beam_haunch_end = 0.3;
+        canned.connection(0, 0, a);
+        Konsole_Check_Connection(r.get(), 0, nullptr);
+        const Konsole_Check_Outcome &o = r->outcome[0][KONSOLE_CHECK_CONNECTION];
+        EXPECT_DOUBLE_EQ(o.u, 0.449);
+        if (ct > 1) {
+            EXPECT_EQ(o.state, KONSOLE_OUTCOME_REFUSED);
+            EXPECT_NE(std::string(o.why).find("(EN 1993-1-1, 5.5.2, Tabelle 5.2)"), std::string::npos) << o.why;
+        } else {
+            EXPECT_EQ(o.state, KONSOLE_OUTCOME_COMPUTED);
+        }
+    }
+}
+
 TEST(KonsoleConnectionCheck, ErrorsAndCaseCountMismatch) {
     Record r;
     prepare(r.get(), 2);

@@ -41,6 +41,7 @@ struct Canned_Connection {
     double u_max = 0.0;
     double column_above = 0.0, column_below = 0.0;
     double beam_face = 0.0, beam_haunch_end = 0.0;
+    double beam_face_ct = 0.0, beam_haunch_end_ct = 0.0;  // their U_c/t, c/t against the class limit
     double joint = 0.0;
     double shear[6] = {0, 0, 0, 0, 0, 0};
     double welds = 0.0, stiffeners = 0.0;
@@ -153,6 +154,8 @@ class Konsole_Canned_Checks {
             s.u_sigma_c2 = c.column_below;
             s.u_sigma_b = c.beam_face;
             s.u_sigma_v = c.beam_haunch_end;
+            s.u_sigma_b2 = c.beam_face_ct;
+            s.u_sigma_v2 = c.beam_haunch_end_ct;
             s.u_m = c.joint;
             double *shear[6] = {&s.u_wp, &s.u_pl, &s.u_ep, &s.u_cf, &s.u_bw, &s.u_v};
             for (int j = 0; j < 6; ++j) *shear[j] = c.shear[j];
