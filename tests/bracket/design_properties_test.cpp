@@ -469,6 +469,10 @@ struct List_Facts {
     // per load case of a side (the first three headings), the largest moment |M'_d| of the
     // bracket's section at the end plate ("M'd = Md - Vd·tp = 22.00 kNm")
     std::map<std::string, double> face_moment;
+    // per T-stub of a component (its section and its group of rows, "Äquivalenter T-Stummelflansch
+    // (Schraubengruppe 1):"), the rows whose bolts stretch too far for prying forces ("L_b > L_b* →
+    // keine Abstützkräfte")
+    std::map<std::string, int> without_prying;
 };
 
 // the numbers and comparison signs of a line blanked, for a key that the same line of another
@@ -655,6 +659,7 @@ List_Facts facts_of(const std::string &text) {
             at = std::max(at, v);
         }
         if (l.find("statisch nicht wirksam") != std::string::npos) ++f.short_welds[section];
+        if (!group.empty() && l.find("keine Abstützkräfte") != std::string::npos) ++f.without_prying[section + group];
         if (l.find("Zusatztragfähigkeit durch eine Dreieckrippe") != std::string::npos) f.rib = true;
         if (l.find("> 5%·Npl,Rd") != std::string::npos || l.find(", beide Flansche auf ") != std::string::npos)
             ++f.axial_checks[section];
@@ -923,6 +928,24 @@ bool flange_force_follows_rows(const List_Facts &base, const List_Facts &weak, c
     return sum(weak) > sum(base) + 0.05;
 }
 
+// A T-stub's resistance may rise where its bolts' elongation length falls to the limit below which
+// prying forces develop (EN 1993-1-8 Table 6.2): L_b is the grip of all the plates the bolts clamp,
+// so that a thinner end plate shortens it on the column flange's T-stub too. Without prying the
+// flange's modes 1 and 2 give F_T,1-2,Rd = 2 M_pl,1,Rd / m, with prying mode 2 gives F_T,2,Rd =
+// (2 M_pl,2,Rd + n ΣF_t,Rd) / (m + n), which lies between 2 M_pl,2,Rd / m and F_T,3,Rd = ΣF_t,Rd
+// and so above the former where the bolts are the stronger (HE 200 B, two rows of M20 5.6, end
+// plate 25 -> 22 mm: L_b 58.8 -> 55.8 mm against L_b* 56.6 mm, a row's F_T,Rd 166.11 -> 176.40
+// kN, the group's 331.90 -> 343.51 kN), and the joint's utilisations fall with it (U_MNV 3.147 ->
+// 2.999). Where prying begins so: the T-stub in which it began.
+bool prying_began(const List_Facts &base, const List_Facts &weak, const std::string &key) {
+    for (const auto &[stub, rows] : base.without_prying) {
+        if (key.rfind(stub, 0) != 0) continue;
+        const auto w = weak.without_prying.find(stub);
+        if ((w == weak.without_prying.end() ? 0 : w->second) < rows) return true;
+    }
+    return false;
+}
+
 bool is_moment_resistance(const std::string &key) {
     const std::string name = name_of(key);
     return name == "Mj,Rd" || name == "Σ(Ftr,Rd·hr)";
@@ -1029,10 +1052,15 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
     std::vector<std::string> broken;
     char b[400];
     bool moment_resistance_rose = false;
+    bool prying_raised = false;  // a T-stub's resistance rose as prying began in it (prying_began)
     if (resistances_too)
         for (const auto &[key, rd] : base.rd_by_key) {
             const auto w = weak.rd_by_key.find(key);
             if (w == weak.rd_by_key.end() || w->second <= rd * 1.0005 + 0.05) continue;
+            if (prying_began(base, weak, key)) {
+                prying_raised = true;
+                continue;
+            }
             if (may_rise(key, kind, base.rib) || flange_force_follows_rows(base, weak, key)) {
                 moment_resistance_rose = moment_resistance_rose || is_moment_resistance(key);
                 continue;
@@ -1059,6 +1087,11 @@ std::vector<std::string> broken_by_weakening(const List_Facts &base, const List_
         // point's when a point's line drops out
         if (w == weak.u_by_key.end() || w->second >= u - 0.0015 || u < 0.01) continue;
         if (kind == END_PLATE && face_moment_fell(base, weak, key)) {
+            largest_may_fall = true;
+            continue;
+        }
+        // the joint's checks against the rows' resistances, where a T-stub's rose with prying
+        if (prying_raised && key.find("Nachweis der Anschlusstragfähigkeit") != std::string::npos) {
             largest_may_fall = true;
             continue;
         }
@@ -1538,10 +1571,14 @@ TEST(DesignProperties, HoldOnTheDesignsFoundBeyondTheRange) {
 // standard moves the value the other way or the reader took a value for what it is not, each held
 // now by the rule that says why: a triangular rib's share that grows with thinner flange welds
 // (seeds 239, 272, 308, 445, 448; in_rib and may_rise), the rib's checks at the force it may add
-// (seeds 158, 169, 243, 966; rib_credit), and the axial force above 5 % of N_pl,Rd in one load
-// case of two (seed 490).
+// (seeds 158, 169, 243, 966; rib_credit), the axial force above 5 % of N_pl,Rd in one load
+// case of two (seed 490), and a T-stub whose resistance rises as a thinner end plate shortens its
+// bolts' grip below the length at which prying begins (seed 834; prying_began). Found on the way
+// and mended: a haunched section's c/t above its class limit, whose failing line the final
+// result took for a utilisation (seeds 2656, 2877: max U 1.899 and 1.410 where the largest
+// utilisations were 1.308 and 0.917); the side is now refused by the class rule.
 TEST(DesignProperties, HoldOnTheWiderDesignsFoundBeyondTheRange) {
-    for (const long design_seed : {158L, 169L, 239L, 243L, 272L, 308L, 445L, 448L, 490L, 966L})
+    for (const long design_seed : {158L, 169L, 239L, 243L, 272L, 308L, 445L, 448L, 490L, 834L, 966L, 2656L, 2877L})
         expect_properties(design_seed);
 }
 
