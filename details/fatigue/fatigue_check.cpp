@@ -454,20 +454,22 @@ int Details_Fatigue_Check(Details_Record *d, FILE *list, int level) {
         r.y_f = r.z_f = 0;
     }
     if (governing_only && list && f.row_count >= 1) {
-        int chosen = -1;
+        // the point that governs: the first the check refuses, else the one of the largest
+        // utilisation; beside a refused point that one is written too, for the utilisations the
+        // other points were computed with stand in the verdict as well
+        int chosen = -1, largest = -1;
         for (int i = 0; i < f.row_count && chosen < 0; ++i)
             if (w->notch_points[i].kind >= DETAILS_NOTCH_GIRDER && f.rows[i].utilisation < -NUM_PRESENT_TOL) chosen = i;
-        if (chosen < 0) {
-            double best = 0;
-            for (int i = 0; i < f.row_count; ++i)
-                if (w->notch_points[i].kind >= DETAILS_NOTCH_GIRDER && f.rows[i].utilisation > best)
-                    best = f.rows[i].utilisation, chosen = i;
-        }
+        double best = 0;
+        for (int i = 0; i < f.row_count; ++i)
+            if (w->notch_points[i].kind >= DETAILS_NOTCH_GIRDER && f.rows[i].utilisation > best)
+                best = f.rows[i].utilisation, largest = i;
+        if (chosen < 0) chosen = largest;
         if (chosen < 0) chosen = 0;
         auto again = std::make_unique<Details_Fatigue_Work_Record>();
         Details_Fill_Fatigue_Work_Record(d, again.get());
         for (int k = 0; k < again->notch_count; ++k)
-            if (k != chosen || w->notch_points[k].kind < DETAILS_NOTCH_GIRDER)
+            if ((k != chosen && k != largest) || w->notch_points[k].kind < DETAILS_NOTCH_GIRDER)
                 again->notch_points[k].kind = DETAILS_NOTCH_FREE;
         if (again->notch_points[chosen].kind >= DETAILS_NOTCH_GIRDER) {
             std::vector<Details_Fatigue_Load_Case> second;

@@ -140,7 +140,7 @@ struct Case {
 
 std::vector<Case> cases() {
     std::vector<Case> out;
-    for (const char *name : {"R17", "R10", "R06", "W3678"})
+    for (const char *name : {"R17", "R10", "R06", "W3678", "W3357"})
         out.push_back({name, example_components::design_fixture(name)});
     for (const char *example : {"K001", "K002"})
         out.push_back({example, read_file(std::string(BRACKET_SOURCE_DIR) + "/examples/" + example + "_01.INP")});
