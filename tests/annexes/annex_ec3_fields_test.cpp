@@ -138,10 +138,11 @@ TEST(NadEc3Fields, EveryValueRoundTripsComparesAndIsHeldToItsRange) {
                     for (int m = 0; m < other.fields->count; ++m) {
                         const Nad_Field &g = other.fields->fields[m];
                         for (int j = 0; j < g.count; ++j)
-                            if (&g != &f || j != i)
+                            if (&g != &f || j != i) {
                                 EXPECT_EQ(Nad_Field_Number(other.values(&read), g, j),
                                           Nad_Field_Number(other.values(const_cast<Nad_EC3_Block *>(&base)), g, j))
                                     << what << " moved " << element(g, j);
+                            }
                     }
                 // beyond its range, below and above
                 for (const double beyond : {f.range.lo - 1.0, f.range.hi + 1.0}) {

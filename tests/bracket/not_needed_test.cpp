@@ -150,8 +150,12 @@ TEST(NotNeeded, FatigueMeasuresItsStressRangesAgainstTheThreshold) {
                 EXPECT_DOUBLE_EQ(o.threshold, Details_Fatigue_Range_Present);
                 EXPECT_LE(o.load, 0.001);
                 // a load range that is not zero gives a range that is not zero
-                if (c.dF > 0.0) EXPECT_GT(o.load, 0.0);
-                if (c.dF == 0.0) EXPECT_EQ(o.load, 0.0);
+                if (c.dF > 0.0) {
+                    EXPECT_GT(o.load, 0.0);
+                }
+                if (c.dF == 0.0) {
+                    EXPECT_EQ(o.load, 0.0);
+                }
             } else {
                 // computed: below 0.001 here, a value nonetheless
                 EXPECT_LT(o.u, 0.001);
@@ -159,7 +163,9 @@ TEST(NotNeeded, FatigueMeasuresItsStressRangesAgainstTheThreshold) {
         }
         // the profile's range follows the load range
         const Konsole_Check_Outcome &profile = k.outcome(KONSOLE_CHECK_FATIGUE_PROFILE);
-        if (profile.state == KONSOLE_OUTCOME_NOT_NEEDED) EXPECT_NEAR(profile.load, per_newton * c.dF, 1e-9);
+        if (profile.state == KONSOLE_OUTCOME_NOT_NEEDED) {
+            EXPECT_NEAR(profile.load, per_newton * c.dF, 1e-9);
+        }
         // fatigue not needed leaves the ULS checks to decide the verdict: they pass
         EXPECT_EQ(k.b.r->total_error, 0);
     }
