@@ -306,6 +306,10 @@ TEST(KonsoleRefusedDesigns, HandValuesAndVerdicts) {
     };
     for (const Design &d : designs) {
         SCOPED_TRACE(d.what);
+        // the records take their defaults from the active annex: the hand values are those of the
+        // recommended values, with no annex active as at the program's start, whatever a test
+        // before this one left active
+        Nad_Test_Reset();
         Built b(d.example);
         if (d.edit) d.edit(b.r);
         Konsole_Derive_And_Check(b.r);
