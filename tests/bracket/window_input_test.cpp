@@ -258,10 +258,19 @@ TEST(WindowInput, ResultsPageSaysWhyAndShowsTheFailedCase) {
         return ((p >> 16) & 255) > 180 && ((p >> 8) & 255) < 70 && (p & 255) < 70;
     };
     // the warning begins at x 30 of the page (39 on the screen); red lines of text under it
+    // looked for again until it stands (up to two minutes: the page is computed late on a loaded
+    // machine or under the sanitizers)
     int warning = -1;
-    for (int y = 60; y < kScreenH - 20 && warning < 0; ++y)
-        for (int x = 39; x < 45 && warning < 0; ++x)
-            if (red(x, y)) warning = y;
+    for (int i = 0; i < 600 && warning < 0; ++i) {
+        if (i > 0) {
+            usleep(200000);
+            px = close_boxes(d, run.w, grab_settled(d, run.w, ""));
+            screenshot(d, run.w, run.shots.back(), px);
+        }
+        for (int y = 60; y < kScreenH - 20 && warning < 0; ++y)
+            for (int x = 39; x < 45 && warning < 0; ++x)
+                if (red(x, y)) warning = y;
+    }
     ASSERT_GT(warning, 0) << run.shots.back() << ": no warning";
     int bands = 0;
     bool in_band = false;
