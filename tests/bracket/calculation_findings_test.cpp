@@ -91,12 +91,7 @@ Shown interactive(const Design_Folders &f, const std::vector<std::pair<int, int>
     Shown s;
     for (const plat::headless::Box_Record &b : plat::headless::boxes())
         if (calculation_box(b)) s.boxes.push_back(b);
-    const std::vector<plat::Drawn_Text> &drawn = plat::texts_drawn();
-    std::size_t from = drawn.size();
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-        if (drawn[i].text == "Ausnutzung f\x81r") from = i;
-    // the end dialog is drawn over the page: its texts are none of the page's
-    for (std::size_t i = from; i < drawn.size() && drawn[i].text != "Ende"; ++i) s.page.push_back(drawn[i]);
+    s.page = last_results_page_texts();
     plat::headless::end_test();
     return s;
 }

@@ -83,16 +83,8 @@ struct Design {
     std::vector<std::string> open_points;
 };
 
-// The designs of the table. Each edit ends with the record's own derivation, as the pages do
-// before the program saves.
-// The record of a user's input file (tests/bracket/fixtures/designs/NAME_01.INP) in place of the
-// example's; the corpus writes it again with the examples' annex.
-inline void read_design_file(Konsole_Record *r, const char *name) {
-    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name + "_01.INP",
-                     std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const std::string bytes = text.str();
+// The record r read again, quietly, from the bytes of an input file.
+inline void read_record_text(Konsole_Record *r, const std::string &bytes) {
     FILE *f = std::tmpfile();
     if (!f) return;
     std::fwrite(bytes.data(), 1, bytes.size(), f);
@@ -105,6 +97,18 @@ inline void read_design_file(Konsole_Record *r, const char *name) {
     std::fclose(f);
 }
 
+// The record of a user's input file (tests/bracket/fixtures/designs/NAME_01.INP) in place of the
+// example's; the corpus writes it again with the examples' annex.
+inline void read_design_file(Konsole_Record *r, const char *name) {
+    std::ifstream in(std::string(BRACKET_SOURCE_DIR) + "/tests/bracket/fixtures/designs/" + name + "_01.INP",
+                     std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    read_record_text(r, text.str());
+}
+
+// The designs of the table. Each edit ends with the record's own derivation, as the pages do
+// before the program saves.
 inline std::vector<Design> design_corpus() {
     std::vector<Design> t;
     auto add = [&](const char *name, Example base, std::function<void(Konsole_Record *)> edit,

@@ -754,17 +754,7 @@ struct Run {
 
 // The record read back from what the program's record writer wrote of it.
 void write_and_read_back(Konsole_Record *r, const char *annex) {
-    const std::string text = example_components::record_file_text(r, annex);
-    FILE *f = std::tmpfile();
-    if (!f) return;
-    std::fwrite(text.data(), 1, text.size(), f);
-    std::rewind(f);
-    const int quiet = Rec_Quiet_Mode;
-    Rec_Quiet_Mode = 1;
-    Konsole_Free_Record(r);
-    Konsole_Read_Record(f, r);
-    Rec_Quiet_Mode = quiet;
-    std::fclose(f);
+    example_components::read_record_text(r, example_components::record_file_text(r, annex));
 }
 
 // round_trip: the input written, read back and written again before the program reads it

@@ -131,12 +131,7 @@ Shown results_page(const Shipped_Example &e, bool click, int fail_from) {
     Shown s;
     s.reads = g_reads;
     s.boxes = plat::headless::boxes();
-    const std::vector<plat::Drawn_Text> &drawn = plat::texts_drawn();
-    std::size_t from = drawn.size();
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-        if (drawn[i].text == "Ausnutzung f\x81r") from = i;
-    // the end dialog is drawn over the page: its texts are none of the page's
-    for (std::size_t i = from; i < drawn.size() && drawn[i].text != "Ende"; ++i) s.page.push_back(drawn[i]);
+    s.page = last_results_page_texts();
     plat::headless::end_test();
     Nad_Test_Reset();
     return s;

@@ -82,6 +82,18 @@ inline Shipped_Example shipped_example(const char *tag, const char *example = nu
 
 // A fresh DATA folder with the shipped annexes and profile catalogue: the annex in force is
 // "Deutschland" as named and the profiles are found, whatever else the run finds missing.
+// The texts of the last results page drawn in a headless run: from its last "Ausnutzung für" on,
+// up to the end dialog drawn over it (whose texts are none of the page's).
+inline std::vector<plat::Drawn_Text> last_results_page_texts() {
+    const std::vector<plat::Drawn_Text> &drawn = plat::texts_drawn();
+    std::size_t from = drawn.size();
+    for (std::size_t i = 0; i < drawn.size(); ++i)
+        if (drawn[i].text == "Ausnutzung f\x81r") from = i;
+    std::vector<plat::Drawn_Text> page;
+    for (std::size_t i = from; i < drawn.size() && drawn[i].text != "Ende"; ++i) page.push_back(drawn[i]);
+    return page;
+}
+
 inline std::string annex_only_data() {
     const std::string dir = fresh_dir("annexdata");
     fs::create_directories(dir + "/NAD");

@@ -77,13 +77,7 @@ std::vector<plat::Drawn_Text> results_page(const Installed &d) {
     Nad_Test_Reset();
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(plat::script_pending(), 0u);
-    const std::vector<plat::Drawn_Text> &drawn = plat::texts_drawn();
-    std::size_t from = drawn.size();
-    for (std::size_t i = 0; i < drawn.size(); ++i)
-        if (drawn[i].text == "Ausnutzung f\x81r") from = i;
-    std::vector<plat::Drawn_Text> page;
-    // the end dialog is drawn over the page: its texts are none of the page's
-    for (std::size_t i = from; i < drawn.size() && drawn[i].text != "Ende"; ++i) page.push_back(drawn[i]);
+    std::vector<plat::Drawn_Text> page = last_results_page_texts();
     plat::headless::end_test();
     return page;
 }
